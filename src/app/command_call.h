@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "app/command_env.h"
+#include "app/json_text.h"
+#include "app/outcome.h"
+#include "shell/channel.h"
+
+namespace sorvanta {
+
+// How a command answers the page: exactly once, with a JSON text.
+struct CommandAnswer {
+  std::function<void(std::string json_text)> resolve;
+  std::function<void(std::string error)> reject;
+};
+
+// One command request of the page: its name, its argument object and the
+// means to answer it. Argument readers refuse the whole call with the shell's
+// invalid-args text and answer the page themselves; a reader that returns
+// false means "stop, already answered".
+class CommandCall {
+ public:
+  CommandCall(std::string name, json args, const CommandEnv& env, CommandAnswer answer);
+
+  const std::string& name() const { return name_; }
+  const CommandEnv& env() const { return env_; }
+  bool answered() const { return answered_; }
+
+  bool text(std::string_view key, std::string& out);
+  bool optional_text(std::string_view key, std::optional<std::string>& out);
+  bool optional_json(std::string_view key, std::optional<json>& out);
+  bool u64(std::string_view key, std::uint64_t& out);
+  bool boolean(std::string_view key, bool& out);
+  bool channel(std::string_view key, Channel& out);
+  // A text that must be one of `allowed`, matched case-sensitively.
+  bool one_of(std::string_view key, std::span<const std::string_view> allowed, std::string& out);
+
+  void resolve(const ordered_json& value);
+  void reject(std::string error);
+
+  // Answers with a command's outcome: a record through its to_page_json
+  // overload, a JSON value as it is, Done as null.
+  template <class T>
+  void finish(Outcome<T> outcome) {
+    if (!outcome.ok()) {
+      reject(outcome.error());
+      return;
+    }
+    if constexpr (std::is_same_v<T, Done>) {
+      resolve(nullptr);
+    } else if constexpr (std::is_same_v<T, ordered_json>) {
+      resolve(outcome.value());
+    } else if constexpr (std::is_same_v<T, bool>) {
+      resolve(outcome.value());
+    } else if constexpr (std::is_same_v<T, json>) {
+      resolve(to_ordered(outcome.value()));
+    } else {
+      resolve(to_page_json(outcome.value()));
+    }
+  }
+
+ private:
+  bool refuse(std::string_view key, std::string_view reason);
+  bool refuse_missing(std::string_view key);
+  const json* find(std::string_view key) const;
+
+  std::string name_;
+  json args_;
+  const CommandEnv& env_;
+  CommandAnswer answer_;
+  bool answered_ = false;
+};
+
+// A JSON value's kind as the refusal texts name it.
+std::string describe_json_kind(const json& value);
+
+}  // namespace sorvanta

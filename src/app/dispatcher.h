@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/command_call.h"
+
+namespace sorvanta {
+
+// "main" commands run to completion on the thread that delivers them; "task"
+// commands are handed to the task runner and answer when done.
+enum class CommandMode { Main, Task };
+
+struct CommandSpec {
+  std::string_view name;
+  CommandMode mode;
+  void (*run)(CommandCall& call);
+};
+
+// The 32 commands of the page, in table order.
+std::span<const CommandSpec> command_table();
+
+// Matches the name exactly and runs or spawns the command. Answers false for
+// an unknown name, leaving the request unanswered for the shell to refuse.
+bool dispatch_command(const std::string& name, json args, const CommandEnv& env,
+                      CommandAnswer answer);
+
+}  // namespace sorvanta
