@@ -11,6 +11,8 @@ export default defineConfig({
     assetsInlineLimit: 0,
     // Inline-free output: the page's policy allows only its own scripts.
     modulePreload: { polyfill: false },
+    // Every script, the lazily loaded language packs included, ships as assets/index-<hash>.js.
+    rolldownOptions: { output: { chunkFileNames: "assets/index-[hash].js" } },
   },
   test: {
     environment: "jsdom",

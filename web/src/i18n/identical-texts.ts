@@ -1,0 +1,10 @@
+import type { UiLanguageCode } from "./languages";
+
+/**
+ * Texts that are correctly the same as English in a language (a loanword, a brand, a unit).
+ * The translation checks accept exactly these; everything else must be translated.
+ */
+export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> = {};
+
+/** Names that stay as they are in every language. */
+export const untranslatedNames: readonly string[] = ["Sorvanta Studio", "Sorvanta", "Apple", "QR"];
