@@ -1,0 +1,162 @@
+"use strict";
+// The plain-HTTP control port (loopback only): reset, scripted replies,
+// request records, certificate swap, direct sessions, module controls.
+const http = require("node:http");
+
+function stateJson(state) {
+  return JSON.stringify(state, (key, value) => {
+    if (value instanceof Map) return Object.fromEntries(value);
+    if (typeof value === "function") return undefined;
+    return value;
+  });
+}
+
+function builtins(service, tls) {
+  return [
+    ["GET", "/health", () => ({ ok: true, caDir: service.caDir })],
+    [
+      "POST",
+      "/reset",
+      (ctx) => {
+        service.reset(
+          ctx.json && typeof ctx.json.demo === "boolean" ? ctx.json.demo : service.demo,
+        );
+        tls.use(true);
+        return { ok: true };
+      },
+    ],
+    [
+      "POST",
+      "/scripts",
+      (ctx) => {
+        const s = service.scripts.add(ctx.json);
+        return { id: s.id };
+      },
+    ],
+    [
+      "GET",
+      "/scripts/:id",
+      (ctx) => {
+        const s = service.scripts.get(Number(ctx.params.id));
+        if (!s) return { status: 404, json: { error: "no such script" } };
+        return { id: s.id, uses: s.uses, held: service.scripts.held(s.id) };
+      },
+    ],
+    [
+      "DELETE",
+      "/scripts/:id",
+      (ctx) => {
+        service.scripts.remove(Number(ctx.params.id));
+        return { ok: true };
+      },
+    ],
+    [
+      "POST",
+      "/scripts/:id/release",
+      (ctx) => ({ released: service.scripts.release(Number(ctx.params.id)) }),
+    ],
+    ["GET", "/requests", (ctx) => service.findRecords(ctx.query)],
+    [
+      "DELETE",
+      "/requests",
+      () => {
+        service.records = [];
+        return { ok: true };
+      },
+    ],
+    [
+      "POST",
+      "/tls",
+      (ctx) => {
+        tls.use(!(ctx.json && ctx.json.trusted === false));
+        return { ok: true };
+      },
+    ],
+    [
+      "POST",
+      "/sessions",
+      (ctx) => {
+        const userId =
+          ctx.json && Number.isInteger(ctx.json.userId)
+            ? ctx.json.userId
+            : service.state.users[0].id;
+        return { token: service.state.signIn(userId), userId };
+      },
+    ],
+    ["GET", "/sessions", () => ({ count: service.state.sessions.size })],
+    ["GET", "/state", () => ({ raw: stateJson(service.state) })],
+  ];
+}
+
+function matchPattern(pattern, pathname) {
+  const a = pattern.split("/");
+  const b = pathname.split("/");
+  if (a.length !== b.length) return null;
+  const params = {};
+  for (let i = 0; i < a.length; i++) {
+    if (a[i].startsWith(":")) params[a[i].slice(1)] = decodeURIComponent(b[i]);
+    else if (a[i] !== b[i]) return null;
+  }
+  return params;
+}
+
+function startControl(service, tls, port, host) {
+  const table = builtins(service, tls).map(([method, pattern, handler]) => ({
+    method,
+    pattern,
+    handler,
+  }));
+  const server = http.createServer((req, res) => {
+    const chunks = [];
+    req.on("data", (c) => chunks.push(c));
+    req.on("end", async () => {
+      const [pathname, search = ""] = req.url.split("?");
+      const text = Buffer.concat(chunks).toString("utf8");
+      let json;
+      try {
+        json = text ? JSON.parse(text) : undefined;
+      } catch {
+        res.writeHead(400, { "content-type": "application/json" });
+        res.end(JSON.stringify({ error: "control body is not JSON" }));
+        return;
+      }
+      const all = [...table, ...service.controls];
+      for (const entry of all) {
+        if (entry.method !== req.method) continue;
+        const params = matchPattern(entry.pattern, pathname);
+        if (!params) continue;
+        const ctx = {
+          json,
+          query: new URLSearchParams(search),
+          params,
+          state: service.state,
+          service,
+        };
+        try {
+          let out = await entry.handler(ctx);
+          let status = 200;
+          if (out && out.status && out.json !== undefined) {
+            status = out.status;
+            out = out.json;
+          }
+          const payload =
+            out && out.raw !== undefined ? out.raw : JSON.stringify(out === undefined ? null : out);
+          res.writeHead(status, { "content-type": "application/json" });
+          res.end(payload);
+        } catch (err) {
+          res.writeHead(400, { "content-type": "application/json" });
+          res.end(JSON.stringify({ error: String(err && err.message) }));
+        }
+        return;
+      }
+      res.writeHead(404, { "content-type": "application/json" });
+      res.end(JSON.stringify({ error: `no control ${req.method} ${pathname}` }));
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(port, host, () => resolve(server));
+  });
+}
+
+module.exports = { startControl };

@@ -1,0 +1,45 @@
+"use strict";
+// The shared in-memory state of the fake service. Route modules add their own
+// collections through seed functions; `reset` rebuilds everything from them.
+const crypto = require("node:crypto");
+const { seedDemo } = require("./demo-seed");
+
+function baseState() {
+  return {
+    nextId: 5000,
+    users: [
+      {
+        id: 1001,
+        nickname: "Mira Chen",
+        email: "demo@sorvanta.test",
+        phone: "13800138000",
+        avatar: "",
+        credits: 1280,
+        memberLevel: "pro",
+        appleBound: false,
+      },
+    ],
+    // bearer token -> user id
+    sessions: new Map(),
+    // "email:<address>" / "phone:<digits>" -> last code sent
+    codes: new Map(),
+  };
+}
+
+function createState(seeds, demo) {
+  const state = baseState();
+  state.demo = demo;
+  state.newId = () => ++state.nextId;
+  state.newToken = () => crypto.randomBytes(24).toString("hex");
+  state.userById = (id) => state.users.find((u) => u.id === id);
+  state.signIn = (userId) => {
+    const token = state.newToken();
+    state.sessions.set(token, userId);
+    return token;
+  };
+  seedDemo(state, { demo });
+  for (const seed of seeds) seed(state, { demo });
+  return state;
+}
+
+module.exports = { createState };
