@@ -12,6 +12,7 @@ class TaskRunner;
 class InstallerLauncher;
 struct QrLoginState;
 struct DesktopUpdaterState;
+struct UpdaterRuntime;
 
 // What commands talk to. Start-up wires the real backends; tests wire fakes.
 struct CommandEnv {
@@ -24,6 +25,8 @@ struct CommandEnv {
   InstallerLauncher* installer = nullptr;
   QrLoginState* qr_login = nullptr;
   DesktopUpdaterState* updater = nullptr;
+  // Null: the updater uses the compiled-in facts, libcurl and the real clock.
+  const UpdaterRuntime* updater_runtime = nullptr;
 };
 
 }  // namespace sorvanta
