@@ -1,0 +1,16 @@
+export {
+  hasPendingNativeOperation,
+  invokeCommand,
+  isTrackedCommand,
+  trackPendingOperation,
+  tryPrepareForRestart,
+  type CommandArgs,
+} from "./invoke";
+export {
+  SHELL_UNAVAILABLE,
+  createShellChannel,
+  invokeShell,
+  isDesktopShell,
+  type ShellChannel,
+  type SorvantaShell,
+} from "./shell";
