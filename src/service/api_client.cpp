@@ -119,6 +119,7 @@ Outcome<ApiReply> ApiClient::send(const ApiRequest& request) const {
   curl_easy_reset(curl);
 
   std::vector<std::string> lines = settings_->headers;
+  lines.insert(lines.end(), request.headers.begin(), request.headers.end());
   if (request.body && request.method != "GET") {
     lines.push_back(header_line("content-type", request.content_type));
   }

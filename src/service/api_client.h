@@ -22,6 +22,9 @@ struct ApiRequest {
   std::string url;
   std::optional<std::string> body;
   std::string content_type;  // sent with a body only
+  // Further "name: value" lines after the fixed headers, for the few calls
+  // that carry a per-request secret; the caller checks the values.
+  std::vector<std::string> headers = {};
 };
 
 // A reply whose head arrived. The body is complete only when `body_read` says so.
