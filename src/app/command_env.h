@@ -13,6 +13,7 @@ class InstallerLauncher;
 struct QrLoginState;
 struct DesktopUpdaterState;
 struct UpdaterRuntime;
+class WaitClock;
 
 // What commands talk to. Start-up wires the real backends; tests wire fakes.
 struct CommandEnv {
@@ -27,6 +28,8 @@ struct CommandEnv {
   DesktopUpdaterState* updater = nullptr;
   // Null: the updater uses the compiled-in facts, libcurl and the real clock.
   const UpdaterRuntime* updater_runtime = nullptr;
+  // Null: flows that wait between requests (Apple sign-in) use the real clock.
+  WaitClock* wait_clock = nullptr;
 };
 
 }  // namespace sorvanta
