@@ -8,8 +8,8 @@
 namespace sorvanta {
 
 struct FileFilter {
-  std::string name;                      // shown to the user, e.g. "Images"
-  std::vector<std::string> extensions;   // without the dot, e.g. "jpg"
+  std::string name;                     // shown to the user, e.g. "Images"
+  std::vector<std::string> extensions;  // without the dot, e.g. "jpg"
 };
 
 // Native open and save dialogs. Each call blocks the calling task until the
@@ -17,11 +17,11 @@ struct FileFilter {
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  virtual std::optional<std::filesystem::path> pick_file(const std::string& title,
-                                                         const std::vector<FileFilter>& filters) = 0;
-  virtual std::optional<std::filesystem::path> save_file(const std::string& title,
-                                                         const std::string& suggested_name,
-                                                         const std::vector<FileFilter>& filters) = 0;
+  virtual std::optional<std::filesystem::path> pick_file(
+      const std::string& title, const std::vector<FileFilter>& filters) = 0;
+  virtual std::optional<std::filesystem::path> save_file(
+      const std::string& title, const std::string& suggested_name,
+      const std::vector<FileFilter>& filters) = 0;
 };
 
 }  // namespace sorvanta

@@ -5,24 +5,29 @@
 #include <string>
 
 #include "app/command_env.h"
-#include "app/json_text.h"
 #include "app/outcome.h"
+#include "files/saved_remote_file.h"
+#include "files/upload_result.h"
 
 namespace sorvanta {
 
-Outcome<ordered_json> select_and_parse_document(const CommandEnv& env,
-                                                const std::optional<std::string>& language);
-Outcome<ordered_json> select_and_upload_image(const CommandEnv& env,
-                                              const std::optional<std::string>& language);
-Outcome<ordered_json> select_and_upload_avatar(const CommandEnv& env,
-                                               const std::optional<std::string>& language);
-Outcome<ordered_json> select_and_upload_character_reference(
-    const CommandEnv& env, std::uint64_t character_id, const std::optional<std::string>& language);
-Outcome<ordered_json> select_and_upload_feedback_screenshot(
+// Each picker command answers nullopt (null to the page) when the user cancels.
+Outcome<std::optional<UploadResult>> select_and_parse_document(
     const CommandEnv& env, const std::optional<std::string>& language);
-Outcome<ordered_json> select_and_upload_storyboard_image(
+Outcome<std::optional<UploadResult>> select_and_upload_image(
+    const CommandEnv& env, const std::optional<std::string>& language);
+Outcome<std::optional<UploadResult>> select_and_upload_avatar(
+    const CommandEnv& env, const std::optional<std::string>& language);
+Outcome<std::optional<UploadResult>> select_and_upload_character_reference(
+    const CommandEnv& env, std::uint64_t character_id, const std::optional<std::string>& language);
+Outcome<std::optional<UploadResult>> select_and_upload_feedback_screenshot(
+    const CommandEnv& env, const std::optional<std::string>& language);
+Outcome<std::optional<UploadResult>> select_and_upload_storyboard_image(
     const CommandEnv& env, std::uint64_t storyboard_id, const std::optional<std::string>& language);
-Outcome<ordered_json> save_remote_file(const CommandEnv& env, const std::string& url,
-                                       const std::string& suggested_name, const std::string& kind);
+// `kind` is "pdf" or "video", as the command layer has already checked.
+Outcome<std::optional<SavedRemoteFile>> save_remote_file(const CommandEnv& env,
+                                                         const std::string& url,
+                                                         const std::string& suggested_name,
+                                                         const std::string& kind);
 
 }  // namespace sorvanta
