@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/json_text.h"
+
+namespace sorvanta {
+
+// One request of the page's bridge: {id, gen, cmd, args} as JSON text.
+struct IpcRequest {
+  std::uint64_t id = 0;
+  std::uint64_t gen = 0;           // the page load that sent it
+  std::optional<std::string> cmd;  // nullopt when the page sent no text
+  json args = json::object();
+};
+
+// nullopt when the text is not JSON (or nests too deep) or carries no usable
+// id and gen: such a request cannot be answered and is dropped.
+std::optional<IpcRequest> parse_ipc_request(std::string_view text);
+
+// The answers the bridge's receiver understands. `value_json` and
+// `message_json` are JSON texts; an error is a plain text.
+std::string resolve_envelope(std::uint64_t gen, std::uint64_t id, std::string_view value_json);
+std::string reject_envelope(std::uint64_t gen, std::uint64_t id, std::string_view error);
+std::string channel_envelope(std::uint64_t gen, std::uint64_t channel_id,
+                             std::string_view message_json);
+
+// The script that hands one envelope to the page: the envelope travels as a
+// JavaScript string literal (ASCII only, every quote and control escaped), so
+// nothing in it can run as code.
+std::string delivery_script(std::string_view envelope);
+
+}  // namespace sorvanta

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "app/config.h"
+#include "app/outcome.h"
+#include "shell/shell_window.h"
+
+namespace sorvanta {
+
+// What the setup step needs from the running application.
+struct SetupContext {
+  const AppConfig* config = nullptr;
+  std::function<Outcome<Done>(const AppConfig&)> register_updater;
+  // nullptr when no window carries that label.
+  std::function<ShellWindow*(std::string_view label)> find_window;
+};
+
+// Runs once when the event loop has started: registers the updater, then
+// brings the window "main" to a usable size, shows and focuses it. The first
+// failing step ends the hook with its error.
+Outcome<Done> setup_hook(const SetupContext& context);
+
+}  // namespace sorvanta
