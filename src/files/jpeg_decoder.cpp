@@ -1,12 +1,15 @@
 // JPEG decoding on libjpeg. The library reports fatal errors by calling back,
 // so the decoding steps run in one function that owns no C++ objects of its
 // own and is left with longjmp on error.
-#include <jpeglib.h>
-
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <vector>
+
+// jpeglib.h uses FILE and size_t without including their headers.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 
 #include "files/exif_orientation.h"
 #include "files/image_decoders.h"

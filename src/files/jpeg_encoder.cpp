@@ -2,11 +2,14 @@
 // so that function owns no C++ objects of its own.
 #include "files/jpeg_encoder.h"
 
-#include <jpeglib.h>
-
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
+
+// jpeglib.h uses FILE and size_t without including their headers.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 
 namespace sorvanta {
 namespace {
