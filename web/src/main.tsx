@@ -1,12 +1,24 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { initLocalization } from "./i18n";
+import { App } from "./shell/App";
+import { ErrorBoundary } from "./shell/ErrorBoundary";
+import "./shell/styles/index.css";
 
-function Placeholder() {
-  return <main>Sorvanta Studio</main>;
+/** Localization first; the window is drawn whether or not it could be set up. */
+export async function mountApp(): Promise<void> {
+  try {
+    await initLocalization();
+  } catch (error) {
+    console.error("Could not initialize Sorvanta localization.", error);
+  }
+  createRoot(document.getElementById("root")!).render(
+    <StrictMode>
+      <ErrorBoundary>
+        <App />
+      </ErrorBoundary>
+    </StrictMode>,
+  );
 }
 
-createRoot(document.getElementById("root")!).render(
-  <StrictMode>
-    <Placeholder />
-  </StrictMode>,
-);
+void mountApp();

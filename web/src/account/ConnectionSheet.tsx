@@ -1,0 +1,507 @@
+import { useCallback, useEffect, useId, useRef, useState, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+import { getUserInfo, openUrl } from "../api";
+import type { AppInfo, UserProfile } from "../api/types";
+import { changeUiLanguage, isChineseUi, normalizeUiLanguage, uiLanguages } from "../i18n";
+import { Icon } from "../shell/Icon";
+import { adaptPlatformWording, platformName } from "../shell/platform";
+import { useRestartBlocker } from "../updater/restartBlockers";
+import { legalDocumentUrl, type LegalDocument } from "./legal";
+import {
+  appleErrorText,
+  appleSignInCopy,
+  cleanCode,
+  cleanPhone,
+  codeSignInMethods,
+  failureText,
+  isValidEmail,
+  isValidPhone,
+  resendWait,
+  type CodeMethod,
+  type SignInMethod,
+} from "./signIn";
+
+export type { CodeMethod } from "./signIn";
+
+export interface ConnectionSheetProps {
+  open: boolean;
+  connected: boolean;
+  appInfo: AppInfo;
+  onClose: () => void;
+  onSendCode: (method: CodeMethod, target: string) => Promise<void>;
+  onConnect: (method: CodeMethod, target: string, code: string) => Promise<void>;
+  onAppleConnect: () => Promise<void>;
+  onQrConnect?: () => Promise<void>;
+  onDisconnect: () => Promise<void>;
+  onDeleteAccount: () => Promise<void>;
+  /** The updater's settings block. */
+  updateSettings?: ReactNode;
+}
+
+export function ConnectionSheet({
+  open,
+  connected,
+  appInfo,
+  onClose,
+  onSendCode,
+  onConnect,
+  onAppleConnect,
+  onDisconnect,
+  updateSettings,
+}: ConnectionSheetProps) {
+  const { t, i18n } = useTranslation(["desktop", "common", "mine"]);
+  const language = normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language);
+  const chinese = isChineseUi(language);
+  const methods = codeSignInMethods(chinese);
+  const headingId = useId();
+
+  const [method, setMethodState] = useState<SignInMethod>("idle");
+  const [email, setEmail] = useState("");
+  const [phone, setPhone] = useState("");
+  const [code, setCode] = useState("");
+  const [codeSent, setCodeSent] = useState(false);
+  const [resendSeconds, setResendSeconds] = useState(0);
+  const [signingIn, setSigningIn] = useState(false);
+  const [sending, setSending] = useState(false);
+  const [error, setError] = useState("");
+  const [profile, setProfile] = useState<UserProfile | null>(null);
+  const [profileLoading, setProfileLoading] = useState(false);
+
+  const identityField = useRef<HTMLInputElement>(null);
+  const appleOption = useRef<HTMLButtonElement>(null);
+  const closeButton = useRef<HTMLButtonElement>(null);
+  const profileRead = useRef(0);
+  const wantsIdentityFocus = useRef(false);
+
+  useRestartBlocker(
+    open && !connected && (signingIn || sending || email !== "" || phone !== "" || code !== ""),
+  );
+
+  const keyring = t("account.systemKeyring");
+  const adapt = (text: string) => adaptPlatformWording(text, appInfo.platform, keyring);
+
+  const setMethod = useCallback((next: SignInMethod) => {
+    setMethodState(next);
+    setCode("");
+    setCodeSent(false);
+    setResendSeconds(0);
+    setError("");
+    wantsIdentityFocus.current = next === "email" || next === "phone";
+  }, []);
+
+  useEffect(() => {
+    if (wantsIdentityFocus.current) {
+      wantsIdentityFocus.current = false;
+      identityField.current?.focus();
+    }
+  }, [method]);
+
+  // Opening clears the error and moves the focus; closing returns to the idle picker.
+  useEffect(() => {
+    if (!open) {
+      setMethod("idle");
+      setProfile(null);
+      return undefined;
+    }
+    setError("");
+    const timer = window.setTimeout(() => {
+      (connected ? closeButton.current : appleOption.current)?.focus();
+    }, 100);
+    return () => window.clearTimeout(timer);
+  }, [open, connected, setMethod]);
+
+  useEffect(() => {
+    if (method === "phone" && !chinese) setMethod("idle");
+  }, [method, chinese, setMethod]);
+
+  useEffect(() => {
+    if (!open) return undefined;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === "Escape") onClose();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [open, onClose]);
+
+  useEffect(() => {
+    if (resendSeconds <= 0) return undefined;
+    const timer = window.setInterval(() => setResendSeconds((left) => Math.max(0, left - 1)), 1000);
+    return () => window.clearInterval(timer);
+  }, [resendSeconds]);
+
+  const refreshProfile = useCallback(async () => {
+    const read = ++profileRead.current;
+    setProfileLoading(true);
+    try {
+      const next = await getUserInfo();
+      if (read === profileRead.current) setProfile(next);
+    } catch (failure) {
+      if (read === profileRead.current) setError(failureText(failure) || t("account.signInFailed"));
+    } finally {
+      if (read === profileRead.current) setProfileLoading(false);
+    }
+  }, [t]);
+
+  useEffect(() => {
+    if (!open || !connected) {
+      profileRead.current += 1;
+      setProfile(null);
+      setProfileLoading(false);
+      return undefined;
+    }
+    void refreshProfile();
+    const onFocus = () => void refreshProfile();
+    window.addEventListener("focus", onFocus);
+    return () => window.removeEventListener("focus", onFocus);
+  }, [open, connected, refreshProfile]);
+
+  if (!open) return null;
+
+  const codeMethod: CodeMethod | null = method === "email" || method === "phone" ? method : null;
+  const target = codeMethod === "phone" ? phone : email.trim();
+
+  const identityError = (): string | null => {
+    if (codeMethod === "email" && !isValidEmail(email)) return t("account.invalidEmail");
+    if (codeMethod === "phone" && !isValidPhone(phone)) return t("account.invalidPhone");
+    return null;
+  };
+
+  const sendCode = async () => {
+    if (!codeMethod || resendSeconds !== 0) return;
+    const invalid = identityError();
+    if (invalid) {
+      setError(invalid);
+      identityField.current?.focus();
+      return;
+    }
+    setSending(true);
+    setError("");
+    try {
+      await onSendCode(codeMethod, target);
+      setCodeSent(true);
+      setResendSeconds(resendWait);
+    } catch (failure) {
+      setError(failureText(failure) || t("account.sendFailed"));
+    } finally {
+      setSending(false);
+    }
+  };
+
+  const signIn = async () => {
+    if (!codeMethod) return;
+    const invalid = identityError();
+    if (invalid) {
+      setError(invalid);
+      identityField.current?.focus();
+      return;
+    }
+    if (!code.trim()) {
+      setError(t("account.missingCode"));
+      return;
+    }
+    setSigningIn(true);
+    setError("");
+    try {
+      await onConnect(codeMethod, target, code);
+      setCode("");
+    } catch (failure) {
+      setError(failureText(failure) || t("account.signInFailed"));
+    } finally {
+      setSigningIn(false);
+    }
+  };
+
+  const signInWithApple = async () => {
+    setMethod("idle");
+    setSigningIn(true);
+    try {
+      await onAppleConnect();
+    } catch (failure) {
+      setError(
+        appleErrorText(failure, t("account.signInFailed"), t("account.appleUnavailable")) ?? "",
+      );
+    } finally {
+      setSigningIn(false);
+    }
+  };
+
+  const signOut = async () => {
+    setError("");
+    try {
+      await onDisconnect();
+    } catch (failure) {
+      setError(failureText(failure) || t("common:normal.unknownError"));
+    }
+  };
+
+  const openLegal = (kind: LegalDocument) => {
+    openUrl(legalDocumentUrl(kind, language)).catch((failure: unknown) => {
+      setError(failureText(failure) || t("common:normal.unknownError"));
+    });
+  };
+
+  const apple = appleSignInCopy(appInfo.appleAuthMode);
+  const sendLabel = sending
+    ? t("common.sending")
+    : resendSeconds > 0
+      ? `${resendSeconds}s`
+      : codeSent
+        ? t("common.sendAgain")
+        : t("common.sendCode");
+
+  const header = (
+    <header className="modal-header">
+      <div>
+        <p className="section-kicker">{t("account.kicker")}</p>
+        <h2 id={headingId}>{t("account.title")}</h2>
+      </div>
+      <button
+        ref={closeButton}
+        type="button"
+        className="icon-button"
+        aria-label={t("common.close")}
+        onClick={onClose}
+      >
+        <Icon name="x" size={18} />
+      </button>
+    </header>
+  );
+
+  const errorLine = error ? (
+    <p className="connection-error" role="alert">
+      {error}
+    </p>
+  ) : null;
+
+  return (
+    <div
+      className="modal-backdrop connection-backdrop"
+      onMouseDown={(event) => {
+        if (event.target === event.currentTarget) onClose();
+      }}
+    >
+      <div
+        className={connected ? "connection-sheet is-account-hub" : "connection-sheet"}
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby={headingId}
+      >
+        {header}
+        {connected ? (
+          <>
+            <div className="connection-content">
+              <section className="connection-state" aria-busy={profileLoading}>
+                <Icon name="cloud" size={20} />
+                <strong>
+                  {profile?.nick_name || profile?.email || profile?.phone || "Sorvanta"}
+                </strong>
+                <p>{profile?.email || profile?.phone || ""}</p>
+              </section>
+              {updateSettings}
+            </div>
+            {errorLine}
+            <footer className="connection-footer">
+              <FooterProduct appInfo={appInfo} />
+              <button type="button" className="secondary-button" onClick={() => void signOut()}>
+                {t("common.signOut")}
+              </button>
+            </footer>
+          </>
+        ) : (
+          <>
+            <div className="connection-content">
+              <section className="connection-state">
+                <Icon name="cloud" size={20} />
+                <strong>{t("account.localTitle")}</strong>
+                <p>
+                  {adapt(chinese ? t("account.localDesc") : t("account.localDescWithoutPhone"))}
+                </p>
+              </section>
+
+              <div
+                className={
+                  chinese
+                    ? "auth-method-picker is-qr-disabled"
+                    : "auth-method-picker is-qr-disabled is-phone-hidden"
+                }
+                role="group"
+                aria-label={t("account.title")}
+              >
+                <button
+                  ref={appleOption}
+                  type="button"
+                  className="auth-apple-option"
+                  disabled={signingIn}
+                  onClick={() => void signInWithApple()}
+                >
+                  <span className="auth-apple-mark" aria-hidden="true">
+                    {"\uF8FF"}
+                  </span>
+                  <strong className="auth-option-text">
+                    {signingIn ? t("common.signingIn") : t("account.appleAction")}
+                  </strong>
+                  <small className="auth-badge">{t(apple.badge)}</small>
+                </button>
+                <div className="auth-divider">{t("authPicker.or")}</div>
+                {methods.map((entry) => (
+                  <button
+                    key={entry}
+                    type="button"
+                    className="auth-method-option"
+                    aria-pressed={method === entry}
+                    onClick={() => setMethod(entry)}
+                  >
+                    <Icon name={entry === "phone" ? "phone" : "mail"} size={18} />
+                    <strong className="auth-option-text">
+                      {entry === "phone" ? t("account.phoneMethod") : t("account.emailMethod")}
+                    </strong>
+                    <small className="auth-method-tag">
+                      {entry === "phone" ? "+86" : "GLOBAL"}
+                    </small>
+                  </button>
+                ))}
+              </div>
+
+              {codeMethod && (
+                <div className="login-fields">
+                  <label className="login-field">
+                    {codeMethod === "phone" ? t("account.phone") : t("account.email")}
+                    <span className="login-input-row">
+                      {codeMethod === "phone" && <span className="login-prefix">+86</span>}
+                      <input
+                        ref={identityField}
+                        type={codeMethod === "phone" ? "tel" : "email"}
+                        inputMode={codeMethod === "phone" ? "numeric" : "email"}
+                        autoComplete={codeMethod === "phone" ? "tel-national" : "email"}
+                        placeholder={
+                          codeMethod === "phone"
+                            ? t("account.phonePlaceholder")
+                            : t("account.emailPlaceholder")
+                        }
+                        value={codeMethod === "phone" ? phone : email}
+                        onChange={(event) =>
+                          codeMethod === "phone"
+                            ? setPhone(cleanPhone(event.target.value))
+                            : setEmail(event.target.value)
+                        }
+                      />
+                    </span>
+                  </label>
+                  <label className="login-field">
+                    {t("account.code")}
+                    <span className="login-input-row">
+                      <input
+                        type="text"
+                        inputMode="numeric"
+                        autoComplete="one-time-code"
+                        placeholder={t("account.codePlaceholder")}
+                        value={code}
+                        onChange={(event) => setCode(cleanCode(event.target.value))}
+                        onKeyDown={(event) => {
+                          if (event.key === "Enter") void signIn();
+                        }}
+                      />
+                      <button
+                        type="button"
+                        className="secondary-button send-code-button"
+                        disabled={signingIn || sending || resendSeconds > 0}
+                        onClick={() => void sendCode()}
+                      >
+                        {sendLabel}
+                      </button>
+                    </span>
+                  </label>
+                  <p className="login-hint">
+                    {adapt(
+                      codeSent
+                        ? t(codeMethod === "phone" ? "account.sentPhone" : "account.sentEmail")
+                        : t(
+                            codeMethod === "phone"
+                              ? "account.mainlandOnly"
+                              : "account.oneCodeEmail",
+                          ),
+                    )}
+                  </p>
+                </div>
+              )}
+
+              <div className="settings-row">
+                <div>
+                  <strong>{t("account.language")}</strong>
+                  <p>{t("account.languageDesc")}</p>
+                </div>
+                <select
+                  aria-label={t("account.language")}
+                  value={language}
+                  onChange={(event) =>
+                    void changeUiLanguage(normalizeUiLanguage(event.target.value)).catch(
+                      (failure: unknown) =>
+                        setError(failureText(failure) || t("common:normal.unknownError")),
+                    )
+                  }
+                >
+                  {uiLanguages.map((entry) => (
+                    <option key={entry.code} value={entry.code}>
+                      {entry.nativeName}
+                    </option>
+                  ))}
+                </select>
+              </div>
+
+              {updateSettings}
+
+              <nav className="legal-links">
+                <button type="button" onClick={() => openLegal("agreement")}>
+                  {t("mine:menu.agreement")}
+                </button>
+                <button type="button" onClick={() => openLegal("privacy")}>
+                  {t("mine:menu.privacy")}
+                </button>
+              </nav>
+            </div>
+            {errorLine}
+            <footer className="connection-footer">
+              <FooterProduct appInfo={appInfo} />
+              {codeMethod ? (
+                <>
+                  <button type="button" className="secondary-button" onClick={onClose}>
+                    {t("common.notNow")}
+                  </button>
+                  <button
+                    type="button"
+                    className="primary-button"
+                    disabled={signingIn || sending}
+                    onClick={() => void signIn()}
+                  >
+                    {signingIn ? t("common.signingIn") : t("common.continue")}
+                    <Icon name="arrow-right" size={16} />
+                  </button>
+                </>
+              ) : (
+                <button
+                  type="button"
+                  className="secondary-button"
+                  disabled={signingIn}
+                  onClick={onClose}
+                >
+                  {t("common.notNow")}
+                </button>
+              )}
+            </footer>
+          </>
+        )}
+      </div>
+    </div>
+  );
+}
+
+function FooterProduct({ appInfo }: { appInfo: AppInfo }) {
+  return (
+    <div className="connection-footer-product">
+      <strong>Sorvanta Studio</strong>
+      <small>
+        {[appInfo.version, platformName(appInfo.platform), appInfo.distributionChannel].join(" · ")}
+      </small>
+    </div>
+  );
+}

@@ -1,0 +1,65 @@
+export type CodeMethod = "email" | "phone";
+export type SignInMethod = "idle" | CodeMethod | "qr";
+
+/** QR sign-in is not offered by this build. */
+export const qrSignInEnabled = false;
+
+/** Seconds before another verification code may be requested. */
+export const resendWait = 60;
+
+export function codeSignInMethods(chinese: boolean, qr = qrSignInEnabled): SignInMethod[] {
+  return [...(qr ? (["qr"] as const) : []), "email", ...(chinese ? (["phone"] as const) : [])];
+}
+
+export function appleSignInCopy(appleAuthMode: unknown) {
+  return appleAuthMode === "web"
+    ? {
+        badge: "authPicker.webBrowser",
+        title: "account.appleWebReadyTitle",
+        description: "account.appleWebReadyDesc",
+      }
+    : {
+        badge: "authPicker.nativeMac",
+        title: "account.appleReadyTitle",
+        description: "account.appleReadyDesc",
+      };
+}
+
+export function failureText(error: unknown): string {
+  if (error instanceof Error) return error.message;
+  if (typeof error === "string") return error;
+  if (typeof error === "object" && error !== null && "message" in error) {
+    const message = (error as { message?: unknown }).message;
+    return message == null ? "" : String(message);
+  }
+  return "";
+}
+
+/** Null when the user cancelled: nothing is shown then. */
+export function appleErrorText(
+  error: unknown,
+  fallback: string,
+  unavailable: string,
+): string | null {
+  const text = failureText(error);
+  if (text.includes("APPLE_AUTH_CANCELLED")) return null;
+  if (text.includes("APPLE_AUTH_")) return unavailable;
+  return text || fallback;
+}
+
+export function isValidEmail(value: string): boolean {
+  return /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(value.trim());
+}
+
+export function isValidPhone(digits: string): boolean {
+  return /^1[3-9]\d{9}$/.test(digits);
+}
+
+/** Digits only, at most 11: a pasted "+86" keeps its digits and then fails the pattern. */
+export function cleanPhone(value: string): string {
+  return value.replace(/\D/g, "").slice(0, 11);
+}
+
+export function cleanCode(value: string): string {
+  return value.replace(/\D/g, "").slice(0, 12);
+}

@@ -1,0 +1,818 @@
+import {
+  useCallback,
+  useEffect,
+  useMemo,
+  useReducer,
+  useRef,
+  useState,
+  type ReactNode,
+} from "react";
+import { useTranslation } from "react-i18next";
+import {
+  authLoginApple,
+  authLoginEmail,
+  authLoginPhone,
+  authSendEmailCode,
+  authSendPhoneCode,
+  clearAccessToken,
+  getAllProjects,
+  getAppInfo,
+  getPricesAndStyles,
+  getProject,
+  hasAccessToken,
+  isDetailGenerating,
+  postAppAccountClose,
+  projectFromCloud,
+  projectFromDetail,
+  SorvantaApiError,
+} from "../api";
+import type { ApiResult, AppInfo, PricesAndStyles } from "../api/types";
+import { ConnectionSheet, type CodeMethod } from "../account/ConnectionSheet";
+import { tryPrepareForRestart } from "../bridge";
+import { AiConsentDialog } from "./AiConsentDialog";
+import { CommandPalette } from "./CommandPalette";
+import { CreationPathModal } from "./CreationPathModal";
+import { EmptyStudioHome, type CloudSyncStatus } from "./EmptyStudioHome";
+import { PendingDialog, PendingProject, PendingScreen } from "./PendingScreens";
+import { ProjectRail } from "./ProjectRail";
+import { SessionGuard } from "./sessionGuard";
+import { ShellServicesContext, type Preview, type ShellServices } from "./shellServices";
+import { Sidebar, navigationItems } from "./Sidebar";
+import { StatusLine, useStatusLine } from "./useStatusLine";
+import { VideoPreview } from "./VideoPreview";
+import { useWindowDragRegions } from "./windowDrag";
+import {
+  fallbackAppInfo,
+  loadWorkspace,
+  saveWorkspace,
+  workspaceReducer,
+  type WorksTypeFilter,
+  type WorkspaceView,
+} from "./workspace";
+
+export const fastPollWindow = 45_000;
+export const detailPollInterval = 4_000;
+export const focusRefreshInterval = 1_500;
+export const aiConsentStorageKey = "sorvanta.desktop.ai-consent.v1";
+
+type DialogName =
+  | "creationForm"
+  | "creationChooser"
+  | "quickClip"
+  | "addEpisode"
+  | "projectSettings"
+  | "projectCharacters"
+  | "palette"
+  | "connection"
+  | "productionSheet"
+  | "shotEditor"
+  | "aiConsent";
+
+type Dialogs = Record<DialogName, boolean>;
+
+const closedDialogs: Dialogs = {
+  creationForm: false,
+  creationChooser: false,
+  quickClip: false,
+  addEpisode: false,
+  projectSettings: false,
+  projectCharacters: false,
+  palette: false,
+  connection: false,
+  productionSheet: false,
+  shotEditor: false,
+  aiConsent: false,
+};
+
+/** The dialogs whose open state refuses an update restart. */
+const workDialogs: readonly DialogName[] = [
+  "creationForm",
+  "quickClip",
+  "addEpisode",
+  "projectCharacters",
+  "projectSettings",
+  "productionSheet",
+  "shotEditor",
+  "aiConsent",
+];
+
+/**
+ * Work dialogs that the creation chooser does not close itself; while one of them is open the
+ * chooser and the palette would open underneath it.
+ */
+const layersAboveOpeners: readonly DialogName[] = [
+  "addEpisode",
+  "projectCharacters",
+  "projectSettings",
+  "productionSheet",
+  "shotEditor",
+  "aiConsent",
+];
+
+interface DetailState {
+  projectId: string;
+  state: "loading" | "ready" | "error";
+}
+
+interface SessionView {
+  generation: number;
+  connected: boolean;
+  changing: boolean;
+}
+
+function localStore(): Storage | null {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;
+  }
+}
+
+function initialWorkspaceState() {
+  const storage = localStore();
+  return storage ? loadWorkspace(storage) : loadWorkspace(emptyStorage);
+}
+
+const emptyStorage = { getItem: () => null } as unknown as Storage;
+
+function hasConsent(): boolean {
+  try {
+    return localStore()?.getItem(aiConsentStorageKey) === "accepted";
+  } catch {
+    return false;
+  }
+}
+
+function isSuccessStatus(result: ApiResult): boolean {
+  return result.status >= 200 && result.status <= 299;
+}
+
+function bodyField(result: ApiResult, key: string): unknown {
+  const body = result.body;
+  return typeof body === "object" && body !== null
+    ? (body as Record<string, unknown>)[key]
+    : undefined;
+}
+
+function replyMessage(result: ApiResult, fallback: string): string {
+  const message = bodyField(result, "message");
+  return typeof message === "string" && message ? message : fallback;
+}
+
+export interface AppProps {
+  /** The updater's sidebar entry (a slot until the updater controls are wired). */
+  updateEntry?: ReactNode;
+  /** The updater's settings block for the connection sheet. */
+  updateSettings?: ReactNode;
+  /** Receives the root's restart preparation for the update provider. */
+  onPrepareForRestart?: (prepare: () => boolean) => void;
+}
+
+export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
+  const { t, i18n } = useTranslation();
+  const language = i18n.resolvedLanguage ?? i18n.language;
+  const [workspace, dispatch] = useReducer(workspaceReducer, undefined, initialWorkspaceState);
+  const [appInfo, setAppInfo] = useState<AppInfo>(fallbackAppInfo);
+  const [guard] = useState(() => new SessionGuard());
+  const [session, setSession] = useState<SessionView>({
+    generation: 0,
+    connected: false,
+    changing: false,
+  });
+  const [prices, setPrices] = useState<PricesAndStyles | null>(null);
+  const [cloudSyncStatus, setCloudSyncStatus] = useState<CloudSyncStatus>("idle");
+  const [projectDetailState, setProjectDetailState] = useState<DetailState | null>(null);
+  const [detailRefreshTick, setDetailRefreshTick] = useState(0);
+  const [dialogs, setDialogs] = useState<Dialogs>(closedDialogs);
+  const [preview, setPreview] = useState<Preview | null>(null);
+  const [muted, setMuted] = useState(true);
+  const [toast, showToast] = useStatusLine();
+
+  const workspaceRef = useRef(workspace);
+  workspaceRef.current = workspace;
+  const dialogsRef = useRef(dialogs);
+  dialogsRef.current = dialogs;
+  const detailReadSequence = useRef(0);
+  const fastPollDeadline = useRef(0);
+  const lastFocusRefreshAt = useRef(0);
+  const inFlightSync = useRef<{ promise: Promise<void>; generation: number } | null>(null);
+  const aiConsentWaiters = useRef<((agreed: boolean) => void)[]>([]);
+
+  const generation = session.generation;
+  const connected = session.connected;
+
+  const selectedProject =
+    workspace.projects.find((project) => project.id === workspace.selectedProjectId) ??
+    workspace.projects[0];
+  const selectedEpisode =
+    selectedProject?.episodes.find((episode) => episode.id === workspace.selectedEpisodeId) ??
+    selectedProject?.episodes[0];
+
+  // The selection revision: raised whenever the selected project, episode or view differs from
+  // the previous render, so detail answers for an old selection are dropped.
+  const selectionRevision = useRef({ projectId: "", episodeId: "", view: "", revision: 0 });
+  {
+    const current = selectionRevision.current;
+    const projectId = selectedProject?.id ?? "";
+    const episodeId = selectedEpisode?.id ?? "";
+    if (
+      current.projectId !== projectId ||
+      current.episodeId !== episodeId ||
+      current.view !== workspace.view
+    ) {
+      selectionRevision.current = {
+        projectId,
+        episodeId,
+        view: workspace.view,
+        revision: current.revision + 1,
+      };
+    }
+  }
+
+  const publishSession = useCallback(() => {
+    setSession({
+      generation: guard.generation,
+      connected: guard.connected,
+      changing: guard.changeInProgress,
+    });
+  }, [guard]);
+
+  const openDialog = useCallback((name: DialogName, closing: DialogName[] = []) => {
+    setDialogs((current) => {
+      const next = { ...current, [name]: true };
+      for (const other of closing) next[other] = false;
+      return next;
+    });
+  }, []);
+
+  const closeDialogs = useCallback((...names: DialogName[]) => {
+    setDialogs((current) => {
+      const next = { ...current };
+      for (const name of names) next[name] = false;
+      return next;
+    });
+  }, []);
+
+  // Workspace persistence: once after mounting and after every change.
+  useEffect(() => {
+    const storage = localStore();
+    if (!storage) return;
+    try {
+      saveWorkspace(storage, workspace);
+    } catch {
+      // Storage full or refused: the state stays in memory and the next change writes again.
+    }
+  }, [workspace]);
+
+  useWindowDragRegions();
+
+  // Start-up: application information and the saved session, asked together.
+  useEffect(() => {
+    guard.mounted = true;
+    const startGeneration = guard.generation;
+    Promise.all([getAppInfo(), hasAccessToken()])
+      .then(([info, signedIn]) => {
+        if (!guard.mounted) return;
+        setAppInfo(info);
+        if (guard.generation === startGeneration && !guard.changeInProgress) {
+          guard.connected = signedIn === true;
+          publishSession();
+        }
+      })
+      .catch(() => undefined);
+    return () => {
+      guard.mounted = false;
+    };
+  }, [guard, publishSession]);
+
+  useEffect(() => {
+    document.documentElement.setAttribute(
+      "data-platform",
+      String(appInfo.platform ?? "").toLowerCase(),
+    );
+  }, [appInfo.platform]);
+
+  const beginSessionChange = useCallback((): number | null => {
+    const started = guard.begin();
+    if (started === null) return null;
+    detailReadSequence.current += 1;
+    setProjectDetailState(null);
+    publishSession();
+    return started;
+  }, [guard, publishSession]);
+
+  const commitSessionChange = useCallback(
+    (started: number, signedIn: boolean): boolean => {
+      if (!guard.commit(started, signedIn)) return false;
+      publishSession();
+      return true;
+    },
+    [guard, publishSession],
+  );
+
+  const resetCloudState = useCallback(() => {
+    setPrices(null);
+    closeDialogs(
+      "productionSheet",
+      "projectCharacters",
+      "projectSettings",
+      "addEpisode",
+      "shotEditor",
+      "quickClip",
+    );
+    dispatch({ type: "sync-cloud-projects", projects: [] });
+  }, [closeDialogs]);
+
+  const forceSignOut = useCallback(
+    async (forGeneration: number) => {
+      if (!guard.isCurrent(forGeneration)) return;
+      const started = beginSessionChange();
+      if (started === null) return;
+      try {
+        await clearAccessToken();
+      } catch {
+        // The page signs out all the same.
+      }
+      if (commitSessionChange(started, false)) {
+        resetCloudState();
+        openDialog("connection");
+      }
+    },
+    [guard, beginSessionChange, commitSessionChange, resetCloudState, openDialog],
+  );
+
+  // Bound to this render's generation: a screen that hands back a 401 from a request it began
+  // under an earlier session holds an earlier handler, and so can never sign out the current one.
+  const handleApiError = useCallback(
+    (error: unknown) => {
+      if (error instanceof SorvantaApiError && error.code === 401) void forceSignOut(generation);
+    },
+    [forceSignOut, generation],
+  );
+
+  const syncCloudProjects = useCallback(
+    (options: { announce?: boolean } = {}): Promise<void> => {
+      const announce = options.announce ?? true;
+      const forGeneration = generation;
+      if (!guard.isCurrent(forGeneration)) return Promise.resolve();
+      const running = inFlightSync.current;
+      if (running && running.generation === forGeneration) return running.promise;
+      if (announce) setCloudSyncStatus("loading");
+      const promise = Promise.allSettled([getAllProjects(), getPricesAndStyles()]).then(
+        ([list, catalogue]) => {
+          if (!guard.isCurrent(forGeneration)) return;
+          if (catalogue.status === "fulfilled") setPrices(catalogue.value);
+          if (list.status === "fulfilled") {
+            dispatch({ type: "sync-cloud-projects", projects: list.value.map(projectFromCloud) });
+            setCloudSyncStatus("ready");
+            if (announce) showToast(t("toast.connected", { count: list.value.length }));
+          } else if (list.reason instanceof SorvantaApiError && list.reason.code === 401) {
+            void forceSignOut(forGeneration);
+          } else if (announce) {
+            setCloudSyncStatus("error");
+            showToast(
+              list.reason instanceof Error ? list.reason.message : t("drama:common.netRetry"),
+            );
+          }
+        },
+      );
+      const record = { promise, generation: forGeneration };
+      inFlightSync.current = record;
+      void promise.finally(() => {
+        if (inFlightSync.current === record) inFlightSync.current = null;
+      });
+      return promise;
+    },
+    [generation, guard, showToast, t, forceSignOut],
+  );
+
+  const syncRef = useRef(syncCloudProjects);
+  syncRef.current = syncCloudProjects;
+
+  // Signed in: load the cloud list after every completed sign-in change and language switch.
+  useEffect(() => {
+    if (connected) {
+      void syncRef.current({ announce: true });
+      return;
+    }
+    setPrices(null);
+    setCloudSyncStatus("idle");
+  }, [connected, generation, language]);
+
+  // Refresh on focus or when the window becomes visible again, at most every 1.5 s.
+  useEffect(() => {
+    if (!connected) return undefined;
+    const refresh = () => {
+      if (document.visibilityState !== "visible") return;
+      const now = Date.now();
+      if (now - lastFocusRefreshAt.current < focusRefreshInterval) return;
+      lastFocusRefreshAt.current = now;
+      void syncRef.current({ announce: false });
+      setDetailRefreshTick((tick) => tick + 1);
+    };
+    window.addEventListener("focus", refresh);
+    document.addEventListener("visibilitychange", refresh);
+    return () => {
+      window.removeEventListener("focus", refresh);
+      document.removeEventListener("visibilitychange", refresh);
+    };
+  }, [connected]);
+
+  // Detail polling of the selected project.
+  const selectedRemoteId = selectedProject?.remoteId;
+  const selectedProjectKey = selectedProject?.id;
+  const selectedEpisodeKey = selectedEpisode?.id;
+  useEffect(() => {
+    if (!connected || selectedRemoteId == null || !selectedProjectKey) return undefined;
+    if (!guard.isCurrent(generation)) return undefined;
+    let alive = true;
+    let timer: number | undefined;
+    let polled = false;
+    const revision = selectionRevision.current.revision;
+    const sequence = ++detailReadSequence.current;
+    const mayApply = () =>
+      alive &&
+      guard.isCurrent(generation) &&
+      detailReadSequence.current === sequence &&
+      selectionRevision.current.revision === revision;
+    const read = async () => {
+      if (!mayApply()) return;
+      setProjectDetailState({ projectId: selectedProjectKey, state: "loading" });
+      try {
+        const detail = await getProject(selectedRemoteId);
+        if (!mayApply()) return;
+        dispatch({ type: "upsert-project", project: projectFromDetail(detail) });
+        setProjectDetailState({ projectId: selectedProjectKey, state: "ready" });
+        if (isDetailGenerating(detail) || Date.now() < fastPollDeadline.current) {
+          polled = true;
+          timer = window.setTimeout(() => void read(), detailPollInterval);
+        } else if (polled) {
+          void syncRef.current({ announce: false });
+        }
+      } catch (error) {
+        if (!mayApply()) return;
+        setProjectDetailState({ projectId: selectedProjectKey, state: "error" });
+        if (error instanceof SorvantaApiError && error.code === 401) void forceSignOut(generation);
+        else showToast(t("studioEmpty.states.cloudReadFailed.body"));
+      }
+    };
+    void read();
+    return () => {
+      alive = false;
+      window.clearTimeout(timer);
+    };
+    // The view and the language are restart triggers only.
+  }, [
+    connected,
+    selectedProjectKey,
+    selectedRemoteId,
+    selectedEpisodeKey,
+    workspace.view,
+    detailRefreshTick,
+    generation,
+    language,
+  ]);
+
+  const refreshProject = useCallback(
+    async (remoteId: number): Promise<void> => {
+      const forGeneration = generation;
+      if (!guard.isCurrent(forGeneration)) return;
+      try {
+        const detail = await getProject(remoteId);
+        if (!guard.isCurrent(forGeneration)) return;
+        dispatch({ type: "upsert-project", project: projectFromDetail(detail) });
+        fastPollDeadline.current = Date.now() + fastPollWindow;
+        setDetailRefreshTick((tick) => tick + 1);
+      } catch (error) {
+        if (!guard.isCurrent(forGeneration)) return;
+        handleApiError(error);
+        throw error;
+      }
+    },
+    [generation, guard, handleApiError],
+  );
+
+  const requireAiConsent = useCallback((): Promise<boolean> => {
+    if (hasConsent()) return Promise.resolve(true);
+    return new Promise<boolean>((resolve) => {
+      aiConsentWaiters.current.push(resolve);
+      openDialog("aiConsent");
+    });
+  }, [openDialog]);
+
+  const answerAiConsent = useCallback(
+    (agreed: boolean) => {
+      if (agreed) {
+        try {
+          localStore()?.setItem(aiConsentStorageKey, "accepted");
+        } catch {
+          // Without storage the question is asked again next time.
+        }
+      }
+      closeDialogs("aiConsent");
+      const waiters = aiConsentWaiters.current;
+      aiConsentWaiters.current = [];
+      for (const resolve of waiters) resolve(agreed);
+    },
+    [closeDialogs],
+  );
+
+  // Sign-in handlers of the connection sheet.
+  const refusedChange = () => new Error(t("account.signInFailed"));
+
+  const onSendCode = useCallback(
+    async (method: CodeMethod, target: string) => {
+      const result =
+        method === "phone" ? await authSendPhoneCode(target) : await authSendEmailCode(target);
+      const error = bodyField(result, "error");
+      if (isSuccessStatus(result) && (typeof error !== "number" || error === 0)) return;
+      throw new Error(replyMessage(result, t("account.sendFailed")));
+    },
+    [t],
+  );
+
+  const runSignIn = useCallback(
+    async (login: () => Promise<ApiResult>) => {
+      const started = beginSessionChange();
+      if (started === null) throw refusedChange();
+      try {
+        const result = await login();
+        if (!isSuccessStatus(result) || bodyField(result, "error") !== 0) {
+          throw new Error(replyMessage(result, t("account.signInFailed")));
+        }
+      } catch (error) {
+        commitSessionChange(started, guard.connected);
+        throw error;
+      }
+      if (!commitSessionChange(started, true)) return;
+      resetCloudState();
+      closeDialogs("connection");
+    },
+    [beginSessionChange, commitSessionChange, guard, resetCloudState, closeDialogs, t],
+  );
+
+  const onConnect = useCallback(
+    (method: CodeMethod, target: string, code: string) =>
+      runSignIn(() =>
+        method === "phone" ? authLoginPhone(target, code) : authLoginEmail(target, code),
+      ),
+    [runSignIn],
+  );
+
+  const onAppleConnect = useCallback(() => runSignIn(() => authLoginApple()), [runSignIn]);
+
+  const onDisconnect = useCallback(async () => {
+    const started = beginSessionChange();
+    if (started === null) throw refusedChange();
+    try {
+      await clearAccessToken();
+    } catch (error) {
+      commitSessionChange(started, guard.connected);
+      throw error;
+    }
+    if (!commitSessionChange(started, false)) return;
+    resetCloudState();
+    showToast(t("toast.disconnected"));
+  }, [beginSessionChange, commitSessionChange, guard, resetCloudState, showToast, t]);
+
+  const onDeleteAccount = useCallback(async () => {
+    const started = beginSessionChange();
+    if (started === null) throw refusedChange();
+    try {
+      await postAppAccountClose();
+      if (guard.generation !== started) return;
+      await clearAccessToken();
+    } catch (error) {
+      commitSessionChange(started, guard.connected);
+      throw error;
+    }
+    if (!commitSessionChange(started, false)) return;
+    resetCloudState();
+    closeDialogs("connection");
+    showToast(t("accountDeletion.scheduledNotice"));
+  }, [beginSessionChange, commitSessionChange, guard, resetCloudState, closeDialogs, showToast, t]);
+
+  // Restart preparation for the update provider.
+  const prepareForRestart = useCallback((): boolean => {
+    const open = dialogsRef.current;
+    const blocked = guard.changeInProgress || workDialogs.some((name) => open[name]);
+    return tryPrepareForRestart(blocked, () => {
+      const storage = localStore();
+      if (!storage) throw new Error("Web storage is not available.");
+      saveWorkspace(storage, workspaceRef.current);
+    });
+  }, [guard]);
+
+  useEffect(() => {
+    onPrepareForRestart?.(prepareForRestart);
+  }, [onPrepareForRestart, prepareForRestart]);
+
+  // Openers.
+  const anyOpen = (names: readonly DialogName[]) => names.some((name) => dialogsRef.current[name]);
+
+  const openPalette = useCallback(() => {
+    if (anyOpen(workDialogs)) return;
+    openDialog("palette");
+  }, [openDialog]);
+
+  const togglePalette = useCallback(() => {
+    if (dialogsRef.current.palette) closeDialogs("palette");
+    else openPalette();
+  }, [closeDialogs, openPalette]);
+
+  const openCreationChooser = useCallback(() => {
+    if (anyOpen(layersAboveOpeners)) return;
+    openDialog("creationChooser", ["palette", "creationForm", "quickClip"]);
+  }, [openDialog]);
+
+  const openDirectorCreation = useCallback(() => {
+    openDialog("creationForm", ["quickClip", "creationChooser"]);
+  }, [openDialog]);
+
+  const openGuidedCreation = useCallback(() => {
+    setPreview(null);
+    openDialog("creationForm", [
+      "palette",
+      "connection",
+      "addEpisode",
+      "projectCharacters",
+      "projectSettings",
+      "productionSheet",
+      "shotEditor",
+      "quickClip",
+      "creationChooser",
+    ]);
+  }, [openDialog]);
+
+  const openVideoPreview = useCallback((next: Preview) => {
+    setMuted(true);
+    setPreview(next);
+  }, []);
+
+  const openAccount = useCallback(() => {
+    openDialog("connection", ["palette"]);
+  }, [openDialog]);
+
+  const openQuickClip = useCallback(() => {
+    if (!guard.connected) {
+      openDialog("connection", ["creationForm", "palette", "creationChooser"]);
+      return;
+    }
+    setMuted(true);
+    openDialog("quickClip", ["creationForm", "palette", "creationChooser"]);
+  }, [guard, openDialog]);
+
+  const selectView = useCallback(
+    (view: WorkspaceView, filter: WorksTypeFilter = "all") => {
+      closeDialogs("creationForm", "quickClip", "creationChooser");
+      if (view === "academy" || view === "showcase") setMuted(true);
+      if (view === "projects") dispatch({ type: "select-works", filter });
+      else dispatch({ type: "select-view", view });
+    },
+    [closeDialogs],
+  );
+
+  const selectProject = useCallback((projectId: string) => {
+    dispatch({ type: "select-project", projectId });
+  }, []);
+
+  // Keyboard: Ctrl (or Command) with K toggles the palette, with N opens the chooser.
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (!event.ctrlKey && !event.metaKey) return;
+      const key = event.key.toLowerCase();
+      if (key === "k") {
+        event.preventDefault();
+        togglePalette();
+      } else if (key === "n") {
+        event.preventDefault();
+        openCreationChooser();
+      }
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [togglePalette, openCreationChooser]);
+
+  const showsInspector = false;
+  const wide = workspace.view === "showcase" || workspace.view === "academy";
+  const shellClass = ["app-shell", showsInspector && "has-inspector", wide && "wide-workspace"]
+    .filter(Boolean)
+    .join(" ");
+
+  const viewTitle = useMemo(() => {
+    const item = navigationItems.find((entry) => entry.id === workspace.view);
+    return item ? t(item.labelKey) : "";
+  }, [workspace.view, t]);
+
+  let main: ReactNode;
+  if (workspace.view === "studio") {
+    main = selectedProject ? (
+      <PendingProject
+        project={selectedProject}
+        detail={
+          projectDetailState?.projectId === selectedProject.id ? projectDetailState.state : null
+        }
+      />
+    ) : (
+      <EmptyStudioHome
+        status={cloudSyncStatus}
+        onDirector={openDirectorCreation}
+        onGuided={openGuidedCreation}
+        onQuickClip={openQuickClip}
+      />
+    );
+  } else {
+    main = <PendingScreen title={viewTitle} />;
+  }
+
+  const services = useMemo<ShellServices>(
+    () => ({
+      connected,
+      prices,
+      onError: handleApiError,
+      onRequireAIConsent: requireAiConsent,
+      onChanged: refreshProject,
+      onPreview: openVideoPreview,
+      showStatus: showToast,
+    }),
+    [
+      connected,
+      prices,
+      handleApiError,
+      requireAiConsent,
+      refreshProject,
+      openVideoPreview,
+      showToast,
+    ],
+  );
+
+  return (
+    <ShellServicesContext.Provider value={services}>
+      <div className={shellClass}>
+        <Sidebar
+          activeView={workspace.view}
+          connected={connected}
+          onChangeView={(view) => selectView(view)}
+          onNewProject={openCreationChooser}
+          onOpenCommands={openPalette}
+          onOpenAccount={openAccount}
+          updateEntry={updateEntry}
+        />
+        {!wide && (
+          <ProjectRail
+            connected={connected}
+            projects={workspace.projects}
+            selectedProjectId={selectedProject?.id ?? ""}
+            onSelectProject={selectProject}
+            onOpenCommands={openPalette}
+          />
+        )}
+        {main}
+        <PendingDialog open={dialogs.creationForm} onClose={() => closeDialogs("creationForm")} />
+        <CreationPathModal
+          open={dialogs.creationChooser}
+          onClose={() => closeDialogs("creationChooser")}
+          onDirector={openDirectorCreation}
+          onGuided={openGuidedCreation}
+          onQuickClip={openQuickClip}
+        />
+        <PendingDialog open={dialogs.quickClip} onClose={() => closeDialogs("quickClip")} />
+        <CommandPalette
+          open={dialogs.palette}
+          projects={workspace.projects}
+          onClose={() => closeDialogs("palette")}
+          onNewProject={openCreationChooser}
+          onSelectProject={selectProject}
+          onSelectView={selectView}
+          onOpenAccount={openAccount}
+        />
+        <ConnectionSheet
+          open={dialogs.connection}
+          connected={connected}
+          appInfo={appInfo}
+          onClose={() => closeDialogs("connection")}
+          onSendCode={onSendCode}
+          onConnect={onConnect}
+          onAppleConnect={onAppleConnect}
+          onDisconnect={onDisconnect}
+          onDeleteAccount={onDeleteAccount}
+          updateSettings={updateSettings}
+        />
+        <VideoPreview
+          url={preview?.url ?? null}
+          title={preview?.title ?? ""}
+          subtitleVtt={preview?.subtitleVtt}
+          muted={muted}
+          onMutedChange={setMuted}
+          onClose={() => setPreview(null)}
+        />
+        <AiConsentDialog
+          open={dialogs.aiConsent}
+          onAgree={() => answerAiConsent(true)}
+          onDecline={() => answerAiConsent(false)}
+        />
+        <StatusLine text={toast} />
+      </div>
+    </ShellServicesContext.Provider>
+  );
+}

@@ -1,0 +1,74 @@
+import { useId } from "react";
+import { useTranslation } from "react-i18next";
+import type { WorkspaceProject } from "../api/models";
+import { Icon } from "./Icon";
+
+/** Stands in the main area for a screen that this version does not have yet. */
+export function PendingScreen({ title }: { title: string }) {
+  const { t } = useTranslation();
+  return (
+    <main className="screen-placeholder">
+      <div className="window-drag-strip" data-window-drag-region="" />
+      <section className="empty-state">
+        <p className="section-kicker">{title}</p>
+        <h2>{t("shellPending.title")}</h2>
+        <p>{t("shellPending.body")}</p>
+      </section>
+    </main>
+  );
+}
+
+/** The selected production, named honestly while its workbench is not part of this version. */
+export function PendingProject({
+  project,
+  detail,
+}: {
+  project: WorkspaceProject;
+  detail: "loading" | "ready" | "error" | null;
+}) {
+  const { t } = useTranslation();
+  return (
+    <main className="screen-placeholder">
+      <div className="window-drag-strip" data-window-drag-region="" />
+      <section className="empty-state" aria-label={project.title}>
+        <p className="section-kicker">{t("rail.workspace")}</p>
+        <h2>{project.title}</h2>
+        {project.logline && <p>{project.logline}</p>}
+        {detail === "error" && <p>{t("studioEmpty.states.cloudReadFailed.body")}</p>}
+        <p>{t("shellPending.body")}</p>
+      </section>
+    </main>
+  );
+}
+
+/** A work dialog that this version does not have yet: says so and closes. */
+export function PendingDialog({ open, onClose }: { open: boolean; onClose: () => void }) {
+  const { t } = useTranslation();
+  const headingId = useId();
+  if (!open) return null;
+  return (
+    <div
+      className="modal-backdrop"
+      onMouseDown={(event) => {
+        if (event.target === event.currentTarget) onClose();
+      }}
+    >
+      <div className="modal-dialog" role="dialog" aria-modal="true" aria-labelledby={headingId}>
+        <header className="modal-header">
+          <div>
+            <h2 id={headingId}>{t("shellPending.title")}</h2>
+            <p>{t("shellPending.body")}</p>
+          </div>
+          <button
+            type="button"
+            className="icon-button"
+            aria-label={t("common.close")}
+            onClick={onClose}
+          >
+            <Icon name="x" size={18} />
+          </button>
+        </header>
+      </div>
+    </div>
+  );
+}

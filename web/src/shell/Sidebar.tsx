@@ -1,0 +1,100 @@
+import { Fragment, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+import { Icon, type IconName } from "./Icon";
+import { shortcutLabel } from "./platform";
+import type { WorkspaceView } from "./workspace";
+
+export const navigationItems: readonly { id: WorkspaceView; labelKey: string; icon: IconName }[] = [
+  { id: "studio", labelKey: "drama:tabs.create", icon: "studio" },
+  { id: "projects", labelKey: "drama:tabs.works", icon: "folder" },
+  { id: "cast", labelKey: "drama:cast.title", icon: "cast" },
+  { id: "showcase", labelKey: "showcase:tab", icon: "film" },
+  { id: "academy", labelKey: "academy:navigationTitle", icon: "layout" },
+];
+
+export interface SidebarProps {
+  activeView: WorkspaceView;
+  connected?: boolean;
+  onChangeView: (view: WorkspaceView) => void;
+  onNewProject: () => void;
+  onOpenCommands: () => void;
+  onOpenAccount: () => void;
+  /** The updater's sidebar entry, placed between the commands and the account button. */
+  updateEntry?: ReactNode;
+}
+
+export function Sidebar({
+  activeView,
+  connected = false,
+  onChangeView,
+  onNewProject,
+  onOpenCommands,
+  onOpenAccount,
+  updateEntry,
+}: SidebarProps) {
+  const { t } = useTranslation();
+  const create = t("drama:home.creationEyebrow");
+  const commands = t("nav.commands");
+  const account = t("nav.account");
+  return (
+    <aside className="sidebar">
+      <div className="traffic-spacer" data-window-drag-region="" />
+      <div className="brand-lockup" aria-label="Sorvanta Studio">
+        <img className="brand-mark" src="/brand-mark.png" alt="" />
+      </div>
+      <button
+        type="button"
+        className="rail-create"
+        title={create}
+        aria-label={create}
+        onClick={onNewProject}
+      >
+        <Icon name="plus" size={20} />
+      </button>
+      <nav className="rail-navigation" aria-label={t("palette.navigate")}>
+        {navigationItems.map((item) => {
+          const label = t(item.labelKey);
+          const active = item.id === activeView;
+          return (
+            <Fragment key={item.id}>
+              {item.id === "showcase" && <hr className="rail-divider" />}
+              <button
+                type="button"
+                className={active ? "rail-item is-active" : "rail-item"}
+                aria-current={active ? "page" : undefined}
+                title={label}
+                aria-label={label}
+                onClick={() => onChangeView(item.id)}
+              >
+                <Icon name={item.icon} size={19} />
+                <span>{label}</span>
+              </button>
+            </Fragment>
+          );
+        })}
+      </nav>
+      <div className="rail-bottom">
+        <button
+          type="button"
+          className="rail-item"
+          title={`${commands} (${shortcutLabel("K")})`}
+          onClick={onOpenCommands}
+        >
+          <Icon name="command" size={18} />
+          <span>{commands}</span>
+        </button>
+        {updateEntry}
+        <button
+          type="button"
+          className={connected ? "avatar-button is-connected" : "avatar-button"}
+          title={account}
+          aria-label={account}
+          onClick={onOpenAccount}
+        >
+          Z
+          <span className="avatar-presence" />
+        </button>
+      </div>
+    </aside>
+  );
+}
