@@ -1,0 +1,127 @@
+"use strict";
+// What the page's root reads: the project list in pages, one project's detail,
+// the drama price catalogue and styles, and closing the account. The demo
+// projects belong to every signed-in user (the fake service has one demo user).
+
+const PAGE_LIMIT_MAX = 50;
+
+function storyboardsOf(episode) {
+  return (episode.storyboards || []).map((board) => ({ episodeId: episode.id, ...board }));
+}
+
+function publicEpisode(episode) {
+  const { storyboards, projectId, ...rest } = episode;
+  return rest;
+}
+
+function publicCharacter(character) {
+  const { projectId, ...rest } = character;
+  return rest;
+}
+
+function isPending(status) {
+  return status === "pending";
+}
+
+/** The progress block of a detail: generating while anything is still being drawn or cut. */
+function progressOf(project, episodes, boards) {
+  const generating =
+    project.status.includes("generating") ||
+    boards.some((b) => isPending(b.imageStatus) || isPending(b.videoStatus)) ||
+    episodes.some((e) => e.assemblyStatus === "pending" || e.assemblyStatus === "processing");
+  const total = boards.length * 2;
+  const done = boards.filter((b) => b.imageStatus === "done").length +
+    boards.filter((b) => b.videoStatus === "done").length;
+  const percent = project.status === "completed" ? 100 : total ? Math.round((done / total) * 100) : 0;
+  return { percent, generating };
+}
+
+function detailOf(state, project) {
+  const episodes = state.episodes
+    .filter((e) => e.projectId === project.id)
+    .sort((a, b) => a.episodeNo - b.episodeNo);
+  const boards = episodes.flatMap(storyboardsOf);
+  return {
+    project,
+    episodes: episodes.map(publicEpisode),
+    storyboards: boards,
+    characters: state.characters.filter((c) => c.projectId === project.id).map(publicCharacter),
+    progress: progressOf(project, episodes, boards),
+    scriptPayable: null,
+  };
+}
+
+function priceCatalogue() {
+  const durations = (base) => [
+    { seconds: 5, credits: base, memberCredits: Math.round(base * 0.8) },
+    { seconds: 10, credits: base * 2, memberCredits: Math.round(base * 1.6) },
+  ];
+  return {
+    tiers: [
+      { tier: "standard", provider: "standard", resolution: "720p", businessResolution: "720p", durations: durations(20) },
+      { tier: "hd", provider: "standard", resolution: "1080p", businessResolution: "1080p", durations: durations(35) },
+    ],
+    memberDiscount: 0.8,
+    actions: {
+      script: { credits: 30, memberCredits: 24 },
+      outline: { credits: 10, memberCredits: 8 },
+      boardImage: { credits: 4, memberCredits: 3 },
+      boardImageHq: { credits: 8, memberCredits: 6 },
+      characterImage: { credits: 6, memberCredits: 5 },
+      rewrite: { credits: 12, memberCredits: 10 },
+      restyle: { credits: 6, memberCredits: 5 },
+    },
+  };
+}
+
+const styles = {
+  active: [
+    { value: "cinematic", label: "Cinematic realism" },
+    { value: "anime", label: "Anime" },
+    { value: "ink wash", label: "Ink wash" },
+    { value: "storybook", label: "Storybook" },
+    { value: "3d", label: "Stylized 3D" },
+  ],
+};
+
+module.exports = (service) => {
+  service.route("GET", "/v1/tobrel/drama/projects", (ctx) => {
+    const page = Math.max(1, Number.parseInt(ctx.query.get("page") || "1", 10) || 1);
+    const limit = Math.min(
+      PAGE_LIMIT_MAX,
+      Math.max(1, Number.parseInt(ctx.query.get("limit") || "20", 10) || 20),
+    );
+    const all = [...ctx.state.projects].sort((a, b) => b.updatedAt.localeCompare(a.updatedAt));
+    const totalPages = Math.ceil(all.length / limit);
+    return ctx.ok({
+      list: all.slice((page - 1) * limit, page * limit),
+      pagination: { page, limit, total: all.length, totalPages },
+    });
+  });
+
+  service.route("GET", "/v1/tobrel/drama/project/:id", (ctx) => {
+    const project = ctx.state.projects.find((p) => String(p.id) === ctx.params.id);
+    if (!project) return ctx.fail(40401, "Project not found");
+    return ctx.ok(detailOf(ctx.state, project));
+  });
+
+  service.route("GET", "/v1/tobrel/quality-tiers", (ctx) => {
+    if (ctx.query.get("surface") !== "drama" && ctx.query.get("surface") !== "clip") {
+      return ctx.fail(40000, "Unknown surface", 400);
+    }
+    return ctx.ok(priceCatalogue());
+  });
+
+  service.route("GET", "/v1/tobrel/drama/styles", (ctx) => ctx.ok(styles));
+
+  service.route("POST", "/v1/users/app_account/close", (ctx) => {
+    const user = ctx.user;
+    const inThirtyDays = new Date(Date.now() + 30 * 24 * 3600 * 1000).toISOString();
+    user.appAccountStatus = "pending_deletion";
+    user.appWillDeleteAt = inThirtyDays;
+    for (const [token, userId] of ctx.state.sessions) {
+      if (userId === user.id) ctx.state.sessions.delete(token);
+    }
+    return ctx.ok({ status: "pending_deletion", willDeleteAt: inThirtyDays });
+  });
+};
