@@ -30,9 +30,11 @@ function progressOf(project, episodes, boards) {
     boards.some((b) => isPending(b.imageStatus) || isPending(b.videoStatus)) ||
     episodes.some((e) => e.assemblyStatus === "pending" || e.assemblyStatus === "processing");
   const total = boards.length * 2;
-  const done = boards.filter((b) => b.imageStatus === "done").length +
+  const done =
+    boards.filter((b) => b.imageStatus === "done").length +
     boards.filter((b) => b.videoStatus === "done").length;
-  const percent = project.status === "completed" ? 100 : total ? Math.round((done / total) * 100) : 0;
+  const percent =
+    project.status === "completed" ? 100 : total ? Math.round((done / total) * 100) : 0;
   return { percent, generating };
 }
 
@@ -58,8 +60,20 @@ function priceCatalogue() {
   ];
   return {
     tiers: [
-      { tier: "standard", provider: "standard", resolution: "720p", businessResolution: "720p", durations: durations(20) },
-      { tier: "hd", provider: "standard", resolution: "1080p", businessResolution: "1080p", durations: durations(35) },
+      {
+        tier: "standard",
+        provider: "standard",
+        resolution: "720p",
+        businessResolution: "720p",
+        durations: durations(20),
+      },
+      {
+        tier: "hd",
+        provider: "standard",
+        resolution: "1080p",
+        businessResolution: "1080p",
+        durations: durations(35),
+      },
     ],
     memberDiscount: 0.8,
     actions: {
