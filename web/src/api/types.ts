@@ -1,16 +1,12 @@
 // Records that the native commands answer and the service's reply records the wrappers return.
 // Service records are held as sent; only the fields the page reads are named.
 
-export type JsonValue =
-  string | number | boolean | null | JsonValue[] | { [key: string]: JsonValue };
-export type JsonObject = { [key: string]: unknown };
-
 export interface AppInfo {
   appleAuthMode: string;
   distributionChannel: string;
   name: string;
   version: string;
-  /** "linux" on this build ("windows" on the original target, "browser" in the preview). */
+  /** "linux" on this build, "browser" in the preview page. */
   platform: string;
 }
 

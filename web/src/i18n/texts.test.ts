@@ -3,7 +3,7 @@ import { desktopAreas, desktopTranslations } from "./desktop";
 import { identicalTexts, untranslatedNames } from "./identical-texts";
 import { uiLanguages, type UiLanguageCode } from "./languages";
 import { localePackLoaders } from "./localization";
-import type { PackTexts } from "./packs/namespaces";
+import { packNamespaces, type PackTexts } from "./packs/namespaces";
 import { leafKeys, type TextTable } from "./texts";
 
 type Leaves = Map<string, string>;
@@ -80,6 +80,14 @@ describe("desktop namespace", () => {
 });
 
 describe("language packs", () => {
+  it.each(uiLanguages.map((row) => row.code))(
+    "%s exports the thirteen namespaces",
+    async (code) => {
+      const pack = await localePackLoaders[code]();
+      expect(Object.keys(pack).sort()).toEqual([...packNamespaces].sort());
+    },
+  );
+
   it.each(uiLanguages.map((row) => row.code))("%s is complete and translated", async (code) => {
     const english = await packLeaves("en");
     expect(translationProblems(code, english, await packLeaves(code))).toEqual([]);

@@ -30,11 +30,6 @@ export function cursorPagination(result: ApiResult): CursorPagination {
   return page;
 }
 
-/** Leaves out the keys whose value is undefined. */
-export function defined(fields: Fields): Fields {
-  return Object.fromEntries(Object.entries(fields).filter(([, value]) => value !== undefined));
-}
-
 export function isBlank(value: unknown): boolean {
   return typeof value !== "string" || value.trim() === "";
 }
