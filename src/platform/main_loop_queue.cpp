@@ -12,7 +12,10 @@ void MainLoopQueue::post(std::function<void()> work) {
     schedule = !scheduled_;
     scheduled_ = true;
   }
-  if (schedule) g_main_context_invoke(nullptr, &MainLoopQueue::drain, this);
+  // Always an idle source of the default context, never a direct call: the
+  // work runs on whichever thread iterates the main loop, even when the loop
+  // is not running at the moment of posting.
+  if (schedule) g_idle_add_full(G_PRIORITY_DEFAULT, &MainLoopQueue::drain, this, nullptr);
 }
 
 int MainLoopQueue::drain(void* self) {

@@ -1,0 +1,5 @@
+# The shell's tests also drive the platform layer and start the real program.
+target_link_libraries(shell_tests PRIVATE sorvanta_platform)
+target_compile_definitions(shell_tests PRIVATE
+  SORVANTA_STUDIO_EXE="$<TARGET_FILE:sorvanta-studio>")
+add_dependencies(shell_tests sorvanta-studio)

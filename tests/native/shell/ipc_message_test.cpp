@@ -1,0 +1,73 @@
+#include "shell/ipc_message.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sorvanta {
+namespace {
+
+TEST(IpcMessage, ReadsTheBridgeRequest) {
+  auto request = parse_ipc_request(R"({"id":3,"gen":4000000000,"cmd":"app_info","args":{"a":1}})");
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->id, 3u);
+  EXPECT_EQ(request->gen, 4000000000u);
+  EXPECT_EQ(request->cmd, "app_info");
+  EXPECT_EQ(request->args, json::parse(R"({"a":1})"));
+
+  auto bare = parse_ipc_request(R"({"id":1,"gen":0,"cmd":"x","args":null})");
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->args, json::object());
+  auto nameless = parse_ipc_request(R"({"id":1,"gen":0,"cmd":5})");
+  ASSERT_TRUE(nameless);
+  EXPECT_FALSE(nameless->cmd);
+}
+
+TEST(IpcMessage, DropsRequestsThatCannotBeAnswered) {
+  const std::string deep = std::string(200, '[') + std::string(200, ']');
+  for (const std::string& text :
+       {std::string("not json"), std::string("[1,2]"), std::string(R"({"gen":1,"cmd":"x"})"),
+        std::string(R"({"id":1,"cmd":"x"})"), std::string(R"({"id":-1,"gen":1,"cmd":"x"})"),
+        std::string(R"({"id":1.5,"gen":1,"cmd":"x"})"),
+        std::string(R"({"id":"1","gen":1,"cmd":"x"})"),
+        R"({"id":1,"gen":1,"cmd":"x","args":)" + deep + "}", std::string("\xEF\xBB\xBF{}")}) {
+    EXPECT_FALSE(parse_ipc_request(text)) << text;
+  }
+}
+
+TEST(IpcMessage, EnvelopesCarryTheAnswerAsData) {
+  EXPECT_EQ(resolve_envelope(7, 2, R"({"a":[1]})"),
+            R"({"gen":7,"id":2,"ok":true,"value":{"a":[1]}})");
+  EXPECT_EQ(reject_envelope(7, 2, "Command \"x\" not found"),
+            R"({"gen":7,"id":2,"ok":false,"error":"Command \"x\" not found"})");
+  EXPECT_EQ(channel_envelope(7, 9, R"({"event":"Progress"})"),
+            R"({"gen":7,"channel":9,"message":{"event":"Progress"}})");
+}
+
+TEST(IpcMessage, DeliveryScriptPassesTheEnvelopeAsOneStringLiteral) {
+  const std::string hostile = "\");alert(1);(\"\\\n\r</script>\u2028\u2029'`${x}";
+  const std::string envelope = reject_envelope(1, 1, hostile);
+  const std::string script = delivery_script(envelope);
+  const std::string prefix = "window.__SORVANTA_SHELL_RECEIVE__(";
+  ASSERT_TRUE(script.starts_with(prefix));
+  ASSERT_TRUE(script.ends_with(");"));
+  const std::string literal = script.substr(prefix.size(), script.size() - prefix.size() - 2);
+  for (char c : literal) {
+    EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << static_cast<int>(c);
+  }
+  // A JSON string literal is also a JavaScript one: it must read back as exactly the envelope.
+  auto read_back = parse_json(literal);
+  ASSERT_TRUE(read_back && read_back->is_string());
+  EXPECT_EQ(read_back->get<std::string>(), envelope);
+  EXPECT_EQ(json::parse(envelope)["error"], hostile);
+}
+
+TEST(IpcMessage, InvalidUtf8InAnErrorNeverBreaksTheEnvelope) {
+  const std::string envelope = reject_envelope(1, 1, "bad \xff byte");
+  auto parsed = parse_json(envelope);
+  ASSERT_TRUE(parsed);
+  EXPECT_TRUE((*parsed)["error"].is_string());
+}
+
+}  // namespace
+}  // namespace sorvanta
