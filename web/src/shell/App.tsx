@@ -32,6 +32,7 @@ import { tryPrepareForRestart } from "../bridge";
 import { AiConsentDialog } from "./AiConsentDialog";
 import { CommandPalette } from "./CommandPalette";
 import { CreationPathModal } from "./CreationPathModal";
+import { startDetailChain } from "./detailPolling";
 import { EmptyStudioHome, type CloudSyncStatus } from "./EmptyStudioHome";
 import { PendingDialog, PendingProject, PendingScreen } from "./PendingScreens";
 import { ProjectRail } from "./ProjectRail";
@@ -51,7 +52,6 @@ import {
 } from "./workspace";
 
 export const fastPollWindow = 45_000;
-export const detailPollInterval = 4_000;
 export const focusRefreshInterval = 1_500;
 export const aiConsentStorageKey = "sorvanta.desktop.ai-consent.v1";
 
@@ -425,42 +425,29 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   useEffect(() => {
     if (!connected || selectedRemoteId == null || !selectedProjectKey) return undefined;
     if (!guard.isCurrent(generation)) return undefined;
-    let alive = true;
-    let timer: number | undefined;
-    let polled = false;
     const revision = selectionRevision.current.revision;
     const sequence = ++detailReadSequence.current;
-    const mayApply = () =>
-      alive &&
-      guard.isCurrent(generation) &&
-      detailReadSequence.current === sequence &&
-      selectionRevision.current.revision === revision;
-    const read = async () => {
-      if (!mayApply()) return;
-      setProjectDetailState({ projectId: selectedProjectKey, state: "loading" });
-      try {
-        const detail = await getProject(selectedRemoteId);
-        if (!mayApply()) return;
+    const projectId = selectedProjectKey;
+    return startDetailChain({
+      read: () => getProject(selectedRemoteId),
+      mayApply: () =>
+        guard.isCurrent(generation) &&
+        detailReadSequence.current === sequence &&
+        selectionRevision.current.revision === revision,
+      onLoading: () => setProjectDetailState({ projectId, state: "loading" }),
+      onDetail: (detail) => {
         dispatch({ type: "upsert-project", project: projectFromDetail(detail) });
-        setProjectDetailState({ projectId: selectedProjectKey, state: "ready" });
-        if (isDetailGenerating(detail) || Date.now() < fastPollDeadline.current) {
-          polled = true;
-          timer = window.setTimeout(() => void read(), detailPollInterval);
-        } else if (polled) {
-          void syncRef.current({ announce: false });
-        }
-      } catch (error) {
-        if (!mayApply()) return;
-        setProjectDetailState({ projectId: selectedProjectKey, state: "error" });
+        setProjectDetailState({ projectId, state: "ready" });
+      },
+      isGenerating: isDetailGenerating,
+      fastPollDeadline: () => fastPollDeadline.current,
+      onSettled: () => void syncRef.current({ announce: false }),
+      onFailure: (error) => {
+        setProjectDetailState({ projectId, state: "error" });
         if (error instanceof SorvantaApiError && error.code === 401) void forceSignOut(generation);
         else showToast(t("studioEmpty.states.cloudReadFailed.body"));
-      }
-    };
-    void read();
-    return () => {
-      alive = false;
-      window.clearTimeout(timer);
-    };
+      },
+    });
     // The view and the language are restart triggers only.
   }, [
     connected,
