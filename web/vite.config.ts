@@ -11,8 +11,17 @@ export default defineConfig({
     assetsInlineLimit: 0,
     // Inline-free output: the page's policy allows only its own scripts.
     modulePreload: { polyfill: false },
-    // Every script, the lazily loaded language packs included, ships as assets/index-<hash>.js.
-    rolldownOptions: { output: { chunkFileNames: "assets/index-[hash].js" } },
+    // One style sheet for the whole page.
+    cssCodeSplit: false,
+    rolldownOptions: {
+      output: {
+        // The page's layout: one main bundle, one style sheet and one module
+        // per lazily loaded language pack, all named index-<hash>.
+        entryFileNames: "assets/index-[hash].js",
+        chunkFileNames: "assets/index-[hash].js",
+        assetFileNames: "assets/index-[hash][extname]",
+      },
+    },
   },
   test: {
     environment: "jsdom",
