@@ -1,0 +1,185 @@
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { changeUiLanguage, initLocalization } from "../i18n";
+import {
+  createRestartBlockerRegistry,
+  RestartBlockerContext,
+  type RestartBlockerRegistry,
+} from "../updater/restartBlockers";
+import { ConnectionSheet, type ConnectionSheetProps } from "./ConnectionSheet";
+import { legalDocumentUrl } from "./legal";
+import { appleErrorText, cleanPhone, isValidEmail, isValidPhone } from "./signIn";
+
+const appInfo = {
+  appleAuthMode: "web",
+  distributionChannel: "direct",
+  name: "Sorvanta Studio",
+  version: "1.0.14",
+  platform: "linux",
+};
+
+let registry: RestartBlockerRegistry;
+
+function sheet(overrides: Partial<ConnectionSheetProps> = {}) {
+  const props: ConnectionSheetProps = {
+    open: true,
+    connected: false,
+    appInfo,
+    onClose: vi.fn(),
+    onSendCode: vi.fn(async () => undefined),
+    onConnect: vi.fn(async () => undefined),
+    onAppleConnect: vi.fn(async () => undefined),
+    onDisconnect: vi.fn(async () => undefined),
+    onDeleteAccount: vi.fn(async () => undefined),
+    ...overrides,
+  };
+  const element = (next: Partial<ConnectionSheetProps> = {}) => (
+    <RestartBlockerContext.Provider value={registry.register}>
+      <ConnectionSheet {...props} {...next} />
+    </RestartBlockerContext.Provider>
+  );
+  const view = render(element());
+  return { props, rerender: (next: Partial<ConnectionSheetProps>) => view.rerender(element(next)) };
+}
+
+const chooseEmail = () => fireEvent.click(screen.getByRole("button", { name: /Email/ }));
+const typeEmail = (value: string) =>
+  fireEvent.change(screen.getByPlaceholderText("you@example.com"), { target: { value } });
+const sendButton = () => screen.getByRole("button", { name: /Send code|Send again|Sending|\d+s/ });
+
+beforeAll(async () => {
+  await initLocalization();
+});
+
+beforeEach(() => {
+  registry = createRestartBlockerRegistry();
+});
+
+afterEach(async () => {
+  cleanup();
+  vi.useRealTimers();
+  await act(() => changeUiLanguage("en"));
+});
+
+describe("sign-in input rules", () => {
+  it.each([
+    ["mira@sorvanta.test", true],
+    ["  mira@sorvanta.test ", true],
+    ["mira@sorvanta", false],
+    ["mi ra@sorvanta.test", false],
+  ])("email %j valid: %s", (value, valid) => {
+    expect(isValidEmail(value)).toBe(valid);
+  });
+
+  it.each([
+    ["13800138000", "13800138000", true],
+    ["+86 138 0013 8000", "86138001380", false],
+    ["12800138000", "12800138000", false],
+  ])("phone %j keeps %j, valid: %s", (typed, kept, valid) => {
+    expect(cleanPhone(typed)).toBe(kept);
+    expect(isValidPhone(cleanPhone(typed))).toBe(valid);
+  });
+
+  it.each([
+    [new Error("APPLE_AUTH_CANCELLED"), null],
+    [new Error("APPLE_AUTH_EXPIRED: web sign-in expired"), "unavailable"],
+    [new Error("SORVANTA_NETWORK_ERROR"), "SORVANTA_NETWORK_ERROR"],
+    [{ nothing: true }, "fallback"],
+  ])("apple failure %#", (error, expected) => {
+    expect(appleErrorText(error, "fallback", "unavailable")).toBe(expected);
+  });
+});
+
+describe("ConnectionSheet", () => {
+  it("counts down 60 s after a send and resets when closed and reopened", async () => {
+    vi.useFakeTimers();
+    const { props, rerender } = sheet();
+    chooseEmail();
+    typeEmail("mira@sorvanta.test");
+    await act(async () => fireEvent.click(sendButton()));
+    expect(props.onSendCode).toHaveBeenCalledWith("email", "mira@sorvanta.test");
+    expect(sendButton().textContent).toBe("60s");
+    await act(async () => vi.advanceTimersByTime(1000));
+    expect(sendButton().textContent).toBe("59s");
+    await act(async () => vi.advanceTimersByTime(59_000));
+    expect(sendButton().textContent).toBe("Send again");
+    await act(async () => fireEvent.click(sendButton()));
+    expect(sendButton().textContent).toBe("60s");
+    rerender({ open: false });
+    rerender({ open: true });
+    chooseEmail();
+    expect(sendButton().textContent).toBe("Send code");
+  });
+
+  it.each([
+    ["not-an-email", "123456", "Enter a valid email address."],
+    ["mira@sorvanta.test", " ", "Enter the verification code to continue."],
+  ])("refuses %j with code %j", async (email, code, message) => {
+    const { props } = sheet();
+    chooseEmail();
+    typeEmail(email);
+    fireEvent.change(screen.getByPlaceholderText("Enter code"), { target: { value: code } });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Continue" })));
+    expect(screen.getByRole("alert").textContent).toBe(message);
+    expect(props.onConnect).not.toHaveBeenCalled();
+  });
+
+  it("shows the handler's failure and clears the code on success", async () => {
+    const onConnect = vi
+      .fn()
+      .mockRejectedValueOnce(new Error("The verification code is wrong or has expired"))
+      .mockResolvedValueOnce(undefined);
+    sheet({ onConnect });
+    chooseEmail();
+    typeEmail("mira@sorvanta.test");
+    const code = screen.getByPlaceholderText("Enter code") as HTMLInputElement;
+    fireEvent.change(code, { target: { value: "12a34" } });
+    expect(code.value).toBe("1234");
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Continue" })));
+    expect(screen.getByRole("alert").textContent).toBe(
+      "The verification code is wrong or has expired",
+    );
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Continue" })));
+    expect(onConnect).toHaveBeenLastCalledWith("email", "mira@sorvanta.test", "1234");
+    expect(code.value).toBe("");
+  });
+
+  it("offers the phone only in Chinese and falls back to the picker when that ends", async () => {
+    sheet();
+    expect(screen.queryByRole("button", { name: /Phone/ })).toBeNull();
+    await act(() => changeUiLanguage("Hans"));
+    fireEvent.click(screen.getByRole("button", { name: /手机/ }));
+    expect(screen.getByPlaceholderText("11 位手机号")).toBeTruthy();
+    await act(() => changeUiLanguage("en"));
+    expect(screen.queryByPlaceholderText("11-digit number")).toBeNull();
+  });
+
+  it("holds a restart blocker only while there is sign-in input", () => {
+    const { rerender } = sheet();
+    expect(registry.isBlocked()).toBe(false);
+    chooseEmail();
+    typeEmail("m");
+    expect(registry.isBlocked()).toBe(true);
+    rerender({ connected: true });
+    expect(registry.isBlocked()).toBe(false);
+  });
+
+  it("names the registered platform on Linux as Windows", () => {
+    sheet();
+    expect(
+      screen.getByText("Continue with Apple or email. New accounts are registered as Windows."),
+    ).toBeTruthy();
+    expect(screen.getByText("1.0.14 · linux · direct")).toBeTruthy();
+  });
+});
+
+describe("legal documents", () => {
+  it.each([
+    ["de", "https://updates.veltrop.com/tobrel/legal/privacy-en.md"],
+    ["fr", "https://updates.veltrop.com/tobrel/legal/privacy-en.md"],
+    ["Hant", "https://updates.veltrop.com/tobrel/legal/privacy-hant.md"],
+    ["zh-CN", "https://updates.veltrop.com/tobrel/legal/privacy-hans.md"],
+  ])("%s reads %s", (language, address) => {
+    expect(legalDocumentUrl("privacy", language)).toBe(address);
+  });
+});
