@@ -4,37 +4,31 @@
 #include <string>
 
 #include "app/command_env.h"
-#include "app/json_text.h"
 #include "app/outcome.h"
+#include "service/api_reply.h"
 
 namespace sorvanta {
 
 using OptionalText = std::optional<std::string>;
 
-Outcome<ordered_json> auth_send_email_code(const CommandEnv& env, const std::string& email,
+// Verification codes by e-mail or text message. The "auth_" commands need no
+// session (type "login"); the "account_" ones bind a contact to the signed-in
+// account (type "bind") and answer "SORVANTA_AUTH_REQUIRED" without one. The
+// input is checked before anything else; any reply is an ApiResult.
+Outcome<ApiResult> auth_send_email_code(const CommandEnv& env, const std::string& email,
+                                        const OptionalText& language);
+Outcome<ApiResult> auth_send_phone_code(const CommandEnv& env, const std::string& phone,
+                                        const OptionalText& language);
+Outcome<ApiResult> account_send_email_code(const CommandEnv& env, const std::string& email,
                                            const OptionalText& language);
-Outcome<ordered_json> auth_send_phone_code(const CommandEnv& env, const std::string& phone,
+Outcome<ApiResult> account_send_phone_code(const CommandEnv& env, const std::string& phone,
                                            const OptionalText& language);
-Outcome<ordered_json> account_send_email_code(const CommandEnv& env, const std::string& email,
-                                              const OptionalText& language);
-Outcome<ordered_json> account_send_phone_code(const CommandEnv& env, const std::string& phone,
-                                              const OptionalText& language);
-Outcome<ordered_json> auth_login_email(const CommandEnv& env, const std::string& email,
-                                       const std::string& code, const OptionalText& language);
-Outcome<ordered_json> auth_login_phone(const CommandEnv& env, const std::string& phone,
-                                       const std::string& code, const OptionalText& language);
-Outcome<ordered_json> auth_login_apple(const CommandEnv& env, const OptionalText& language);
-Outcome<ordered_json> account_bind_apple(const CommandEnv& env, const OptionalText& language);
-Outcome<ordered_json> auth_qr_start(const CommandEnv& env, const OptionalText& language);
-Outcome<ordered_json> auth_qr_poll(const CommandEnv& env, const std::string& session_id,
-                                   const OptionalText& language);
-Outcome<Done> auth_qr_cancel(const CommandEnv& env, const std::string& session_id,
-                             const OptionalText& language);
-Outcome<ordered_json> store_products(const CommandEnv& env);
-Outcome<ordered_json> store_purchase(const CommandEnv& env, const std::string& product_id,
-                                     const OptionalText& language);
-Outcome<ordered_json> store_restore(const CommandEnv& env, const OptionalText& language);
-Outcome<Done> open_web_billing(const CommandEnv& env, const OptionalText& language);
-Outcome<Done> open_website_pricing(const CommandEnv& env, const std::string& locale);
+
+// Code sign-in: the reply passes through finish_sign_in, so the token is
+// saved in the keyring and never reaches the page.
+Outcome<ApiResult> auth_login_email(const CommandEnv& env, const std::string& email,
+                                    const std::string& code, const OptionalText& language);
+Outcome<ApiResult> auth_login_phone(const CommandEnv& env, const std::string& phone,
+                                    const std::string& code, const OptionalText& language);
 
 }  // namespace sorvanta

@@ -157,7 +157,9 @@ Outcome<ApiReply> ApiClient::send(const ApiRequest& request) const {
   if (request.method == "GET") {
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   } else {
-    const std::string& body = request.body ? *request.body : std::string();
+    // libcurl reads the body during perform: point it at the request's own bytes.
+    static const std::string kNoBody;
+    const std::string& body = request.body ? *request.body : kNoBody;
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));

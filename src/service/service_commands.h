@@ -6,15 +6,28 @@
 #include "app/command_env.h"
 #include "app/json_text.h"
 #include "app/outcome.h"
+#include "service/api_paths.h"
+#include "service/api_reply.h"
 
 namespace sorvanta {
 
+// Whether a session is saved; the token itself never leaves the native side.
 Outcome<bool> has_access_token(const CommandEnv& env);
+
+// Deletes the saved session; clearing when there is none succeeds.
 Outcome<Done> clear_access_token(const CommandEnv& env);
-Outcome<ordered_json> api_get(const CommandEnv& env, const std::string& path,
-                              const std::optional<std::string>& language);
-Outcome<ordered_json> api_request(const CommandEnv& env, const std::string& method,
-                                  const std::string& path, const std::optional<json>& body,
-                                  const std::optional<std::string>& language);
+
+// The relay's common body: path check, saved session, fixed headers, one
+// request, the reply as ApiResult whatever its status. A GET carries no body;
+// other methods carry `body`, or {} when it is absent or null.
+Outcome<ApiResult> proxy_api_request(const CommandEnv& env, ApiMethod method,
+                                     const std::string& path, const std::optional<json>& body,
+                                     const std::optional<std::string>& language);
+
+Outcome<ApiResult> api_get(const CommandEnv& env, const std::string& path,
+                           const std::optional<std::string>& language);
+Outcome<ApiResult> api_request(const CommandEnv& env, const std::string& method,
+                               const std::string& path, const std::optional<json>& body,
+                               const std::optional<std::string>& language);
 
 }  // namespace sorvanta

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/command_env.h"
+#include "app/json_text.h"
+#include "app/outcome.h"
+#include "service/api_reply.h"
+
+namespace sorvanta {
+
+// One JSON POST of the code commands to a fixed service path: a fresh client,
+// the reply read as an ApiResult. A transport failure answers
+// "{send_failure}: {the client's description}".
+Outcome<ApiResult> post_code_request(const CommandEnv& env, const std::string& path,
+                                     const json& body, const std::optional<std::string>& token,
+                                     const std::optional<std::string>& language,
+                                     const std::string& send_failure);
+
+}  // namespace sorvanta
