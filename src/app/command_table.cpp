@@ -3,6 +3,11 @@
 #include <array>
 
 #include "account/account_commands.h"
+#include "account/apple_sign_in.h"
+#include "account/qr_login.h"
+#include "account/store_commands.h"
+#include "account/web_billing.h"
+#include "account/website_pricing.h"
 #include "app/app_info.h"
 #include "app/dispatcher.h"
 #include "files/files_commands.h"

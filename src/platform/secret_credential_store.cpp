@@ -73,14 +73,33 @@ Outcome<GList*> find_items(SecretService* service, const std::string& name,
 
 void free_items(GList* items) { g_list_free_full(items, g_object_unref); }
 
+constexpr const char* kLocked = "the system keyring is locked";
+
+// The collection new entries go to. nullptr when there is none: creating it
+// would ask the user for a password, so it is never created here.
+Outcome<Owned<SecretCollection>> default_collection(SecretService* service) {
+  GError* error = nullptr;
+  SecretCollection* collection = secret_collection_for_alias_sync(
+      service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+  if (error != nullptr) return failure_from(error, "the system keyring is not available");
+  return Owned<SecretCollection>(collection);
+}
+
+// A locked keyring hides its items from a search; finding nothing proves
+// nothing while the default collection is locked.
+Outcome<Done> refuse_if_default_locked(SecretService* service) {
+  auto collection = default_collection(service);
+  if (!collection) return collection.failure();
+  if (*collection && secret_collection_get_locked(collection->get())) return fail(kLocked);
+  return Done{};
+}
+
 bool any_locked(GList* items) {
   for (GList* item = items; item != nullptr; item = item->next) {
     if (secret_item_get_locked(SECRET_ITEM(item->data))) return true;
   }
   return false;
 }
-
-constexpr const char* kLocked = "the system keyring is locked";
 
 }  // namespace
 
@@ -91,7 +110,12 @@ Outcome<std::optional<std::string>> SecretCredentialStore::read(const std::strin
   auto found = find_items(connection->get(), service, account);
   if (!found) return found.failure();
   GList* items = *found;
-  if (items == nullptr) return std::optional<std::string>();
+  if (items == nullptr) {
+    if (auto unlocked = refuse_if_default_locked(connection->get()); !unlocked) {
+      return unlocked.failure();
+    }
+    return std::optional<std::string>();
+  }
   if (any_locked(items)) {
     free_items(items);
     return fail(kLocked);
@@ -119,19 +143,17 @@ Outcome<Done> SecretCredentialStore::write(const std::string& service, const std
                                            const std::string& secret) {
   auto connection = connect();
   if (!connection) return connection.failure();
-  GError* error = nullptr;
-  SecretCollection* collection = secret_collection_for_alias_sync(
-      connection->get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
-  if (error != nullptr) return failure_from(error, "the system keyring is not available");
-  // Creating the default collection would ask the user for a password.
+  auto found = default_collection(connection->get());
+  if (!found) return found.failure();
+  SecretCollection* collection = found->get();
   if (collection == nullptr) return fail("the system keyring has no default collection");
-  Owned<SecretCollection> owned(collection);
   if (secret_collection_get_locked(collection)) return fail(kLocked);
 
   auto attributes = attributes_of(service, account);
   SecretValue* value =
       secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain");
   const std::string label = service + " (" + account + ")";
+  GError* error = nullptr;
   SecretItem* item =
       secret_item_create_sync(collection, credential_schema(), attributes.get(), label.c_str(),
                               value, SECRET_ITEM_CREATE_REPLACE, nullptr, &error);
@@ -148,6 +170,7 @@ Outcome<Done> SecretCredentialStore::remove(const std::string& service,
   auto found = find_items(connection->get(), service, account);
   if (!found) return found.failure();
   GList* items = *found;
+  if (items == nullptr) return refuse_if_default_locked(connection->get());
   if (any_locked(items)) {
     free_items(items);
     return fail(kLocked);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/command_env.h"
+#include "app/json_text.h"
+#include "app/outcome.h"
+
+namespace sorvanta {
+
+// What the caller of auth_qr_start learns: never the browser secret.
+struct QrLoginStart {
+  std::string expires_at;
+  std::uint64_t poll_interval_ms = 0;
+  std::string qr_payload;
+  std::string session_id;
+};
+
+struct QrLoginPoll {
+  std::optional<std::string> expires_at;
+  std::string status;
+};
+
+ordered_json to_page_json(const QrLoginStart& start);
+ordered_json to_page_json(const QrLoginPoll& poll);
+
+Outcome<QrLoginStart> auth_qr_start(const CommandEnv& env,
+                                    const std::optional<std::string>& language);
+Outcome<QrLoginPoll> auth_qr_poll(const CommandEnv& env, const std::string& session_id,
+                                  const std::optional<std::string>& language);
+Outcome<Done> auth_qr_cancel(const CommandEnv& env, const std::string& session_id,
+                             const std::optional<std::string>& language);
+
+}  // namespace sorvanta

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/command_env.h"
+#include "app/json_text.h"
+#include "app/outcome.h"
+
+namespace sorvanta {
+
+// In-application store purchases belong to another edition of the program;
+// here each command answers its fixed refusal, sends nothing and changes nothing.
+inline constexpr const char* kStorePurchasesUnavailable =
+    "STORE_UNAVAILABLE: App Store purchases are only available in the Mac App Store edition";
+inline constexpr const char* kStoreRestoreUnavailable =
+    "STORE_UNAVAILABLE: Restore Purchases is only available in the Mac App Store edition";
+
+Outcome<ordered_json> store_products(const CommandEnv& env);
+Outcome<ordered_json> store_purchase(const CommandEnv& env, const std::string& product_id,
+                                     const std::optional<std::string>& language);
+Outcome<ordered_json> store_restore(const CommandEnv& env,
+                                    const std::optional<std::string>& language);
+
+}  // namespace sorvanta
