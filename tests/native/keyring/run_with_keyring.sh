@@ -1,0 +1,12 @@
+#!/bin/sh
+# Runs a test program inside a private D-Bus session with a fresh, unlocked
+# gnome-keyring, so the tests never touch the user's own keyring.
+set -e
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+dbus-run-session -- sh -c \
+  'printf "sorvanta-test" | gnome-keyring-daemon --unlock --components=secrets >/dev/null && "$@"' \
+  sh "$@" 2>&1 | grep -v 'Failed to set fd limit'
