@@ -1,18 +1,26 @@
 #include "updater/updater_commands.h"
 
+#include "updater/updater_availability.h"
+#include "updater/updater_runtime.h"
+
 namespace sorvanta {
 
-Outcome<ordered_json> desktop_update_status(const CommandEnv&) {
-  return fail("desktop_update_status is not yet available");
-}
-Outcome<ordered_json> desktop_update_check(const CommandEnv&) {
-  return fail("desktop_update_check is not yet available");
-}
-Outcome<ordered_json> desktop_update_download(const CommandEnv&, const std::string&, const Channel&) {
-  return fail("desktop_update_download is not yet available");
-}
-Outcome<Done> desktop_update_install(const CommandEnv&, const std::string&, bool) {
-  return fail("desktop_update_install is not yet available");
+Outcome<DesktopUpdateStatus> desktop_update_status(const CommandEnv& env) {
+  const UpdaterRuntime& runtime = updater_runtime(env);
+  DesktopUpdateStatus status;
+  status.reason = updater_unavailable_reason(runtime);
+  status.enabled = !status.reason;
+  status.current_version = runtime.current_version;
+  if (env.updater != nullptr) {
+    if (auto guard = env.updater->lock.lock()) {
+      if (env.updater->entry) {
+        status.pending = pending_update_from(*env.updater->entry->release);
+        status.downloaded = env.updater->entry->package != nullptr;
+      }
+    }
+    status.busy = env.updater->busy.load();
+  }
+  return status;
 }
 
 }  // namespace sorvanta

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/command_env.h"
-#include "app/json_text.h"
 #include "app/outcome.h"
 #include "shell/channel.h"
+#include "updater/desktop_updater_state.h"
 
 namespace sorvanta {
 
-Outcome<ordered_json> desktop_update_status(const CommandEnv& env);
-Outcome<ordered_json> desktop_update_check(const CommandEnv& env);
-Outcome<ordered_json> desktop_update_download(const CommandEnv& env, const std::string& version,
-                                              const Channel& on_progress);
+// Answered at once on the main thread; reads the busy flag, never waits for a long command.
+Outcome<DesktopUpdateStatus> desktop_update_status(const CommandEnv& env);
+
+// The newer release the manifest offers, or nullopt when there is none.
+Outcome<std::optional<PendingUpdate>> desktop_update_check(const CommandEnv& env);
+
+// Downloads and verifies the offered package, reporting progress on the channel.
+Outcome<PendingUpdate> desktop_update_download(const CommandEnv& env, const std::string& version,
+                                               const Channel& on_progress);
+
+// Hands the verified package to the installer and ends the program.
 Outcome<Done> desktop_update_install(const CommandEnv& env, const std::string& version,
                                      bool confirmed);
 

@@ -1,0 +1,35 @@
+# Writes the package-type code into a linked executable, as a packager does:
+# the 24-byte prefix followed by "___" becomes the prefix followed by CODE.
+#   cmake -DEXECUTABLE=<file> -DCODE=NSS -P mark_bundle_type.cmake
+set(_prefix "<~sorvanta-bundle-type~>")
+string(LENGTH "${CODE}" _code_length)
+if(NOT _code_length EQUAL 3)
+  message(FATAL_ERROR "the package-type code must be three letters")
+endif()
+file(READ ${EXECUTABLE} _hex HEX)
+string(HEX "${_prefix}___" _unmarked)
+string(FIND "${_hex}" "${_unmarked}" _at)
+if(_at EQUAL -1)
+  message(FATAL_ERROR "no unmarked package-type marker in ${EXECUTABLE}")
+endif()
+string(SUBSTRING "${_hex}" ${_at} -1 _rest)
+string(LENGTH "${_unmarked}" _skip)
+string(SUBSTRING "${_rest}" ${_skip} -1 _after)
+string(FIND "${_after}" "${_unmarked}" _again)
+if(NOT _again EQUAL -1)
+  message(FATAL_ERROR "more than one package-type marker in ${EXECUTABLE}")
+endif()
+# Hex offsets count two digits per byte; an odd one is not a byte boundary.
+math(EXPR _odd "${_at} % 2")
+if(_odd)
+  message(FATAL_ERROR "package-type marker not found on a byte boundary")
+endif()
+math(EXPR _offset "${_at} / 2 + 24")
+file(WRITE ${EXECUTABLE}.code "${CODE}")
+execute_process(COMMAND dd if=${EXECUTABLE}.code of=${EXECUTABLE} bs=1 seek=${_offset} count=3
+                        conv=notrunc status=none
+                RESULT_VARIABLE _written)
+file(REMOVE ${EXECUTABLE}.code)
+if(NOT _written EQUAL 0)
+  message(FATAL_ERROR "could not write the package-type code")
+endif()
