@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "service/unicode_text.h"
+
+#include "service/unicode_text.h"
+
 namespace sorvanta {
 namespace {
 
@@ -57,34 +61,6 @@ bool valid_utf8(std::string_view text) {
   return true;
 }
 
-// The UTF-8 encodings of the white-space characters beyond ASCII.
-constexpr std::string_view kWideSpaces[] = {
-    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
-    "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
-    "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
-    "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
-
-bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Length of the white-space character at the front (or back) of `text`, 0 if none.
-std::size_t space_at_front(std::string_view text) {
-  if (text.empty()) return 0;
-  if (is_ascii_space(text.front())) return 1;
-  for (std::string_view space : kWideSpaces) {
-    if (text.starts_with(space)) return space.size();
-  }
-  return 0;
-}
-
-std::size_t space_at_back(std::string_view text) {
-  if (text.empty()) return 0;
-  if (is_ascii_space(text.back())) return 1;
-  for (std::string_view space : kWideSpaces) {
-    if (text.ends_with(space)) return space.size();
-  }
-  return 0;
-}
-
 // Splits at line feeds, dropping a carriage return before each.
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -105,12 +81,6 @@ void copy_bytes(std::array<std::uint8_t, N>& out, std::string_view from) {
 }
 
 }  // namespace
-
-std::string_view trim_unicode_space(std::string_view text) {
-  while (std::size_t n = space_at_front(text)) text.remove_prefix(n);
-  while (std::size_t n = space_at_back(text)) text.remove_suffix(n);
-  return text;
-}
 
 std::optional<std::string> decode_base64(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;

@@ -32,8 +32,6 @@ std::optional<std::string> decode_base64_text(std::string_view text);
 // Strict standard base64 (padding required, no stray bits).
 std::optional<std::string> decode_base64(std::string_view text);
 
-std::string_view trim_unicode_space(std::string_view text);
-
 // Parses the text of a minisign public-key file (comment line, key line).
 std::optional<MinisignPublicKey> parse_minisign_public_key(std::string_view file_text);
 
