@@ -8,8 +8,6 @@
 
 #include "service/unicode_text.h"
 
-#include "service/unicode_text.h"
-
 namespace sorvanta {
 namespace {
 
