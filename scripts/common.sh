@@ -1,0 +1,77 @@
+# Shared by run.sh and test.sh: puts a Debian 12 machine in shape to build
+# and run Sorvanta Studio. Source it; it defines functions only.
+
+SORVANTA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Debian packages the build, the tests and the demo need.
+SORVANTA_APT_PACKAGES=(
+  libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libasio-dev libbrotli-dev libsodium-dev libjpeg62-turbo-dev libpng-dev libwebp-dev libicu-dev
+  libgtest-dev libgmock-dev webkit2gtk-driver xvfb xauth gnome-keyring dbus-x11 dbus-daemon
+  minisign imagemagick pkg-config ninja-build cmake g++ openssl
+)
+
+say() { printf '\n==> %s\n' "$*"; }
+
+# Installs the missing packages only; a machine that has them all is left
+# alone. Node.js and npm are taken from apt only when there is none at all.
+install_system_packages() {
+  local missing=() package
+  for package in "${SORVANTA_APT_PACKAGES[@]}"; do
+    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
+      missing+=("$package")
+  done
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "all system packages present"
+    return 0
+  fi
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "installing: ${missing[*]}"
+  $sudo apt-get update &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+check_node() {
+  node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' || {
+    echo "Node.js 20 or newer is needed (found $(node --version))" >&2
+    return 1
+  }
+}
+
+# `npm ci` in web/ when its packages are missing or older than the lock file.
+install_web_packages() {
+  (
+    cd "$SORVANTA_ROOT/web" || exit 1
+    if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+      npm ci --no-audit --no-fund
+    else
+      echo "web packages up to date"
+    fi
+  )
+}
+
+# Runs a command in a private D-Bus session with an unlocked keyring whose
+# files live under $1 (a throw-away or demo home), so the user's own keyring
+# is never touched.
+with_private_keyring() {
+  local home="$1" password="$2"
+  shift 2
+  mkdir -p "$home/data" "$home/config" "$home/cache" "$home/runtime"
+  chmod 700 "$home/runtime"
+  XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+    XDG_RUNTIME_DIR="$home/runtime" dbus-run-session -- bash -c '
+      printf "%s" "$0" | gnome-keyring-daemon --unlock --components=secrets >/dev/null || exit 1
+      exec "$@"' "$password" "$@"
+}
+
+# The command prefix that gives a program a screen: none when there is a
+# display, else a virtual one.
+display_prefix() {
+  SORVANTA_DISPLAY_PREFIX=()
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    SORVANTA_DISPLAY_PREFIX=(xvfb-run -a -s "-screen 0 1920x1080x24")
+  fi
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the demo flavour and starts Sorvanta Studio
+# against the local fake service with its demo data. Without a display the
+# window opens on a virtual screen (Xvfb). Without a D-Bus session the app
+# gets a private one with an unlocked keyring kept under build-demo/home.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+root="$SORVANTA_ROOT"
+build="$root/build-demo"
+port=47543
+
+say "System packages"
+install_system_packages
+check_node
+say "Front-end packages"
+install_web_packages
+
+say "Building the demo flavour in $build"
+cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=demo -DCMAKE_BUILD_TYPE=Release \
+  -DSORVANTA_BUILD_TESTS=OFF
+cmake --build "$build" -j"$(nproc)" --target sorvanta-studio
+
+say "Starting the fake service with demo data"
+node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port $((port + 1)) \
+  --ca-dir "$build/fake-service-ca" --pid-file "$build/fake-service.pid" --demo
+trap 'node "$root/tests/fake-service/daemon.js" stop --pid-file "$build/fake-service.pid"' EXIT
+
+say "Starting Sorvanta Studio (close the window to stop)"
+display_prefix
+[ ${#SORVANTA_DISPLAY_PREFIX[@]} -eq 0 ] || echo "no display: the window opens on a virtual screen"
+app=("${SORVANTA_DISPLAY_PREFIX[@]}" "$build/src/sorvanta-studio")
+status=0
+if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  "${app[@]}" || status=$?
+else
+  with_private_keyring "$build/home" demo "${app[@]}" || status=$?
+fi
+exit "$status"

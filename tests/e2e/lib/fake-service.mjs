@@ -1,0 +1,72 @@
+// Starts and stops the fake service and talks to its control port.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+
+export class FakeService {
+  constructor({ root, port, caDir, pidFile }) {
+    this.daemon = path.join(root, "tests/fake-service/daemon.js");
+    this.port = port;
+    this.controlPort = port + 1;
+    this.caDir = caDir;
+    this.pidFile = pidFile;
+    this.base = `http://127.0.0.1:${this.controlPort}`;
+  }
+
+  available() {
+    return fs.existsSync(this.daemon);
+  }
+
+  start() {
+    execFileSync(
+      process.execPath,
+      [
+        this.daemon,
+        "start",
+        "--port",
+        String(this.port),
+        "--control-port",
+        String(this.controlPort),
+        "--ca-dir",
+        this.caDir,
+        "--pid-file",
+        this.pidFile,
+      ],
+      { stdio: "inherit" },
+    );
+  }
+
+  stop() {
+    execFileSync(process.execPath, [this.daemon, "stop", "--pid-file", this.pidFile], {
+      stdio: "inherit",
+    });
+  }
+
+  async control(method, route, body) {
+    const response = await fetch(this.base + route, {
+      method,
+      headers: body === undefined ? {} : { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const text = await response.text();
+    if (!response.ok)
+      throw new Error(`fake service ${method} ${route} -> ${response.status}: ${text}`);
+    return text ? JSON.parse(text) : null;
+  }
+
+  reset(options = {}) {
+    return this.control("POST", "/reset", options);
+  }
+
+  script(rule) {
+    return this.control("POST", "/scripts", rule);
+  }
+
+  requests(filter = {}) {
+    return this.control("GET", `/requests?${new URLSearchParams(filter)}`);
+  }
+
+  signIn(userId) {
+    return this.control("POST", "/sessions", userId === undefined ? {} : { userId });
+  }
+}

@@ -1,0 +1,74 @@
+// The end-to-end test registry and what a test gets: a session driving a
+// freshly started program with its own desktop, and the fake service.
+import assert from "node:assert/strict";
+
+const registered = [];
+
+// Registers a test: `fn(app)` with `app` as made by `startApp` in run.mjs.
+export function test(name, fn, { timeoutMs = 60000 } = {}) {
+  registered.push({ name, fn, timeoutMs });
+}
+
+export function registeredTests() {
+  return registered;
+}
+
+// Polls `probe` until it answers something truthy.
+export async function waitFor(
+  probe,
+  { timeoutMs = 10000, intervalMs = 100, what = "condition" } = {},
+) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < deadline) {
+    last = await probe();
+    if (last) return last;
+    await new Promise((resolve) => setTimeout(resolve, intervalMs));
+  }
+  throw new Error(
+    `timed out after ${timeoutMs} ms waiting for ${what} (last: ${JSON.stringify(last)})`,
+  );
+}
+
+// What a test drives: the program's page through WebDriver.
+export class App {
+  constructor({ session, desktop, service }) {
+    this.session = session;
+    this.desktop = desktop;
+    this.service = service;
+  }
+
+  // Calls a command through the page's bridge. Answers {ok, value} or {ok:false, error}.
+  invoke(cmd, args) {
+    return this.session.executeAsync(
+      `const [cmd, args, done] = arguments;
+       const call = args === null ? window.__SORVANTA_SHELL__.invoke(cmd)
+                                  : window.__SORVANTA_SHELL__.invoke(cmd, args);
+       call.then((value) => done({ ok: true, value }), (error) => done({ ok: false, error }));`,
+      [cmd, args ?? null],
+    );
+  }
+
+  // Runs a script in the page and answers its return value.
+  run(script, ...args) {
+    return this.session.execute(script, args);
+  }
+
+  async waitForPage(timeoutMs = 20000) {
+    await waitFor(
+      () => this.run(`return document.readyState === "complete" && !!window.__SORVANTA_SHELL__;`),
+      { timeoutMs, what: "the page and its bridge" },
+    );
+  }
+
+  url() {
+    return this.session.url();
+  }
+
+  // Addresses the program handed to the system's default handler.
+  opened() {
+    return this.desktop.opened();
+  }
+}
+
+export { assert };
