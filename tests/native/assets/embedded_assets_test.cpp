@@ -54,12 +54,18 @@ TEST(EmbeddedAssets, HoldTheLayoutThePageRefersTo) {
       "/style-previews/style-webtoon-human.jpg",
   };
   for (const char* key : fixed) EXPECT_TRUE(keys.count(key)) << key;
+  // The page, one main bundle, one style sheet and eleven language packs.
   const std::regex bundle("/assets/index-[A-Za-z0-9_-]{8}\\.(js|css)");
+  int scripts = 0, sheets = 0;
   for (const std::string& key : keys) {
-    if (key.starts_with("/assets/")) {
-      EXPECT_TRUE(std::regex_match(key, bundle)) << key;
-    }
+    if (!key.starts_with("/assets/")) continue;
+    EXPECT_TRUE(std::regex_match(key, bundle)) << key;
+    scripts += key.ends_with(".js");
+    sheets += key.ends_with(".css");
   }
+  EXPECT_EQ(scripts, 12);
+  EXPECT_EQ(sheets, 1);
+  EXPECT_EQ(keys.size(), 36u);
 }
 
 TEST(EmbeddedAssets, PageLoadsOnlyScriptsAndStylesByAddress) {
