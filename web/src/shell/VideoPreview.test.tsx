@@ -1,0 +1,79 @@
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { initLocalization } from "../i18n";
+import { ErrorBoundary } from "./ErrorBoundary";
+import { VideoPreview, type VideoPreviewProps } from "./VideoPreview";
+
+beforeAll(async () => {
+  await initLocalization();
+});
+
+beforeEach(() => {
+  URL.createObjectURL = vi.fn(() => "blob:sorvanta://localhost/track");
+  URL.revokeObjectURL = vi.fn();
+});
+
+afterEach(() => cleanup());
+
+function preview(overrides: Partial<VideoPreviewProps> = {}) {
+  const props: VideoPreviewProps = {
+    url: "https://cos.test/episode.mp4",
+    title: "Rain Check · #1",
+    subtitleVtt: "WEBVTT\n\n00:00.000 --> 00:01.000\nHello",
+    muted: true,
+    onMutedChange: vi.fn(),
+    onClose: vi.fn(),
+    ...overrides,
+  };
+  render(<VideoPreview {...props} />);
+  return props;
+}
+
+describe("VideoPreview", () => {
+  it.each(["http://cos.test/episode.mp4", "file:///tmp/episode.mp4", "  "])(
+    "shows nothing for the address %j",
+    (url) => {
+      preview({ url });
+      expect(screen.queryByRole("dialog")).toBeNull();
+    },
+  );
+
+  it.each([
+    ["WEBVTT\n\nx", 1],
+    ["   ", 0],
+    [null, 0],
+  ])("subtitles %j give %i switch(es)", (subtitleVtt, switches) => {
+    preview({ subtitleVtt });
+    expect(screen.queryAllByRole("button", { name: "Subtitles" })).toHaveLength(switches);
+  });
+
+  it("follows the player's sound and keeps Escape from dialogs underneath", () => {
+    const underneath = vi.fn();
+    window.addEventListener("keydown", underneath);
+    const props = preview({ muted: false });
+    const video = document.querySelector("video")!;
+    Object.defineProperty(video, "volume", { configurable: true, value: 0 });
+    fireEvent(video, new Event("volumechange"));
+    expect(props.onMutedChange).toHaveBeenLastCalledWith(true);
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(props.onClose).toHaveBeenCalledTimes(1);
+    expect(underneath).not.toHaveBeenCalled();
+    window.removeEventListener("keydown", underneath);
+  });
+});
+
+describe("ErrorBoundary", () => {
+  it("keeps the window up when drawing fails", () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    function Broken(): never {
+      throw new Error("damaged state");
+    }
+    render(
+      <ErrorBoundary>
+        <Broken />
+      </ErrorBoundary>,
+    );
+    expect(screen.getByRole("alert").textContent).toContain("Sorvanta Studio hit a problem");
+    act(() => undefined);
+  });
+});
