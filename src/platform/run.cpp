@@ -21,6 +21,7 @@
 #include "shell/app_context.h"
 #include "shell/setup_hook.h"
 #include "updater/desktop_updater_state.h"
+#include "updater/installer_launcher.h"
 #include "updater/updater_plugin.h"
 
 namespace sorvanta {
@@ -42,6 +43,7 @@ struct Application {
   GioUrlOpener opener;
   SecretCredentialStore credentials;
   std::unique_ptr<GtkFileDialogs> dialogs;
+  std::unique_ptr<InstallerLauncher> installer;
   CommandEnv env;
 
   std::function<Outcome<Done>(const SetupContext&)> setup;
@@ -148,7 +150,19 @@ int run() {
   app->env.config = &app_config();
   app->env.credentials = &app->credentials;
   app->env.tasks = &app->tasks;
-  // Installer launcher: wired by the updater when its launcher exists.
+  // Installer launcher. Once an installer runs the program ends with exit code 0:
+  // closing the window lets the web view wind down before the loop quits.
+  app->installer = make_installer_launcher(app_config(), [app] {
+    app->main_loop.post([app] {
+      app->exit_code = 0;
+      if (app->window) {
+        gtk_widget_destroy(GTK_WIDGET(app->window->gtk_window()));
+      } else {
+        gtk_main_quit();
+      }
+    });
+  });
+  app->env.installer = app->installer.get();
 
   app->context = build_context();
   if (!app->context) return kStartupFailure;

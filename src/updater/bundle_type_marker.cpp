@@ -1,30 +1,28 @@
 #include "updater/bundle_type_marker.h"
 
-#include <array>
+#include <cstddef>
 
 namespace sorvanta {
 namespace {
 
 constexpr std::size_t kPrefixLength = 24;
+constexpr std::size_t kMarkerLength = kPrefixLength + 3;
 
-// Overwritten in the linked file, so it is read through a volatile pointer:
-// the compiler must not fold the compile-time bytes into the tests below.
+// Read-only data that the packaging step overwrites in the linked file.
 [[gnu::used]] const char kBundleTypeMarker[] = "<~sorvanta-bundle-type~>___";
+
+std::string read_marker(std::size_t length) {
+  const char* marker = kBundleTypeMarker;
+  // Hides what the pointer points at, so the compiler cannot fold the bytes
+  // it saw at compile time into the program.
+  asm volatile("" : "+r"(marker));
+  return std::string(marker, length);
+}
 
 }  // namespace
 
-std::string_view bundle_type_marker() {
-  static const std::array<char, kPrefixLength + 3> copy = [] {
-    std::array<char, kPrefixLength + 3> bytes{};
-    const volatile char* source = kBundleTypeMarker;
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = source[i];
-    return bytes;
-  }();
-  return std::string_view(copy.data(), copy.size());
-}
+std::string bundle_type_marker() { return read_marker(kMarkerLength); }
 
-std::string_view bundle_type_marker_prefix() {
-  return std::string_view(kBundleTypeMarker, kPrefixLength);
-}
+std::string bundle_type_marker_prefix() { return read_marker(kPrefixLength); }
 
 }  // namespace sorvanta
