@@ -25,6 +25,11 @@ const SchemePort* host_scheme(std::string_view scheme) {
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+bool is_blank_or_control(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte <= 0x20 || byte == 0x7F;
+}
+
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string lower_ascii(std::string_view text) {
@@ -118,14 +123,16 @@ std::string WebAddress::serialize() const {
 }
 
 bool is_openable_address(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](char c) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
     auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0x7F;
+    return byte > 0x20 && byte < 0x7F;
   });
 }
 
 std::optional<WebAddress> parse_web_address(std::string_view text) {
-  if (text.empty() || !is_openable_address(text)) return std::nullopt;
+  if (text.empty() || std::any_of(text.begin(), text.end(), is_blank_or_control)) {
+    return std::nullopt;
+  }
   if (text.find('\\') != std::string_view::npos) return std::nullopt;
   std::optional<std::size_t> scheme_end = scheme_length(text);
   if (!scheme_end) return std::nullopt;

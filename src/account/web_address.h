@@ -44,7 +44,9 @@ std::string site_host(std::string_view website_origin);
 bool is_site_address(const WebAddress& address, std::string_view host, std::string_view path);
 
 // True when handing the text to a browser cannot split it or smuggle in
-// anything: no blanks, no control characters.
+// anything: printable ASCII only, so no blanks and no control characters of
+// any kind (what browsers would escape is already escaped in a normalised
+// address).
 bool is_openable_address(std::string_view text);
 
 }  // namespace sorvanta

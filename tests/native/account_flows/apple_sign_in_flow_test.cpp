@@ -126,20 +126,27 @@ TEST_F(AppleSignIn, EachFinalStatusEndsTheSignInWithoutTouchingTheSession) {
 
 struct Window {
   int expires_in;
+  milliseconds wait;  // how far the clock moves during each 1.2 s wait
   std::size_t polls;
 };
 
-TEST_F(AppleSignIn, PollsUntilTheClampedDeadlineAndOnceAfterTheWaitThatReachesIt) {
-  // 1.2 s waits: the last wait ends at or past the deadline and its poll is
-  // still sent.
-  const Window cases[] = {{0, 25}, {120, 100}, {100000, 250}};
+TEST_F(AppleSignIn, PollsUntilTheClampedDeadlineAndOnceAfterTheWaitThatCrossesIt) {
+  const Window cases[] = {
+      {0, milliseconds(1200), 25},        // 30 s: the 25th wait ends on the deadline
+      {120, milliseconds(1200), 100},     // 120 s
+      {100000, milliseconds(1200), 250},  // 300 s
+      {0, milliseconds(1300), 24},        // the 24th wait ends 1.2 s past the deadline
+      {30, milliseconds(40000), 1},       // one wait longer than the window: one poll
+  };
   for (const Window& c : cases) {
     fresh();
+    clock_.emplace(c.wait);
+    env_.wait_clock = &*clock_;
     plan({{"statuses", {"pending"}}, {"expiresIn", c.expires_in}});
     Answer answer = dispatch("auth_login_apple");
     EXPECT_EQ(answer.text, "APPLE_AUTH_EXPIRED: web sign-in expired") << c.expires_in;
-    EXPECT_EQ(requests(kPoll).size(), c.polls) << c.expires_in;
-    EXPECT_EQ(clock_->sleeps().size(), c.polls) << c.expires_in;
+    EXPECT_EQ(requests(kPoll).size(), c.polls) << c.expires_in << " " << c.wait.count();
+    EXPECT_EQ(clock_->sleeps(), std::vector<milliseconds>(c.polls, milliseconds(1200)));
   }
 }
 

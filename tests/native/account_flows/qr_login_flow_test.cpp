@@ -163,6 +163,8 @@ TEST_F(QrSignIn, CancelSendsOnlyForAHeldSession) {
   json deletes = service().requests("method=DELETE");
   ASSERT_EQ(deletes.size(), 2u);
   EXPECT_EQ(testing::record_header(deletes[1], "x-qr-browser-secret"), issued_secret(id));
+  EXPECT_EQ(deletes[1]["bodyLength"], 0);
+  EXPECT_FALSE(testing::record_header(deletes[1], "content-type").has_value());
   EXPECT_EQ(poll(id).text, "QR sign-in session is no longer available");
 }
 

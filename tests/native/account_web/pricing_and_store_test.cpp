@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/browser_open.h"
 #include "account/website_pricing.h"
 #include "account_flows/recording_opener.h"
 #include "app/dispatcher.h"
@@ -85,6 +86,22 @@ TEST(WebsitePricing, ABrowserThatWillNotStartIsReported) {
   env.opener = nullptr;
   EXPECT_EQ(dispatch(env, "open_website_pricing", R"({"locale":"ja"})").text,
             "WEB_BILLING_BROWSER_UNAVAILABLE");
+}
+
+TEST(BrowserOpen, HandsOverOneCleanAddressOrNothing) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://sorvanta.test/pricing", true},   {"https://sorvanta.test/a b", false},
+      {"https://sorvanta.test/\tx", false},      {"https://sorvanta.test/\nx", false},
+      {"https://sorvanta.test/\rx", false},      {"https://sorvanta.test/\x7Fx", false},
+      {" https://sorvanta.test/", false},        {"https://sorvanta.test/\xC2\xA0", false},
+      {"https://sorvanta.test/\xC2\x85", false},
+  };
+  for (const auto& [address, opens] : cases) {
+    RecordingOpener opener;
+    EXPECT_EQ(open_in_browser(&opener, address).ok(), opens) << address;
+    EXPECT_EQ(opener.opened().size(), opens ? 1u : 0u) << address;
+  }
+  EXPECT_FALSE(open_in_browser(nullptr, "https://sorvanta.test/").ok());
 }
 
 struct Store {
