@@ -122,6 +122,8 @@ Outcome<ApiReply> ApiClient::send(const ApiRequest& request) const {
   lines.insert(lines.end(), request.headers.begin(), request.headers.end());
   if (request.body && request.method != "GET") {
     lines.push_back(header_line("content-type", request.content_type));
+  } else if (request.method != "GET") {
+    lines.push_back("Content-Type:");  // no body: not libcurl's default form type either
   }
   lines.push_back("Expect:");  // no 100-continue round trip before larger bodies
   Slist headers = to_slist(lines);
