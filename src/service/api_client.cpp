@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <charconv>
 #include <mutex>
 #include <string_view>
 
@@ -39,7 +40,8 @@ std::string header_line(std::string_view name, std::string_view value) {
 
 struct Transfer {
   std::string body;
-  bool head_complete = false;
+  int status = 0;              // of the head being read
+  bool head_complete = false;  // a final (non-1xx) head has arrived
   bool too_large = false;
 };
 
@@ -70,9 +72,15 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   auto* transfer = static_cast<Transfer*>(user);
   std::string_view line(data, size * count);
   if (starts_with_ci(line, "http/")) {
+    // "HTTP/1.1 200 OK": the code follows the first blank.
+    std::size_t blank = line.find(' ');
+    transfer->status = 0;
+    if (blank != std::string_view::npos) {
+      std::from_chars(line.data() + blank + 1, line.data() + line.size(), transfer->status);
+    }
     transfer->head_complete = false;
   } else if (line == "\r\n" || line == "\n") {
-    transfer->head_complete = true;
+    transfer->head_complete = transfer->status >= 200;
   } else if (starts_with_ci(line, "content-length:") &&
              declares_too_much(line.substr(std::string_view("content-length:").size()))) {
     transfer->too_large = true;
