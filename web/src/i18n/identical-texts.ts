@@ -7,4 +7,14 @@ import type { UiLanguageCode } from "./languages";
 export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> = {};
 
 /** Names that stay as they are in every language. */
-export const untranslatedNames: readonly string[] = ["Sorvanta Studio", "Sorvanta", "Apple", "QR"];
+export const untranslatedNames: readonly string[] = [
+  "Sorvanta Studio",
+  "Sorvanta",
+  "Apple",
+  "QR",
+  // Units most languages write as in English; the longer forms go first.
+  "MB/s",
+  "KB/s",
+  "MB",
+  "KB",
+];

@@ -1,0 +1,11 @@
+export {
+  DesktopUpdateProvider,
+  useDesktopUpdate,
+  type PrepareForRestart,
+} from "./DesktopUpdateProvider";
+export { DesktopUpdateNotice } from "./DesktopUpdateNotice";
+export { DesktopUpdateActions } from "./DesktopUpdateActions";
+export { DesktopUpdateProgress } from "./DesktopUpdateProgress";
+export { DesktopUpdateSettings } from "./DesktopUpdateSettings";
+export { DesktopUpdateSidebarItem } from "./DesktopUpdateSidebarItem";
+export { useRestartBlocker } from "./restartBlockers";
