@@ -222,6 +222,13 @@ TEST_F(ApiRelay, HeadersOnTheWire) {
   EXPECT_EQ(record_header(r, "authorization"), std::nullopt);
 }
 
+TEST_F(ApiRelay, SessionGoesToPublicRoutesTooAndLanguageDefaultsToEnglish) {
+  ASSERT_TRUE(get("v1/tobrel/drama/template-feed").ok());
+  json r = fake.requests()[0];
+  EXPECT_EQ(record_header(r, "authorization"), "Bearer relay-token");
+  EXPECT_EQ(record_header(r, "x-custom-lang"), "en");
+}
+
 TEST_F(ApiRelay, NoSessionOnAPrivateRouteSendsNothing) {
   env.store.remove(kSessionService, kSessionAccount);
   for (const char* method : {"GET", "POST"}) {
