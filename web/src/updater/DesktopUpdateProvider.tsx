@@ -10,6 +10,7 @@ import {
   type ReactNode,
 } from "react";
 import { DesktopUpdateNotice } from "./DesktopUpdateNotice";
+import "./updater.css";
 import {
   RestartBlockerContext,
   createRestartBlockerRegistry,

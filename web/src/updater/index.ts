@@ -9,3 +9,4 @@ export { DesktopUpdateProgress } from "./DesktopUpdateProgress";
 export { DesktopUpdateSettings } from "./DesktopUpdateSettings";
 export { DesktopUpdateSidebarItem } from "./DesktopUpdateSidebarItem";
 export { useRestartBlocker } from "./restartBlockers";
+export { DesktopUpdateRoot, type DesktopUpdateSlots } from "./DesktopUpdateRoot";

@@ -2,7 +2,9 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
 import { changeUiLanguage, initLocalization } from "../i18n";
+import { useEffect } from "react";
 import { DesktopUpdateProvider } from "./DesktopUpdateProvider";
+import { DesktopUpdateRoot } from "./DesktopUpdateRoot";
 import { DesktopUpdateSettings } from "./DesktopUpdateSettings";
 import { DesktopUpdateSidebarItem } from "./DesktopUpdateSidebarItem";
 import { useRestartBlocker } from "./restartBlockers";
@@ -157,6 +159,51 @@ describe("the notice", () => {
     );
     expect(prepare).not.toHaveBeenCalled();
     expect(fake.calls.some((call) => call.command === "desktop_update_install")).toBe(false);
+  });
+});
+
+/** Stands in for the root: hands over its restart preparation like the real one. */
+function FakeRoot({
+  onPrepareForRestart,
+  ready,
+}: {
+  onPrepareForRestart: (p: () => boolean) => void;
+  ready: () => boolean;
+}) {
+  useEffect(() => onPrepareForRestart(ready), [onPrepareForRestart, ready]);
+  return null;
+}
+
+describe("the root's restart preparation", () => {
+  it.each([
+    [false, "refused while a work dialog is open"],
+    [true, "lets the install go ahead"],
+  ])("answering %s %s", async (ready) => {
+    const fake = desktopShell({
+      desktop_update_status: () => ({
+        ...enabled,
+        downloaded: true,
+        pending: { version: "1.0.15", notes: "" },
+      }),
+      desktop_update_install: () => new Promise(() => undefined),
+    });
+    const prepare = vi.fn(() => ready);
+    render(
+      <DesktopUpdateRoot>
+        {(slots) => <FakeRoot onPrepareForRestart={slots.onPrepareForRestart} ready={prepare} />}
+      </DesktopUpdateRoot>,
+    );
+    await settle();
+    fireEvent.click(screen.getByRole("button", { name: "Restart and install" }));
+    await settle();
+    expect(prepare).toHaveBeenCalledTimes(1);
+    const installs = fake.calls.filter((call) => call.command === "desktop_update_install");
+    expect(installs).toHaveLength(ready ? 1 : 0);
+    if (!ready) {
+      expect(screen.getByRole("alert").textContent).toBe(
+        "Finish the current operation and save your work before restarting.",
+      );
+    }
   });
 });
 
