@@ -3,6 +3,7 @@ import { createRoot } from "react-dom/client";
 import { initLocalization } from "./i18n";
 import { App } from "./shell/App";
 import { ErrorBoundary } from "./shell/ErrorBoundary";
+import { DesktopUpdateRoot } from "./updater";
 import "./shell/styles/index.css";
 
 /** Localization first; the window is drawn whether or not it could be set up. */
@@ -15,7 +16,7 @@ export async function mountApp(): Promise<void> {
   createRoot(document.getElementById("root")!).render(
     <StrictMode>
       <ErrorBoundary>
-        <App />
+        <DesktopUpdateRoot>{(slots) => <App {...slots} />}</DesktopUpdateRoot>
       </ErrorBoundary>
     </StrictMode>,
   );
