@@ -199,12 +199,12 @@ std::vector<std::pair<std::string, std::string>> form_fields(std::string_view qu
   while (start <= query.size()) {
     std::size_t end = query.find('&', start);
     if (end == std::string_view::npos) end = query.size();
-    std::string_view piece = query.substr(start, end - start);
-    if (!piece.empty()) {
-      std::size_t equals = piece.find('=');
-      std::string_view name = piece.substr(0, equals);
+    std::string_view pair_text = query.substr(start, end - start);
+    if (!pair_text.empty()) {
+      std::size_t equals = pair_text.find('=');
+      std::string_view name = pair_text.substr(0, equals);
       std::string_view value =
-          equals == std::string_view::npos ? std::string_view{} : piece.substr(equals + 1);
+          equals == std::string_view::npos ? std::string_view{} : pair_text.substr(equals + 1);
       fields.emplace_back(decode(name), decode(value));
     }
     start = end + 1;

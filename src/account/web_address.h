@@ -31,7 +31,7 @@ struct WebAddress {
 // name holds; a port that is not a number up to 65535.
 std::optional<WebAddress> parse_web_address(std::string_view text);
 
-// The query decoded as form fields: "&"-separated, empty pieces skipped, "+"
+// The query decoded as form fields: "&"-separated, empty pairs skipped, "+"
 // read as a blank and percent escapes decoded. Order kept, repeats kept.
 std::vector<std::pair<std::string, std::string>> form_fields(std::string_view query);
 

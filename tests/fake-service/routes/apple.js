@@ -165,12 +165,12 @@ module.exports = (service) => {
   });
 
   service.control("POST", "/apple/next", (ctx) => {
-    const spec = ctx.json || {};
+    const wanted = ctx.json || {};
     const plan = defaultPlan();
-    if (Array.isArray(spec.statuses) && spec.statuses.length > 0)
-      plan.statuses = spec.statuses.map(String);
-    if (spec.expiresIn !== undefined) plan.expiresIn = spec.expiresIn;
-    if (spec.credential && typeof spec.credential === "object") plan.credential = spec.credential;
+    if (Array.isArray(wanted.statuses) && wanted.statuses.length > 0)
+      plan.statuses = wanted.statuses.map(String);
+    if (wanted.expiresIn !== undefined) plan.expiresIn = wanted.expiresIn;
+    if (wanted.credential && typeof wanted.credential === "object") plan.credential = wanted.credential;
     ctx.state.apple.nextPlan = plan;
     return { ok: true };
   });
