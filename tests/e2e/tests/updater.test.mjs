@@ -1,0 +1,79 @@
+// The self-update in the real program: the fake update host offers a newer
+// release signed with the build's throw-away key; the notice appears, the
+// package downloads with visible progress and verifies, and on confirmation the
+// installer is handed to the launcher (which test builds only record) and the
+// program ends.
+import fs from "node:fs";
+import path from "node:path";
+
+import { assert, test, waitFor } from "../lib/harness.mjs";
+
+const noticeText = (app) =>
+  app.run(`const notice = document.querySelector(".desktop-update-notice");
+           return notice ? notice.textContent : "";`);
+
+const clickNoticeButton = (app, text) =>
+  app.run(
+    `const [text] = arguments;
+     const button = [...document.querySelectorAll(".desktop-update-notice button")]
+       .find((b) => b.textContent === text);
+     if (!button) return false;
+     button.click();
+     return true;`,
+    text,
+  );
+
+async function programEnded(app) {
+  try {
+    await app.run(`return 1;`);
+    return false;
+  } catch {
+    return true;
+  }
+}
+
+test(
+  "a newer release is found, downloaded with progress, verified and handed to the installer",
+  async (app) => {
+    const records = path.join(path.dirname(app.service.caDir), "updater-installer-starts.jsonl");
+    fs.rmSync(records, { force: true });
+    // The demo seed offers release 1.0.15; the page checks silently once it loads.
+    await app.service.reset({ demo: true });
+    await app.run(`location.reload();`);
+    await app.waitForPage();
+    await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {
+      what: "the update notice",
+      timeoutMs: 20000,
+    });
+    assert.match(await noticeText(app), /Installed version: 1\.0\.14/);
+
+    assert.ok(await clickNoticeButton(app, "Download update"));
+    const seen = new Set();
+    await waitFor(
+      async () => {
+        const value = await app.run(
+          `const bar = document.querySelector(".desktop-update-progress progress[max]");
+           return bar ? Number(bar.value) : null;`,
+        );
+        if (value !== null) seen.add(value);
+        return (await noticeText(app)).includes("Signature verified. The update is ready.");
+      },
+      { what: "the download to finish and verify", timeoutMs: 30000, intervalMs: 100 },
+    );
+    assert.ok(seen.size >= 2, `progress was visible (${[...seen].join(", ")})`);
+
+    assert.ok(await clickNoticeButton(app, "Restart and install"));
+    const started = await waitFor(
+      () => fs.existsSync(records) && fs.readFileSync(records, "utf8").trim(),
+      { what: "the launcher to record the installer", timeoutMs: 15000 },
+    );
+    const argv = JSON.parse(started.split("\n").pop());
+    assert.match(argv[0], /Sorvanta-Studio-update\.exe$/);
+    assert.deepEqual(argv.slice(1, 5), ["/P", "/R", "/UPDATE", "/ARGS"]);
+    const installer = fs.readFileSync(argv[0]);
+    assert.equal(installer.subarray(0, 2).toString("latin1"), "MZ");
+    assert.equal(installer.length, 16 * 1024 * 1024);
+    await waitFor(() => programEnded(app), { what: "the program to end", timeoutMs: 15000 });
+  },
+  { timeoutMs: 90000 },
+);
