@@ -37,8 +37,8 @@ test(
   async (app) => {
     const records = path.join(path.dirname(app.service.caDir), "updater-installer-starts.jsonl");
     fs.rmSync(records, { force: true });
-    // The demo seed offers release 1.0.15; the page checks silently once it loads.
-    await app.service.reset({ demo: true });
+    // The demo release 1.0.15; the page checks silently once it loads.
+    await app.service.control("POST", "/updates/demo");
     await app.run(`location.reload();`);
     await app.waitForPage();
     await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {

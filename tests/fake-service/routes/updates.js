@@ -10,10 +10,12 @@
 //   POST /updates/faults {name, faults:[…]} one fault per request, in order; a fault is
 //        {status} | {drop:"mid-body"} | {contentRange} | {headers} | {slowBody} | {declaredLength}
 //        | {etag} (the package's validator changes before this answer)
+//   POST /updates/demo                     offer the demo release (below)
 //   GET  /updates                          manifest, package names and sizes, faults left
 //
-// With --demo, a release 1.0.15 signed with the build's throw-away key is
-// offered, served slowly enough that its progress can be watched.
+// The demo release: 1.0.15, signed with the build's throw-away key and served
+// slowly enough that its progress can be watched. The demo run (--demo) offers
+// it from the start.
 const crypto = require("node:crypto");
 const fs = require("node:fs");
 const os = require("node:os");
@@ -37,7 +39,11 @@ function packageEntry(bytes) {
 
 function manifestFor({ version, name, signature, notes, pub_date, target, layout }) {
   const url = RELEASES + name;
-  const manifest = { version, notes: notes ?? `Sorvanta ${version}`, pub_date: pub_date ?? "2026-12-01T09:30:00Z" };
+  const manifest = {
+    version,
+    notes: notes ?? `Sorvanta ${version}`,
+    pub_date: pub_date ?? "2026-12-01T09:30:00Z",
+  };
   if (layout === "top") return { ...manifest, url, signature };
   return { ...manifest, platforms: { [target || "windows-x86_64-nsis"]: { url, signature } } };
 }
@@ -63,9 +69,13 @@ function signedDemoRelease(caDir) {
     const bytes = demoPackage();
     const file = path.join(dir, DEMO_NAME);
     fs.writeFileSync(file, bytes);
-    execFileSync("minisign", ["-S", "-s", key, "-m", file, "-x", `${file}.minisig`, "-t", "demo release"], {
-      stdio: "ignore",
-    });
+    execFileSync(
+      "minisign",
+      ["-S", "-s", key, "-m", file, "-x", `${file}.minisig`, "-t", "demo release"],
+      {
+        stdio: "ignore",
+      },
+    );
     const signature = fs.readFileSync(`${file}.minisig`).toString("base64");
     demoRelease = { bytes, signature };
   } catch (err) {
@@ -82,11 +92,10 @@ function parseRange(value) {
 }
 
 module.exports = (service) => {
-  service.seed((state, { demo }) => {
-    state.updates = { manifest: null, packages: {}, faults: {} };
-    if (!demo) return;
+  // Offers the signed demo release; answers whether the build's key was found.
+  const offerDemoRelease = (state) => {
     const release = signedDemoRelease(service.caDir);
-    if (!release) return;
+    if (!release) return false;
     state.updates.packages[DEMO_NAME] = packageEntry(release.bytes);
     state.updates.faults[DEMO_NAME] = [];
     state.updates.demoPace = { chunkBytes: 512 * 1024, intervalMs: 100 };
@@ -96,6 +105,14 @@ module.exports = (service) => {
       signature: release.signature,
       notes: "Faster storyboard previews.\nNew cast styles in the library.",
     });
+    return true;
+  };
+
+  // Only the demo run (started with --demo) offers an update from the start, so that a
+  // test's demo data does not bring a notice along.
+  service.seed((state, { demo }) => {
+    state.updates = { manifest: null, packages: {}, faults: {} };
+    if (demo && service.demo) offerDemoRelease(state);
   });
 
   service.route(
@@ -115,10 +132,12 @@ module.exports = (service) => {
     (ctx) => {
       const updates = ctx.state.updates;
       const entry = updates.packages[ctx.params.name];
-      if (!entry) return { status: 404, headers: { "content-type": "text/plain" }, body: "not found" };
+      if (!entry)
+        return { status: 404, headers: { "content-type": "text/plain" }, body: "not found" };
       const fault = (updates.faults[ctx.params.name] || []).shift() || {};
       if (fault.etag) entry.etag = fault.etag;
-      if (fault.status) return { status: fault.status, headers: { "content-type": "text/plain" }, body: "fault" };
+      if (fault.status)
+        return { status: fault.status, headers: { "content-type": "text/plain" }, body: "fault" };
 
       const size = entry.bytes.length;
       const headers = {
@@ -131,7 +150,8 @@ module.exports = (service) => {
       let start = 0;
       const offset = parseRange(ctx.headers.range);
       const ifRange = ctx.headers["if-range"];
-      const validatorHolds = ifRange === undefined || ifRange === entry.etag || ifRange === entry.lastModified;
+      const validatorHolds =
+        ifRange === undefined || ifRange === entry.etag || ifRange === entry.lastModified;
       if (offset !== null && validatorHolds) {
         if (offset >= size) {
           return { status: 416, headers: { "content-range": `bytes */${size}` }, body: "" };
@@ -165,6 +185,11 @@ module.exports = (service) => {
     return { manifest: updates.manifest, etag: updates.packages[spec.name].etag };
   });
 
+  service.control("POST", "/updates/demo", (ctx) => {
+    if (!offerDemoRelease(ctx.state)) throw new Error("the build's updater key was not found");
+    return { manifest: ctx.state.updates.manifest };
+  });
+
   service.control("POST", "/updates/manifest", (ctx) => {
     ctx.state.updates.manifest = ctx.json ? (ctx.json.manifest ?? null) : null;
     return { manifest: ctx.state.updates.manifest };
@@ -172,7 +197,8 @@ module.exports = (service) => {
 
   service.control("POST", "/updates/faults", (ctx) => {
     const { name, faults } = ctx.json || {};
-    if (typeof name !== "string" || !Array.isArray(faults)) throw new Error("faults need a name and a list");
+    if (typeof name !== "string" || !Array.isArray(faults))
+      throw new Error("faults need a name and a list");
     ctx.state.updates.faults[name] = faults.slice();
     return { name, faults: faults.length };
   });
