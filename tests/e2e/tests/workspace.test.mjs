@@ -1,0 +1,150 @@
+// The page's root in the real program: e-mail code sign-in against the fake
+// service, the cloud project list in the rail, opening a project, a reload
+// that restores the workspace and the session, and signing out.
+import { assert, test, waitFor } from "../lib/harness.mjs";
+
+const email = "demo@sorvanta.test";
+const demoTitles = [
+  "The Last Train to Harbor City",
+  "Lanterns Over Jade Hill",
+  "Rain Check",
+  "Paper Moon Bakery",
+];
+
+// Types into a React-controlled field the way a keyboard would reach it.
+const typeInto = (app, selector, text) =>
+  app.run(
+    `const [selector, text] = arguments;
+     const field = document.querySelector(selector);
+     const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
+     setter.call(field, text);
+     field.dispatchEvent(new Event("input", { bubbles: true }));
+     return field.value;`,
+    selector,
+    text,
+  );
+
+const railTitles = (app) =>
+  app.run(`return [...document.querySelectorAll(".project-row .project-row-title")]
+    .map((title) => title.textContent);`);
+
+const clickButtonWithText = (app, selector, text) =>
+  app.run(
+    `const [selector, text] = arguments;
+     const target = [...document.querySelectorAll(selector)]
+       .find((element) => element.textContent.includes(text));
+     if (!target) return false;
+     target.click();
+     return true;`,
+    selector,
+    text,
+  );
+
+async function signInWithEmailCode(app) {
+  await app.session.click(await app.session.find(".avatar-button"));
+  await waitFor(() => app.run(`return !!document.querySelector(".connection-sheet");`), {
+    what: "the connection sheet",
+  });
+  assert.ok(await clickButtonWithText(app, ".auth-method-option", "Email"));
+  await waitFor(() => app.run(`return !!document.querySelector('input[type="email"]');`), {
+    what: "the e-mail field",
+  });
+  assert.equal(await typeInto(app, 'input[type="email"]', email), email);
+  await app.session.click(await app.session.find(".send-code-button"));
+  await waitFor(
+    () =>
+      app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
+    {
+      what: "the resend countdown after the code was sent",
+    },
+  );
+  const { code } = await app.service.control(
+    "GET",
+    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
+  );
+  assert.match(code, /^\d+$/);
+  await typeInto(app, 'input[autocomplete="one-time-code"]', code);
+  await app.session.click(await app.session.find(".connection-footer .primary-button"));
+}
+
+test(
+  "sign in with an e-mail code, open a project, reload into the same workspace, sign out",
+  async (app) => {
+    await app.service.reset({ demo: true });
+    await app.run(`location.reload();`);
+    await app.waitForPage();
+    await waitFor(() => app.run(`return document.documentElement.dataset.platform === "linux";`), {
+      what: "the page to learn its platform",
+    });
+    assert.deepEqual(await railTitles(app), []);
+
+    await signInWithEmailCode(app);
+    await waitFor(() => app.run(`return !document.querySelector(".connection-sheet");`), {
+      what: "the sheet to close after signing in",
+    });
+    const titles = await waitFor(
+      async () => {
+        const shown = await railTitles(app);
+        return shown.length >= demoTitles.length && shown;
+      },
+      { what: "the cloud projects in the rail" },
+    );
+    for (const title of demoTitles) assert.ok(titles.includes(title), `${title} in ${titles}`);
+    assert.deepEqual(await app.invoke("has_access_token"), { ok: true, value: true });
+
+    assert.ok(await clickButtonWithText(app, ".project-row", "Rain Check"));
+    await waitFor(
+      () =>
+        app.run(`return document.querySelector(".project-row.is-active")?.textContent.includes("Rain Check")
+        && document.querySelector("main h2")?.textContent === "Rain Check";`),
+      { what: "the opened project" },
+    );
+    await waitFor(
+      async () =>
+        (await app.service.requests({ method: "GET", path: "/v1/tobrel/drama/project/303" }))
+          .length > 0,
+      { what: "the detail read of the opened project" },
+    );
+
+    // The works view is part of the stored workspace; the cloud list comes back from the service.
+    assert.ok(await clickButtonWithText(app, ".rail-item", "Works"));
+    await waitFor(
+      () =>
+        app.run(
+          `return JSON.parse(localStorage.getItem("sorvanta.desktop.workspace.v1")).view === "projects";`,
+        ),
+      {
+        what: "the workspace to be stored",
+      },
+    );
+    await app.run(`location.reload();`);
+    await app.waitForPage();
+    await waitFor(async () => (await railTitles(app)).length >= demoTitles.length, {
+      what: "the cloud projects after the reload",
+    });
+    assert.equal(
+      await app.run(`return document.querySelector(".rail-item.is-active")?.textContent;`),
+      "Works",
+    );
+    assert.equal(
+      await app.run(
+        `return document.querySelector(".avatar-button").classList.contains("is-connected");`,
+      ),
+      true,
+    );
+
+    await app.session.click(await app.session.find(".avatar-button"));
+    await waitFor(() => clickButtonWithText(app, ".connection-footer button", "Sign out"), {
+      what: "the sign-out button",
+    });
+    await waitFor(async () => (await railTitles(app)).length === 0, {
+      what: "the cloud projects to leave the rail",
+    });
+    assert.deepEqual(await app.invoke("has_access_token"), { ok: true, value: false });
+    assert.equal(
+      await app.run(`return document.querySelector(".sync-note strong").textContent;`),
+      "Local drafts",
+    );
+  },
+  { timeoutMs: 90000 },
+);
