@@ -50,6 +50,12 @@ void PageBridge::listen(WebKitUserContentManager* manager) {
 void PageBridge::attach(WebKitWebView* view, ShellWindow* window) {
   view_ = view;
   window_ = window;
+  // Answers that finish after the window closed have nowhere to go.
+  g_signal_connect_swapped(view, "destroy", G_CALLBACK(+[](PageBridge* bridge) {
+                             bridge->view_ = nullptr;
+                             bridge->window_ = nullptr;
+                           }),
+                           this);
 }
 
 void PageBridge::on_message(WebKitUserContentManager*, WebKitJavascriptResult* message,

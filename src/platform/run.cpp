@@ -89,6 +89,9 @@ std::optional<AppContext> build_context() {
 
 void on_last_window_closed(GtkWidget*, gpointer) { gtk_main_quit(); }
 
+// The page (or a WebDriver session) asked to close: the window goes with it.
+void on_page_close(WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }
+
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer bridge) {
   if (event == WEBKIT_LOAD_COMMITTED) static_cast<PageBridge*>(bridge)->page_committed();
 }
@@ -114,6 +117,7 @@ void create_main_window(Application& app) {
   guard_navigation(view, config, &app.opener);
   serve_automation(web_context, view, config);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), app.bridge.get());
+  g_signal_connect(view, "close", G_CALLBACK(on_page_close), app.window->gtk_window());
   g_signal_connect(app.window->gtk_window(), "destroy", G_CALLBACK(on_last_window_closed), nullptr);
   const std::string page = config.asset_origin + "/" + config.window.url;
   webkit_web_view_load_uri(view, page.c_str());
