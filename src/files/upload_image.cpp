@@ -76,13 +76,14 @@ Image upright_within_longest_side(DecodedImage decoded) {
   return resize_lanczos3(image, fitted.width, fitted.height);
 }
 
-// Pass after pass of the quality ladder, shrinking between passes while allowed.
-Outcome<std::vector<std::uint8_t>> encode_under_target(RgbImage rgb) {
+}  // namespace
+
+Outcome<std::vector<std::uint8_t>> encode_within(RgbImage rgb, std::size_t target) {
   for (int pass = 0;; ++pass) {
     for (int quality : kQualityLadder) {
       Outcome<std::vector<std::uint8_t>> encoded = encode_baseline_jpeg(rgb, quality);
       if (!encoded) return fail(kImageCompressionFailed);
-      if (encoded->size() < kSizeTarget) return encoded;
+      if (encoded->size() < target) return encoded;
     }
     if (pass == kShrinkSteps || std::max(rgb.width, rgb.height) < kSmallestShrinkableSide) {
       return fail(kImageCompressionFailed);
@@ -91,8 +92,6 @@ Outcome<std::vector<std::uint8_t>> encode_under_target(RgbImage rgb) {
     rgb = resize_lanczos3(rgb, smaller.width, smaller.height);
   }
 }
-
-}  // namespace
 
 PixelSize fit_longest_side(PixelSize size) {
   std::uint32_t longest = std::max(size.width, size.height);
@@ -118,7 +117,7 @@ Outcome<std::vector<std::uint8_t>> prepare_upload_image(std::span<const std::uin
   Outcome<DecodedImage> decoded = decode(format, bytes);
   if (!decoded) return decoded.failure();
   Image image = upright_within_longest_side(std::move(decoded).value());
-  return encode_under_target(image_to_rgb_on_white(image));
+  return encode_within(image_to_rgb_on_white(image), kSizeTarget);
 }
 
 }  // namespace sorvanta

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/outcome.h"
+#include "files/image_pixels.h"
 
 namespace sorvanta {
 
@@ -21,6 +22,11 @@ PixelSize fit_longest_side(PixelSize size);
 
 // One shrink step between quality ladders: each side times 0.8, at least 1.
 PixelSize shrink_step(PixelSize size);
+
+// The quality ladder (85 down to 40) against a size target, shrinking by 0.8
+// per side between passes, at most three times and only while the longer side
+// is at least 641 pixels. Answers the first encoding under the target.
+Outcome<std::vector<std::uint8_t>> encode_within(RgbImage rgb, std::size_t target);
 
 // Turns a picked picture (its bytes and its lower-case extension) into a
 // baseline JPEG under 2 MiB, upright, at most 2048 pixels on its longer side,
