@@ -204,6 +204,29 @@ describe("App session guard", () => {
   });
 });
 
+describe("App detail reads", () => {
+  it("drops a detail answer when the selection moved on while it was read", async () => {
+    const firstRead = deferred<unknown>();
+    installService({
+      signedIn: true,
+      projects: () => listReply("Harbor Lights", "Paper Moon"),
+      detail: (id) => (id === 1 ? firstRead.promise : detailReply(2, "Paper Moon")),
+    });
+    render(<App />);
+    await within(rail()).findByText("Paper Moon");
+    await waitFor(() =>
+      expect(callsOf("api_request", "v1/tobrel/drama/project/1")).toHaveLength(1),
+    );
+    fireEvent.click(within(rail()).getByText("Paper Moon"));
+    await waitFor(() =>
+      expect(callsOf("api_request", "v1/tobrel/drama/project/2")).not.toHaveLength(0),
+    );
+    await act(async () => firstRead.resolve(detailReply(1, "Stale Harbor Lights")));
+    expect(within(rail()).queryByText("Stale Harbor Lights")).toBeNull();
+    expect(within(rail()).getByText("Harbor Lights")).toBeTruthy();
+  });
+});
+
 describe("App focus refresh", () => {
   it.each([
     [1000, 1],

@@ -30,6 +30,7 @@ import type { ApiResult, AppInfo, PricesAndStyles } from "../api/types";
 import { ConnectionSheet, type CodeMethod } from "../account/ConnectionSheet";
 import { tryPrepareForRestart } from "../bridge";
 import { AiConsentDialog } from "./AiConsentDialog";
+import { useAiConsent } from "./aiConsent";
 import { CommandPalette } from "./CommandPalette";
 import { CreationPathModal } from "./CreationPathModal";
 import { startDetailChain } from "./detailPolling";
@@ -53,7 +54,6 @@ import {
 
 export const fastPollWindow = 45_000;
 export const focusRefreshInterval = 1_500;
-export const aiConsentStorageKey = "sorvanta.desktop.ai-consent.v1";
 
 type DialogName =
   | "creationForm"
@@ -135,14 +135,6 @@ function initialWorkspaceState() {
 
 const emptyStorage = { getItem: () => null } as unknown as Storage;
 
-function hasConsent(): boolean {
-  try {
-    return localStore()?.getItem(aiConsentStorageKey) === "accepted";
-  } catch {
-    return false;
-  }
-}
-
 function isSuccessStatus(result: ApiResult): boolean {
   return result.status >= 200 && result.status <= 299;
 }
@@ -196,7 +188,6 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   const fastPollDeadline = useRef(0);
   const lastFocusRefreshAt = useRef(0);
   const inFlightSync = useRef<{ promise: Promise<void>; generation: number } | null>(null);
-  const aiConsentWaiters = useRef<((agreed: boolean) => void)[]>([]);
 
   const generation = session.generation;
   const connected = session.connected;
@@ -479,30 +470,11 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
     [generation, guard, handleApiError],
   );
 
-  const requireAiConsent = useCallback((): Promise<boolean> => {
-    if (hasConsent()) return Promise.resolve(true);
-    return new Promise<boolean>((resolve) => {
-      aiConsentWaiters.current.push(resolve);
-      openDialog("aiConsent");
-    });
-  }, [openDialog]);
-
-  const answerAiConsent = useCallback(
-    (agreed: boolean) => {
-      if (agreed) {
-        try {
-          localStore()?.setItem(aiConsentStorageKey, "accepted");
-        } catch {
-          // Without storage the question is asked again next time.
-        }
-      }
-      closeDialogs("aiConsent");
-      const waiters = aiConsentWaiters.current;
-      aiConsentWaiters.current = [];
-      for (const resolve of waiters) resolve(agreed);
-    },
-    [closeDialogs],
+  const setConsentOpen = useCallback(
+    (open: boolean) => (open ? openDialog("aiConsent") : closeDialogs("aiConsent")),
+    [openDialog, closeDialogs],
   );
+  const { requireAiConsent, answerAiConsent } = useAiConsent(setConsentOpen);
 
   // Sign-in handlers of the connection sheet.
   const refusedChange = () => new Error(t("account.signInFailed"));
