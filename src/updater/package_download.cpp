@@ -78,6 +78,8 @@ class Attempt final : public HttpBodyReader {
       }
       expected_end_ = length;
       held_.validator = validator_of(head);
+      // One allocation for the whole package: memory stays flat at its size.
+      if (length) held_.bytes.reserve(static_cast<std::size_t>(*length));
     } else if (head.status == 206) {
       if (offset == 0) return stop(Verdict::Fail, network_failed_error());
       const auto range = head.header("content-range");
@@ -89,6 +91,7 @@ class Attempt final : public HttpBodyReader {
       }
       held_.total = parsed->second;
       expected_end_ = parsed->first;
+      held_.bytes.reserve(static_cast<std::size_t>(parsed->second));
     } else if (head.status == 416) {
       if (offset == 0) return stop(Verdict::Fail, network_failed_error());
       held_.drop();

@@ -4,7 +4,7 @@
 // and faults scripted per request of one package.
 //
 // Control:
-//   POST /updates/release {version, name, bodyBase64, signature, notes?, pub_date?,
+//   POST /updates/release {version, name, bodyBase64 | size, signature, notes?, pub_date?,
 //                          target? ("windows-x86_64-nsis"), layout? ("platforms" | "top")}
 //   POST /updates/manifest {manifest}      raw manifest object, or null for 204 "no update"
 //   POST /updates/faults {name, faults:[…]} one fault per request, in order; a fault is
@@ -48,9 +48,9 @@ function manifestFor({ version, name, signature, notes, pub_date, target, layout
   return { ...manifest, platforms: { [target || "windows-x86_64-nsis"]: { url, signature } } };
 }
 
-// A package the demo can offer: an executable header and deterministic filler.
-function demoPackage() {
-  const bytes = Buffer.alloc(DEMO_SIZE);
+// A package of `size` bytes: an executable header and deterministic filler.
+function fillerPackage(size) {
+  const bytes = Buffer.alloc(size);
   bytes.write("MZ", 0, "latin1");
   for (let i = 2; i < bytes.length; i++) bytes[i] = (i * 31 + (i >> 8)) & 0xff;
   return bytes;
@@ -66,7 +66,7 @@ function signedDemoRelease(caDir) {
   if (!key || !fs.existsSync(key)) return null;
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "fake-updates-"));
   try {
-    const bytes = demoPackage();
+    const bytes = fillerPackage(DEMO_SIZE);
     const file = path.join(dir, DEMO_NAME);
     fs.writeFileSync(file, bytes);
     execFileSync(
@@ -174,11 +174,13 @@ module.exports = (service) => {
 
   service.control("POST", "/updates/release", (ctx) => {
     const spec = ctx.json || {};
-    if (typeof spec.name !== "string" || typeof spec.bodyBase64 !== "string") {
-      throw new Error("a release needs a name and bodyBase64");
+    const sized = Number.isInteger(spec.size) && spec.size > 0;
+    if (typeof spec.name !== "string" || (typeof spec.bodyBase64 !== "string" && !sized)) {
+      throw new Error("a release needs a name and bodyBase64 or size");
     }
+    const bytes = sized ? fillerPackage(spec.size) : Buffer.from(spec.bodyBase64, "base64");
     const updates = ctx.state.updates;
-    updates.packages[spec.name] = packageEntry(Buffer.from(spec.bodyBase64, "base64"));
+    updates.packages[spec.name] = packageEntry(bytes);
     updates.faults[spec.name] = [];
     updates.demoPace = null;
     updates.manifest = manifestFor(spec);

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Updater benchmarks against public tools, on a test build directory:
+#  1. download of a 200 MiB package from the fake update host: the updater's
+#     code against curl (throughput ratio) and its peak memory (it holds the
+#     package in memory, so the peak should stay near the package size);
+#  2. verification of that package: the updater's check against `minisign -V`.
+#
+#   bench/updater/run.sh [build dir, default build-test]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build-test}" && pwd)
+settings="$build/generated/app/build_settings.h"
+port=$(sed -n 's/^#define SORVANTA_LOOPBACK_PORT \([0-9]*\)$/\1/p' "$settings")
+[ "${port:-0}" -gt 0 ] || { echo "a test or demo build is needed" >&2; exit 1; }
+control="http://127.0.0.1:$((port + 1))"
+work=$(mktemp -d)
+trap 'node "$root/tests/fake-service/daemon.js" stop --pid-file "$work/service.pid" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+
+size=$((200 * 1024 * 1024))
+name="Sorvanta-Studio-9.0.0-build1-x64-setup.exe"
+url="https://updates.veltrop.test/sorvanta/releases/$name"
+
+echo "building the bench program"
+c++ -std=c++20 -O2 -I"$root/src" -I"$build/generated" "$root/bench/updater/updater_bench.cpp" \
+  "$build/src/libsorvanta_core.a" $(pkg-config --libs libcurl libsodium zlib icu-uc) \
+  -o "$work/updater_bench"
+
+if ! curl -sf "$control/health" >/dev/null; then
+  node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port "$((port + 1))" \
+    --ca-dir "$build/fake-service-ca" --pid-file "$work/service.pid"
+fi
+curl -sf -X POST "$control/reset" -d '{}' >/dev/null
+curl -sf -X POST "$control/updates/release" \
+  -d "{\"version\":\"9.0.0\",\"name\":\"$name\",\"size\":$size,\"signature\":\"-\"}" >/dev/null
+
+curl_run() {
+  curl -sf --cacert "$build/fake-service-ca/ca.pem" --connect-to "::127.0.0.1:$port" --noproxy '*' \
+    -H 'accept-encoding: identity' -o "$1" -w '%{time_total}\n' "$url"
+}
+
+echo "download of $((size / 1048576)) MiB, three runs each"
+for run in 1 2 3; do
+  c=$(curl_run /dev/null)
+  /usr/bin/time -v "$work/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
+  ours=$(sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' "$work/ours.txt")
+  rss=$(sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\)/\1/p' "$work/time.txt")
+  awk -v c="$c" -v o="$ours" -v r="$rss" -v s="$size" 'BEGIN {
+    printf "  run: curl %.2f s, updater %.2f s, throughput ratio (updater/curl) %.2f, peak RSS %.0f MiB (%.2f x package)\n",
+      c, o, c / o, r / 1024, r * 1024 / s }'
+done
+
+echo "verification of the same package, three runs each"
+curl_run "$work/package" >/dev/null
+minisign -S -s "$build/updater-signing/minisign.key" -m "$work/package" -x "$work/package.minisig" \
+  -t bench >/dev/null
+for run in 1 2 3; do
+  start=$(date +%s.%N)
+  minisign -Vq -p "$build/updater-signing/minisign.pub" -m "$work/package" -x "$work/package.minisig"
+  m=$(echo "$(date +%s.%N) - $start" | bc)
+  # The updater checks a package it already holds in memory; its own time is
+  # that check, while the whole run also reads the file (minisign streams it).
+  start=$(date +%s.%N)
+  check=$("$work/updater_bench" verify "$work/package" "$work/package.minisig" \
+    "$build/updater-signing/minisign.pub" | sed -n 's/.*seconds=\([0-9.]*\).*/\1/p')
+  whole=$(echo "$(date +%s.%N) - $start" | bc)
+  awk -v m="$m" -v o="$check" -v w="$whole" 'BEGIN {
+    printf "  run: minisign -V %.3f s, updater check %.3f s, time ratio (updater/minisign) %.2f; whole run with reading the file %.3f s\n", m, o, o / m, w }'
+done
