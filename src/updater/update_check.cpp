@@ -59,10 +59,6 @@ Outcome<std::optional<PendingUpdate>> desktop_update_check(const CommandEnv& env
   const UpdaterRuntime& runtime = updater_runtime(env);
   auto target = update_target(runtime);
   if (!target) return target.failure();
-  auto manifest_address = split_address(runtime.manifest_url);
-  if (!manifest_address || manifest_address->scheme != "https" || runtime.http == nullptr) {
-    return fail("UPDATE_UNAVAILABLE");
-  }
   if (env.updater == nullptr) return fail("UPDATE_STATE_UNAVAILABLE");
   DesktopUpdaterState& state = *env.updater;
   auto busy = BusyClaim::take(state);
@@ -71,6 +67,11 @@ Outcome<std::optional<PendingUpdate>> desktop_update_check(const CommandEnv& env
     auto guard = updater_state_unavailable(state.lock.lock());
     if (!guard) return guard.failure();
     if (state.entry && state.entry->package) return {pending_update_from(*state.entry->release)};
+  }
+  // The check's own settings: one https endpoint and a transport to reach it.
+  auto manifest_address = split_address(runtime.manifest_url);
+  if (!manifest_address || manifest_address->scheme != "https" || runtime.http == nullptr) {
+    return fail("UPDATE_UNAVAILABLE");
   }
 
   std::string body;

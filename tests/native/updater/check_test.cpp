@@ -194,6 +194,17 @@ TEST(UpdateCheck, OutcomesAndTheEntryTheyLeave) {
   }
 }
 
+TEST(UpdateCheck, AnUnusableManifestAddressMakesTheUpdaterUnavailable) {
+  for (const char* address :
+       {"http://updates.veltrop.test/sorvanta/desktop/stable/latest.json", "not an address", ""}) {
+    UpdaterRig rig;
+    rig.runtime.manifest_url = address;
+    EXPECT_EQ(desktop_update_check(rig.env).error(), "UPDATE_UNAVAILABLE") << address;
+    EXPECT_FALSE(rig.state.busy);
+    EXPECT_TRUE(rig.http.requests.empty());
+  }
+}
+
 TEST(UpdateCheck, AnswersFromADownloadedPackageWithoutARequest) {
   UpdaterRig rig;
   rig.offer("1.0.15", "", "sig");
