@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/build_settings.h"
+#include "app/window_icon.h"
 
 namespace sorvanta {
 namespace {
@@ -69,6 +70,7 @@ AppConfig build_config() {
   config.asset_origin = "sorvanta://localhost";
   config.window = main_window();
   config.release_csp = release_content_security_policy(config.service_base);
+  config.default_window_icon_rgba = default_window_icon_rgba();
 #ifndef NDEBUG
   config.development_csp = std::string(kDevelopmentCsp);
   config.development_url = "http://localhost:1420/";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +81,8 @@ struct AppConfig {
   // server; empty otherwise.
   std::string development_csp;
   std::string development_url;  // "http://localhost:1420/" in debug builds, else empty
+  // 32 x 32 RGBA pixels shown where the desktop has no icon of its own.
+  std::span<const std::uint8_t> default_window_icon_rgba;
 };
 
 // The release content-security policy, with the service's origin as the one

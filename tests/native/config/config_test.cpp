@@ -49,6 +49,7 @@ TEST(Config, IdentityAndWindow) {
   EXPECT_EQ(std::make_pair(w.min_width, w.min_height), std::make_pair(1080, 680));
   EXPECT_TRUE(w.create && w.center && w.resizable && w.maximizable && w.minimizable && w.closable &&
               w.focus && w.visible && w.decorations && w.drag_drop_enabled);
+  EXPECT_EQ(config.default_window_icon_rgba.size(), 4096u);
   EXPECT_FALSE(w.fullscreen || w.maximized || w.transparent || w.always_on_top || w.skip_taskbar ||
                w.zoom_hotkeys_enabled || w.incognito);
 }
