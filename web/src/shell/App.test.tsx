@@ -266,7 +266,14 @@ describe("App layers and restart", () => {
     fireEvent.keyDown(window, { key: "K", ctrlKey: true, shiftKey: true });
     expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
 
+    fireEvent.click(screen.getByRole("button", { name: "Account" }));
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+    expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Not now" }));
+
     fireEvent.keyDown(window, { key: "n", ctrlKey: true });
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+    expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
     const chooser = screen.getByRole("dialog", { name: "Choose how to shoot" });
     fireEvent.click(within(chooser).getByRole("button", { name: "Director mode" }));
     expect(screen.getByRole("dialog", { name: "Not available yet" })).toBeTruthy();

@@ -109,6 +109,8 @@ const layersAboveOpeners: readonly DialogName[] = [
   "aiConsent",
 ];
 
+const layersAbovePalette: readonly DialogName[] = [...workDialogs, "connection", "creationChooser"];
+
 interface DetailState {
   projectId: string;
   state: "loading" | "ready" | "error";
@@ -184,6 +186,8 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   workspaceRef.current = workspace;
   const dialogsRef = useRef(dialogs);
   dialogsRef.current = dialogs;
+  const previewRef = useRef(preview);
+  previewRef.current = preview;
   const detailReadSequence = useRef(0);
   const fastPollDeadline = useRef(0);
   const lastFocusRefreshAt = useRef(0);
@@ -569,8 +573,10 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   // Openers.
   const anyOpen = (names: readonly DialogName[]) => names.some((name) => dialogsRef.current[name]);
 
+  // The palette lies at the lowest dialog layer: it never opens underneath another layer, where it
+  // would take the keyboard focus without being seen.
   const openPalette = useCallback(() => {
-    if (anyOpen(workDialogs)) return;
+    if (anyOpen(layersAbovePalette) || previewRef.current) return;
     openDialog("palette");
   }, [openDialog]);
 
