@@ -95,7 +95,7 @@ Outcome<std::vector<std::string>> stage_installer(std::span<const std::uint8_t> 
   if (kind == PackageKind::Zip) {
     auto file = extract_zip_installer(package, kPackageSizeLimit);
     if (!file) return fail("UPDATE_INSTALL_FAILED");
-    extracted = std::move(file->bytes);
+    extracted = std::move(*file);
     installer = extracted;
     kind = package_kind_of(installer);
   }

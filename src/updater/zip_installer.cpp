@@ -147,8 +147,8 @@ Outcome<std::vector<std::uint8_t>> inflate_entry(const Reader& zip, const Entry&
 
 }  // namespace
 
-Outcome<ZipFile> extract_zip_installer(std::span<const std::uint8_t> archive,
-                                       std::uint64_t size_limit) {
+Outcome<std::vector<std::uint8_t>> extract_zip_installer(std::span<const std::uint8_t> archive,
+                                                         std::uint64_t size_limit) {
   const Reader zip{archive};
   auto entries = read_directory(zip, size_limit);
   if (!entries) return entries.failure();
@@ -161,9 +161,7 @@ Outcome<ZipFile> extract_zip_installer(std::span<const std::uint8_t> archive,
     }
   }
   if (installer == nullptr) return fail("no installer in the ZIP archive");
-  auto bytes = inflate_entry(zip, *installer);
-  if (!bytes) return bytes.failure();
-  return ZipFile{installer->name, std::move(*bytes)};
+  return inflate_entry(zip, *installer);
 }
 
 }  // namespace sorvanta
