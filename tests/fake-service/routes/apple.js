@@ -6,6 +6,8 @@
 //
 // Control: POST /apple/next {statuses?, expiresIn?, credential?} shapes the
 // next web sign-in that starts (default: one "pending", then "complete").
+
+const { publicUser } = require("../lib/user_record");
 const crypto = require("node:crypto");
 
 const AUTHORIZE = "https://appleid.apple.com/auth/authorize";
@@ -17,17 +19,6 @@ function defaultPlan() {
   return { statuses: ["pending", "complete"], expiresIn: 120, credential: {} };
 }
 
-function publicUser(user) {
-  return {
-    id: user.id,
-    nickname: user.nickname,
-    email: user.email || "",
-    phone: user.phone || "",
-    avatar: user.avatar || "",
-    credits: user.credits,
-    memberLevel: user.memberLevel,
-  };
-}
 
 module.exports = (service) => {
   service.seed((state) => {

@@ -3,6 +3,8 @@
 // Every code the fake service sends is "123456" unless a test sets another
 // through the control port (POST /codes {contact, code}).
 
+const { publicUser } = require("../lib/user_record");
+
 const DEFAULT_CODE = "123456";
 
 function contactKey(body) {
@@ -12,17 +14,6 @@ function contactKey(body) {
   return null;
 }
 
-function publicUser(user) {
-  return {
-    id: user.id,
-    nickname: user.nickname,
-    email: user.email || "",
-    phone: user.phone || "",
-    avatar: user.avatar || "",
-    credits: user.credits,
-    memberLevel: user.memberLevel,
-  };
-}
 
 module.exports = (service) => {
   service.seed((state) => {

@@ -138,7 +138,8 @@ export type EpisodeStepState = "idle" | "running" | "done" | "needs_user";
 export interface EpisodeStep {
   id: EpisodeStepId;
   eyebrow: string;
-  label: EpisodeStepId;
+  // The step id for service projects; local drafts carry their own label.
+  label: string;
   state: EpisodeStepState;
   progress?: number;
 }

@@ -116,7 +116,7 @@ export function createLocalDraft(request: LocalDraftRequest, now: number): Works
         ],
       },
     ],
-  } as unknown as WorkspaceProject;
+  };
 }
 
 interface Selection {
