@@ -36,10 +36,15 @@ export class FakeService {
     );
   }
 
+  // A service this run did not start (no pid file) is left running.
   stop() {
-    execFileSync(process.execPath, [this.daemon, "stop", "--pid-file", this.pidFile], {
-      stdio: "inherit",
-    });
+    try {
+      execFileSync(process.execPath, [this.daemon, "stop", "--pid-file", this.pidFile], {
+        stdio: "inherit",
+      });
+    } catch (error) {
+      console.log(`e2e: could not stop the fake service: ${error.message}`);
+    }
   }
 
   async control(method, route, body) {
