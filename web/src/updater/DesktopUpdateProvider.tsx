@@ -43,18 +43,12 @@ function pageStorage(): Storage | null {
 export interface DesktopUpdateProviderProps {
   children?: ReactNode;
   prepareForRestart?: PrepareForRestart;
-  /** Tests hand in their own controller; the page makes one for its lifetime. */
-  controller?: DesktopUpdateController;
 }
 
-export function DesktopUpdateProvider({
-  children,
-  prepareForRestart,
-  controller: given,
-}: DesktopUpdateProviderProps) {
+export function DesktopUpdateProvider({ children, prepareForRestart }: DesktopUpdateProviderProps) {
+  // One controller for the life of the page.
   const [controller] = useState(
-    () =>
-      given ?? new DesktopUpdateController(desktopUpdateBridge, pageStorage(), () => Date.now()),
+    () => new DesktopUpdateController(desktopUpdateBridge, pageStorage(), () => Date.now()),
   );
   const [registry] = useState(createRestartBlockerRegistry);
   const prepareRoot = useRef<PrepareForRestart | undefined>(prepareForRestart);
