@@ -142,11 +142,7 @@ std::string source_text(const std::vector<Asset>& assets, const sorvanta::Perfec
   return out.str();
 }
 
-// Rewrites `path` only when its content changes, so an unchanged front end
-// does not force the executable to relink.
-bool write_if_changed(const fs::path& path, const std::string& content) {
-  auto existing = read_file(path);
-  if (existing && *existing == content) return true;
+bool write_file(const fs::path& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << content;
   return static_cast<bool>(out);
@@ -179,8 +175,8 @@ int main(int argc, char** argv) {
   }
   const fs::path blob_path = fs::absolute(argv[3]);
   std::uint64_t digest = sorvanta::siphash128(blob, 0, 0).low;
-  if (!write_if_changed(blob_path, blob) ||
-      !write_if_changed(argv[2], source_text(*assets, *hash, blob_path, digest))) {
+  if (!write_file(blob_path, blob) ||
+      !write_file(argv[2], source_text(*assets, *hash, blob_path, digest))) {
     std::cerr << "generate_asset_table: cannot write the table\n";
     return 1;
   }
