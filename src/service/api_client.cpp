@@ -31,10 +31,11 @@ void init_curl_once() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// libcurl drops a header written as "name:" with nothing after it; "name;"
-// is its way to send one with an empty value.
+// libcurl drops a header written as "name:" with nothing but blanks after it;
+// "name;" is its way to send one with an empty value, which is what a
+// receiver makes of a value of blanks.
 std::string header_line(std::string_view name, std::string_view value) {
-  if (value.empty()) return std::string(name) + ";";
+  if (value.find_first_not_of(" \t") == std::string_view::npos) return std::string(name) + ";";
   return std::string(name) + ": " + std::string(value);
 }
 

@@ -222,6 +222,19 @@ TEST_F(ApiRelay, HeadersOnTheWire) {
   EXPECT_EQ(record_header(r, "authorization"), std::nullopt);
 }
 
+TEST_F(ApiRelay, LanguageHeaderIsAlwaysSent) {
+  // What the service reads, after the usual trimming of blanks around a value.
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {std::nullopt, "en"}, {"", ""}, {" ", ""}, {"\t \t", ""}, {"fr\tCA", "fr\tCA"}, {" de", "de"},
+  };
+  for (const auto& [language, received] : cases) {
+    fake.post("/reset", json::object());
+    ASSERT_TRUE(api_request(env.env, "GET", "v1/tobrel/history", std::nullopt, language).ok());
+    EXPECT_EQ(record_header(fake.requests()[0], "x-custom-lang"), received)
+        << "[" << language.value_or("(none)") << "]";
+  }
+}
+
 TEST_F(ApiRelay, SessionGoesToPublicRoutesTooAndLanguageDefaultsToEnglish) {
   ASSERT_TRUE(get("v1/tobrel/drama/template-feed").ok());
   json r = fake.requests()[0];
