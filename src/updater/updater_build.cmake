@@ -19,14 +19,23 @@ if(SORVANTA_MINISIGN AND NOT EXISTS ${_public})
     message(FATAL_ERROR "minisign could not make the updater test key pair")
   endif()
 endif()
+if(EXISTS ${_public})
+  execute_process(COMMAND base64 -w0 ${_public} OUTPUT_VARIABLE _throwaway_key
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
+if(SORVANTA_FLAVOR STREQUAL "release" AND _throwaway_key
+   AND SORVANTA_UPDATER_PUBKEY STREQUAL _throwaway_key)
+  # A build directory switched to release must not keep the test key.
+  set(SORVANTA_UPDATER_PUBKEY "" CACHE STRING "Updater minisign public key (base64)" FORCE)
+  configure_file(${PROJECT_SOURCE_DIR}/src/app/build_settings.h.in
+                 ${CMAKE_BINARY_DIR}/generated/app/build_settings.h @ONLY)
+endif()
 if(NOT SORVANTA_FLAVOR STREQUAL "release")
   if(NOT EXISTS ${_public})
     message(FATAL_ERROR "test and demo builds need minisign for their updater key")
   endif()
-  execute_process(COMMAND base64 -w0 ${_public} OUTPUT_VARIABLE _key_text
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT SORVANTA_UPDATER_PUBKEY STREQUAL _key_text)
-    set(SORVANTA_UPDATER_PUBKEY "${_key_text}" CACHE STRING "Updater minisign public key (base64)"
+  if(NOT SORVANTA_UPDATER_PUBKEY STREQUAL _throwaway_key)
+    set(SORVANTA_UPDATER_PUBKEY "${_throwaway_key}" CACHE STRING "Updater minisign public key (base64)"
         FORCE)
     configure_file(${PROJECT_SOURCE_DIR}/src/app/build_settings.h.in
                    ${CMAKE_BINARY_DIR}/generated/app/build_settings.h @ONLY)
