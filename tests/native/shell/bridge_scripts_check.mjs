@@ -1,0 +1,222 @@
+// Runs the shell's injected scripts in a bare JavaScript context with a fake
+// window and checks what the page relies on. Usage: node bridge_scripts_check.mjs BRIDGE LINKS
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import vm from "node:vm";
+import { webcrypto } from "node:crypto";
+
+const [bridgeFile, linksFile] = process.argv.slice(2);
+const bridge = readFileSync(bridgeFile, "utf8");
+const links = readFileSync(linksFile, "utf8");
+
+function page() {
+  const posted = [];
+  const listeners = [];
+  const errors = [];
+  const window = {
+    webkit: { messageHandlers: { sorvantaShell: { postMessage: (text) => posted.push(text) } } },
+    crypto: webcrypto,
+    URL,
+    JSON,
+    Promise,
+    Map,
+    Object,
+    Uint32Array,
+    String,
+    console: { error: (e) => errors.push(e) },
+    addEventListener: (type, listener, options) => listeners.push({ type, listener, options }),
+  };
+  window.window = window;
+  const context = vm.createContext(window);
+  vm.runInContext(bridge, context);
+  vm.runInContext(links, context);
+  const requests = () => posted.map((text) => JSON.parse(text));
+  const receive = (envelope) => window.__SORVANTA_SHELL_RECEIVE__(JSON.stringify(envelope));
+  return { window, shell: window.__SORVANTA_SHELL__, requests, receive, listeners, errors };
+}
+
+// Watches a promise from the start, so a rejection is never unhandled.
+const tracked = (promise) => {
+  const t = { state: "pending" };
+  promise.then(
+    (v) => (t.state = { ok: v }),
+    (e) => (t.state = { error: e }),
+  );
+  return t;
+};
+const settled = async (t) => {
+  await new Promise((r) => setImmediate(r));
+  return t.state;
+};
+
+const checks = [];
+const check = (name, body) => checks.push({ name, body });
+
+check("invoke posts id, gen, cmd and args as JSON text", async () => {
+  const p = page();
+  p.shell.invoke("app_info");
+  p.shell.invoke("api_get", { path: "v1/x" });
+  const [first, second] = p.requests();
+  assert.deepEqual(Object.keys(first), ["id", "gen", "cmd", "args"]);
+  assert.equal(first.cmd, "app_info");
+  assert.deepEqual(first.args, {});
+  assert.deepEqual(second.args, { path: "v1/x" });
+  assert.notEqual(first.id, second.id);
+  assert.equal(first.gen, second.gen);
+  assert.ok(Number.isInteger(first.gen) && first.gen >= 0);
+});
+
+check("answers resolve and reject the matching request only", async () => {
+  const p = page();
+  const a = tracked(p.shell.invoke("a"));
+  const b = tracked(p.shell.invoke("b"));
+  const [ra, rb] = p.requests();
+  p.receive({ gen: rb.gen, id: rb.id, ok: false, error: "Command b not found" });
+  p.receive({ gen: ra.gen, id: ra.id, ok: true, value: { n: 1 } });
+  assert.deepEqual(await settled(a), { ok: { n: 1 } });
+  assert.deepEqual(await settled(b), { error: "Command b not found" });
+});
+
+check("answers for another page load are dropped", async () => {
+  const p = page();
+  const a = tracked(p.shell.invoke("a"));
+  const [ra] = p.requests();
+  p.receive({ gen: ra.gen + 1, id: ra.id, ok: true, value: "stale" });
+  assert.equal(await settled(a), "pending");
+  p.receive({ gen: ra.gen, id: ra.id, ok: true, value: "fresh" });
+  assert.deepEqual(await settled(a), { ok: "fresh" });
+});
+
+check(
+  "channels write themselves as __CHANNEL__:id and get messages before the answer",
+  async () => {
+    const p = page();
+    const seen = [];
+    const channel = p.shell.createChannel((m) => seen.push(m));
+    const done = tracked(
+      p.shell
+        .invoke("desktop_update_download", { version: "1.0.15", onProgress: channel })
+        .then(() => seen.push("answer")),
+    );
+    const [request] = p.requests();
+    assert.equal(request.args.onProgress, `__CHANNEL__:${channel.id}`);
+    p.receive({ gen: request.gen, channel: channel.id, message: { event: "Progress", chunk: 1 } });
+    p.receive({ gen: request.gen + 1, channel: channel.id, message: "stale" });
+    p.receive({ gen: request.gen, channel: channel.id, message: { event: "Finished" } });
+    p.receive({ gen: request.gen, id: request.id, ok: true, value: null });
+    await settled(done);
+    assert.deepEqual(seen, [{ event: "Progress", chunk: 1 }, { event: "Finished" }, "answer"]);
+  },
+);
+
+check("a throwing channel handler does not stop later messages", async () => {
+  const p = page();
+  const seen = [];
+  const channel = p.shell.createChannel((m) => {
+    seen.push(m);
+    if (m === 1) throw new Error("page bug");
+  });
+  p.shell.invoke("x", { c: channel });
+  const [request] = p.requests();
+  p.receive({ gen: request.gen, channel: channel.id, message: 1 });
+  p.receive({ gen: request.gen, channel: channel.id, message: 2 });
+  assert.deepEqual(seen, [1, 2]);
+  assert.equal(p.errors.length, 1);
+});
+
+check("arguments that are not JSON reject with a string and post nothing", async () => {
+  const p = page();
+  const cyclic = {};
+  cyclic.self = cyclic;
+  const result = await settled(tracked(p.shell.invoke("x", cyclic)));
+  assert.equal(typeof result.error, "string");
+  assert.equal(p.requests().length, 0);
+});
+
+check("the bridge object cannot be replaced by the page", async () => {
+  const p = page();
+  const original = p.shell;
+  vm.runInContext(
+    "try { window.__SORVANTA_SHELL__ = {}; } catch (e) {}",
+    vm.createContext(p.window),
+  );
+  assert.equal(p.window.__SORVANTA_SHELL__, original);
+  assert.ok(Object.isFrozen(original));
+  assert.deepEqual(Object.keys(original).sort(), ["createChannel", "invoke"]);
+});
+
+// Link interception: one bubbling click listener on window.
+function click(
+  p,
+  { target = "_blank", href = "https://sorvanta.test/pricing", nested = false, ...event } = {},
+) {
+  const anchor = { nodeName: "A", href, target };
+  const path = nested
+    ? [{ nodeName: "svg" }, anchor, { nodeName: "BODY" }]
+    : [anchor, { nodeName: "BODY" }];
+  let prevented = false;
+  const e = {
+    defaultPrevented: false,
+    button: 0,
+    metaKey: false,
+    altKey: false,
+    ctrlKey: false,
+    shiftKey: false,
+    ...event,
+    composedPath: () => path,
+    preventDefault: () => (prevented = true),
+  };
+  const { listener } = p.listeners.find((l) => l.type === "click");
+  listener(e);
+  const opened = p
+    .requests()
+    .filter((r) => r.cmd === "plugin:opener|open_url")
+    .map((r) => r.args.url);
+  return { prevented, opened };
+}
+
+const linkCases = [
+  [{}, ["https://sorvanta.test/pricing"]],
+  [{ nested: true }, ["https://sorvanta.test/pricing"]],
+  [{ target: "_BLANK" }, []],
+  [{ target: "_self" }, []],
+  [{ target: "", ctrlKey: true, href: "http://example.test/a" }, ["http://example.test/a"]],
+  [
+    { target: "", shiftKey: true, href: "mailto:help@sorvanta.test" },
+    ["mailto:help@sorvanta.test"],
+  ],
+  [{ target: "", ctrlKey: true, href: "tel:+123" }, ["tel:+123"]],
+  [{ altKey: true }, []],
+  [{ metaKey: true }, []],
+  [{ button: 1 }, []],
+  [{ defaultPrevented: true }, []],
+  [{ href: "" }, []],
+  [{ href: "javascript:alert(1)" }, []],
+  [{ href: "file:///etc/passwd" }, []],
+  [{ href: "blob:sorvanta://localhost/1" }, []],
+];
+
+check("link interception follows the click rule", async () => {
+  for (const [event, expected] of linkCases) {
+    const p = page();
+    const result = click(p, event);
+    assert.deepEqual(result.opened, expected, JSON.stringify(event));
+    assert.equal(result.prevented, expected.length > 0, JSON.stringify(event));
+  }
+  const p = page();
+  const registered = p.listeners.filter((l) => l.type === "click");
+  assert.equal(registered.length, 1);
+  assert.ok(!registered[0].options, "bubbling phase");
+});
+
+let failed = 0;
+for (const { name, body } of checks) {
+  try {
+    await body();
+    console.log(`ok - ${name}`);
+  } catch (error) {
+    failed += 1;
+    console.log(`not ok - ${name}\n${error.stack}`);
+  }
+}
+process.exit(failed === 0 ? 0 : 1);
