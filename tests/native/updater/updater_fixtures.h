@@ -105,16 +105,19 @@ inline KeyPair build_key_pair() {
   return {SORVANTA_SIGNING_PUBLIC_KEY_FILE, SORVANTA_SIGNING_SECRET_KEY_FILE};
 }
 
-// A pair no build knows.
+// A pair no build knows, made once per test program and removed at its end.
 inline KeyPair other_key_pair() {
-  static const KeyPair pair = [] {
-    const auto dir = scratch_directory();
-    KeyPair made{dir / "other.pub", dir / "other.key"};
-    run_program({SORVANTA_MINISIGN_PROGRAM, "-G", "-W", "-p", made.public_file.string(), "-s",
-                 made.secret_file.string()});
-    return made;
-  }();
-  return pair;
+  struct Made {
+    std::filesystem::path dir = scratch_directory();
+    KeyPair pair{dir / "other.pub", dir / "other.key"};
+    Made() {
+      run_program({SORVANTA_MINISIGN_PROGRAM, "-G", "-W", "-p", pair.public_file.string(), "-s",
+                   pair.secret_file.string()});
+    }
+    ~Made() { std::filesystem::remove_all(dir); }
+  };
+  static const Made made;
+  return made.pair;
 }
 
 // Signs with the minisign tool; answers the signature text as a manifest carries it.
