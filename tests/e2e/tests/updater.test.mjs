@@ -73,6 +73,8 @@ test(
     const installer = fs.readFileSync(argv[0]);
     assert.equal(installer.subarray(0, 2).toString("latin1"), "MZ");
     assert.equal(installer.length, 16 * 1024 * 1024);
+    // Test builds only record the start, so the staged installer is left to us.
+    fs.rmSync(path.dirname(argv[0]), { recursive: true, force: true });
     await waitFor(() => programEnded(app), { what: "the program to end", timeoutMs: 15000 });
   },
   { timeoutMs: 90000 },
