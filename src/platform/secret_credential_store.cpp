@@ -103,6 +103,12 @@ bool any_locked(GList* items) {
 
 }  // namespace
 
+Outcome<Done> SecretCredentialStore::open(const std::string&, const std::string&) {
+  auto connection = connect();
+  if (!connection) return connection.failure();
+  return Done{};
+}
+
 Outcome<std::optional<std::string>> SecretCredentialStore::read(const std::string& service,
                                                                 const std::string& account) {
   auto connection = connect();

@@ -9,6 +9,9 @@ namespace sorvanta {
 // or missing keyring answers an error at once instead of prompting.
 class SecretCredentialStore final : public CredentialStore {
  public:
+  // Fails when there is no Secret Service to talk to (no session bus, no
+  // keyring daemon): the store as a whole cannot be used.
+  Outcome<Done> open(const std::string& service, const std::string& account) override;
   Outcome<std::optional<std::string>> read(const std::string& service,
                                            const std::string& account) override;
   Outcome<Done> write(const std::string& service, const std::string& account,
