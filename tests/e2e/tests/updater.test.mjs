@@ -39,6 +39,14 @@ test(
     fs.rmSync(records, { force: true });
     // The demo release 1.0.15; the page checks silently once it loads.
     await app.service.control("POST", "/updates/demo");
+    // The first page's own silent check must be over, or the next one meets UPDATE_BUSY.
+    await waitFor(
+      async () => {
+        const status = await app.invoke("desktop_update_status");
+        return status.ok && !status.value.busy;
+      },
+      { what: "the first check to finish" },
+    );
     await app.run(`location.reload();`);
     await app.waitForPage();
     await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {
