@@ -17,11 +17,12 @@ std::string user_dir(const gchar* base, const AppConfig& config) {
   return (std::filesystem::path(base) / config.identifier / "webview").string();
 }
 
-// "https://api.sorvanta.test" -> "api.sorvanta.test".
-std::string host_of(const std::string& origin) {
-  std::string host =
-      origin.substr(origin.find("://") == std::string::npos ? 0 : origin.find("://") + 3);
-  return host.substr(0, host.find_first_of(":/"));
+// "https://api.sorvanta.test/x" -> "api.sorvanta.test".
+std::string host_of(const std::string& address) {
+  const std::size_t scheme = address.find("://");
+  const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+  const std::size_t end = address.find_first_of(":/", start);
+  return address.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 std::vector<std::string> fake_service_hosts(const AppConfig& config) {
@@ -29,6 +30,12 @@ std::vector<std::string> fake_service_hosts(const AppConfig& config) {
                                     "www." + host_of(config.website_origin),
                                     host_of(config.update_manifest_url)};
   hosts.insert(hosts.end(), config.trusted_file_hosts.begin(), config.trusted_file_hosts.end());
+  // The web view accepts a certificate per exact host name; these are the
+  // subdomains the fake service hands out result files from.
+  for (const char* file_host :
+       {"media.sorvanta.test", "downloads.veltrop.test", "sorvanta-media.cos.test"}) {
+    hosts.emplace_back(file_host);
+  }
   return hosts;
 }
 
