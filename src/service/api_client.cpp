@@ -39,6 +39,29 @@ std::string header_line(std::string_view name, std::string_view value) {
   return std::string(name) + ": " + std::string(value);
 }
 
+// The address as a standard HTTP client puts it on the wire: the characters
+// the URL standard escapes (blanks, quotes, angle brackets and non-ASCII
+// bytes; "`", "{" and "}" in the path, "'" in the query) percent-encoded,
+// every other byte exactly as checked. libcurl refuses the raw forms.
+std::string wire_address(std::string_view url) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  bool in_query = false;
+  for (char c : url) {
+    auto byte = static_cast<unsigned char>(c);
+    in_query = in_query || c == '?';
+    const std::string_view escaped = in_query ? " \"<>'" : " \"<>`{}";
+    if (byte >= 0x80 || escaped.find(c) != std::string_view::npos) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0x0F];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 struct Transfer {
   std::string body;
   int status = 0;              // of the head being read
@@ -142,7 +165,8 @@ Outcome<ApiReply> ApiClient::send(const ApiRequest& request) const {
 
   Transfer transfer;
   char error_text[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  const std::string url = wire_address(request.url);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
   curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);  // send exactly the path that was checked
   curl_easy_setopt(curl, CURLOPT_PROXY, "");       // no configured or environment proxy

@@ -279,6 +279,23 @@ TEST_F(ApiRelay, SendsTheCheckedPathVerbatim) {
   }
 }
 
+TEST_F(ApiRelay, QueryCharactersAreSentEscapedLikeAnyHttpClientDoes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"v1/tobrel/history?q=a b", "/v1/tobrel/history?q=a%20b"},
+      {"v1/tobrel/history?q=\xC3\xA9", "/v1/tobrel/history?q=%C3%A9"},
+      {"v1/tobrel/history?q=\"<'>`{}|^", "/v1/tobrel/history?q=%22%3C%27%3E`{}|^"},
+      {"v1/tobrel/history?q=%20+%zz", "/v1/tobrel/history?q=%20+%zz"},
+  };
+  for (const auto& [path, target] : cases) {
+    fake.post("/reset", json::object());
+    Outcome<ApiResult> out = get(path);
+    ASSERT_TRUE(out.ok()) << path << ": " << out.error();
+    json records = fake.requests();
+    ASSERT_EQ(records.size(), 1u) << path;
+    EXPECT_EQ(records[0]["target"], target);
+  }
+}
+
 TEST_F(ApiRelay, TokenThatBreaksTheHeaderRuleIsNeverSent) {
   env.save_token("secret\r\nx-evil: 1");
   Outcome<ApiResult> out = get("v1/tobrel/history");
