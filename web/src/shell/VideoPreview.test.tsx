@@ -66,6 +66,52 @@ describe("VideoPreview", () => {
   });
 });
 
+describe("VideoPreview picture-in-picture", () => {
+  afterEach(() => {
+    delete (document as { pictureInPictureElement?: unknown }).pictureInPictureElement;
+  });
+
+  it.each(["leavepictureinpicture", "webkitpresentationmodechanged"])(
+    "puts the dialog aside on Escape and shows it again on %s",
+    (leaveEvent) => {
+      const onClose = vi.fn();
+      const props: VideoPreviewProps = {
+        url: "https://cos.test/episode.mp4",
+        title: "Rain Check · #1",
+        muted: true,
+        onMutedChange: vi.fn(),
+        onClose,
+      };
+      const view = render(<button type="button">Opener</button>);
+      const opener = screen.getByRole("button", { name: "Opener" });
+      opener.focus();
+      view.rerender(
+        <>
+          <button type="button">Opener</button>
+          <VideoPreview {...props} />
+        </>,
+      );
+      expect(document.activeElement).toBe(screen.getByRole("button", { name: "Close" }));
+      const video = document.querySelector("video")!;
+      Object.defineProperty(document, "pictureInPictureElement", {
+        configurable: true,
+        get: () => video,
+      });
+
+      fireEvent.keyDown(window, { key: "Escape" });
+      const backdrop = document.querySelector(".video-preview-backdrop")!;
+      expect(onClose).not.toHaveBeenCalled();
+      expect(backdrop.classList.contains("is-pip-detached")).toBe(true);
+      expect(document.activeElement).toBe(opener);
+
+      delete (document as { pictureInPictureElement?: unknown }).pictureInPictureElement;
+      fireEvent(video, new Event(leaveEvent));
+      expect(backdrop.classList.contains("is-pip-detached")).toBe(false);
+      expect(document.activeElement).toBe(screen.getByRole("button", { name: "Close" }));
+    },
+  );
+});
+
 describe("ErrorBoundary", () => {
   it("keeps the window up when drawing fails", () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);

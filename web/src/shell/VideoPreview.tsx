@@ -70,16 +70,25 @@ export function VideoPreview({
   }, [source, subtitleVtt]);
 
   // Focus goes back to where it was when the preview closes or changes its address.
+  const opener = useRef<HTMLElement | null>(null);
   useEffect(() => {
     if (!open) return undefined;
     const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    opener.current = previous;
     return () => {
       if (previous && previous.isConnected) previous.focus();
     };
   }, [open, source]);
 
+  // Put aside for picture-in-picture, the dialog is inert: the focus goes back to the page.
   useEffect(() => {
-    if (open && !detached) closeButton.current?.focus();
+    if (!open) return;
+    if (!detached) {
+      closeButton.current?.focus();
+      return;
+    }
+    const previous = opener.current;
+    if (previous && previous.isConnected) previous.focus();
   }, [open, detached, source]);
 
   useEffect(() => {
