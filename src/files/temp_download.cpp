@@ -8,7 +8,6 @@
 
 #include "files/download_names.h"
 #include "files/os_error.h"
-#include "files/random_names.h"
 
 namespace sorvanta {
 namespace {
@@ -20,9 +19,9 @@ Failure os_failure(int error) { return fail(os_error_text(error)); }
 Outcome<TempDownload> TempDownload::create(const std::filesystem::path& chosen) {
   std::string final_name = chosen.filename().native();
   if (final_name.empty()) return os_failure(EISDIR);
-  Outcome<std::string> random = random_hex16();
-  if (!random) return random.failure();
-  std::string temp_name = temp_download_name(final_name, *random);
+  Outcome<std::filesystem::path> temp_path = temp_download_path(chosen);
+  if (!temp_path) return temp_path.failure();
+  std::string temp_name = temp_path->filename().native();
 
   std::filesystem::path folder_path = chosen.parent_path();
   if (folder_path.empty()) folder_path = ".";
