@@ -227,6 +227,39 @@ describe("App detail reads", () => {
   });
 });
 
+describe("App main area", () => {
+  it.each([
+    ["completed", false],
+    ["outline_ready", true],
+    ["outline_generating", true],
+    ["failed", true],
+  ])(
+    "a studio project without episodes and status %s shows its screen: %s",
+    async (status, showsProject) => {
+      installService({
+        signedIn: true,
+        projects: () => listReply("Harbor Lights"),
+        detail: (id) =>
+          ok({
+            project: { ...cloudProject(id, "Harbor Lights Detail"), status },
+            episodes: [],
+            storyboards: [],
+            characters: [],
+            progress: { percent: 10, generating: false },
+          }),
+      });
+      render(<App />);
+      await within(rail()).findByText("Harbor Lights Detail");
+      expect(screen.queryAllByRole("region", { name: "Harbor Lights Detail" })).toHaveLength(
+        showsProject ? 1 : 0,
+      );
+      expect(
+        screen.queryAllByRole("heading", { level: 1, name: "Choose how to shoot" }),
+      ).toHaveLength(showsProject ? 0 : 1);
+    },
+  );
+});
+
 describe("App focus refresh", () => {
   it.each([
     [1000, 1],

@@ -26,6 +26,7 @@ import {
   projectFromDetail,
   SorvantaApiError,
 } from "../api";
+import type { WorkspaceProject } from "../api/models";
 import type { ApiResult, AppInfo, PricesAndStyles } from "../api/types";
 import { ConnectionSheet, type CodeMethod } from "../account/ConnectionSheet";
 import { tryPrepareForRestart } from "../bridge";
@@ -151,6 +152,14 @@ function bodyField(result: ApiResult, key: string): unknown {
 function replyMessage(result: ApiResult, fallback: string): string {
   const message = bodyField(result, "message");
   return typeof message === "string" && message ? message : fallback;
+}
+
+/** The outline is still being written or waits for review, or failed before any episode. */
+function showsOutlineReview(project: WorkspaceProject): boolean {
+  if (project.remoteId == null) return false;
+  const status = project.remoteStatus;
+  if (status === "outline_generating" || status === "outline_ready") return true;
+  return status === "failed" && project.characters !== undefined && project.episodes.length === 0;
 }
 
 export interface AppProps {
@@ -671,21 +680,22 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
 
   let main: ReactNode;
   if (workspace.view === "studio") {
-    main = selectedProject ? (
-      <PendingProject
-        project={selectedProject}
-        detail={
-          projectDetailState?.projectId === selectedProject.id ? projectDetailState.state : null
-        }
-      />
-    ) : (
-      <EmptyStudioHome
-        status={cloudSyncStatus}
-        onDirector={openDirectorCreation}
-        onGuided={openGuidedCreation}
-        onQuickClip={openQuickClip}
-      />
-    );
+    main =
+      selectedProject && (selectedEpisode || showsOutlineReview(selectedProject)) ? (
+        <PendingProject
+          project={selectedProject}
+          detail={
+            projectDetailState?.projectId === selectedProject.id ? projectDetailState.state : null
+          }
+        />
+      ) : (
+        <EmptyStudioHome
+          status={cloudSyncStatus}
+          onDirector={openDirectorCreation}
+          onGuided={openGuidedCreation}
+          onQuickClip={openQuickClip}
+        />
+      );
   } else {
     main = <PendingScreen title={viewTitle} />;
   }
