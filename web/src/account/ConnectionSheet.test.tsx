@@ -115,6 +115,19 @@ describe("ConnectionSheet", () => {
     expect(sendButton().textContent).toBe("Send code");
   });
 
+  it("keeps the code and the countdown when the chosen method is chosen again", async () => {
+    vi.useFakeTimers();
+    sheet();
+    chooseEmail();
+    typeEmail("mira@sorvanta.test");
+    await act(async () => fireEvent.click(sendButton()));
+    fireEvent.change(screen.getByPlaceholderText("Enter code"), { target: { value: "123456" } });
+    chooseEmail();
+    expect(sendButton().textContent).toBe("60s");
+    expect((screen.getByPlaceholderText("Enter code") as HTMLInputElement).value).toBe("123456");
+    expect(screen.getByText("Code sent. Check your inbox and enter it above.")).toBeTruthy();
+  });
+
   it.each([
     ["not-an-email", "123456", "Enter a valid email address."],
     ["mira@sorvanta.test", " ", "Enter the verification code to continue."],

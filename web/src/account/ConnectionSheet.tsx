@@ -80,7 +80,11 @@ export function ConnectionSheet({
   const keyring = t("account.systemKeyring");
   const adapt = (text: string) => adaptPlatformWording(text, appInfo.platform, keyring);
 
+  // Choosing the method already chosen is no change: the code and the resend wait stay.
+  const currentMethod = useRef<SignInMethod>("idle");
   const setMethod = useCallback((next: SignInMethod) => {
+    if (currentMethod.current === next) return;
+    currentMethod.current = next;
     setMethodState(next);
     setCode("");
     setCodeSent(false);
