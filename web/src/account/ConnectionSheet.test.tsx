@@ -128,6 +128,21 @@ describe("ConnectionSheet", () => {
     expect(screen.getByText("Code sent. Check your inbox and enter it above.")).toBeTruthy();
   });
 
+  it("clears the last Apple failure as soon as the next try starts", async () => {
+    let finish!: () => void;
+    const onAppleConnect = vi
+      .fn()
+      .mockRejectedValueOnce(new Error("SORVANTA_NETWORK_ERROR"))
+      .mockReturnValueOnce(new Promise<void>((done) => (finish = done)));
+    sheet({ onAppleConnect });
+    const apple = screen.getByRole("button", { name: /Sign in with Apple/ });
+    await act(async () => fireEvent.click(apple));
+    expect(screen.getByRole("alert").textContent).toBe("SORVANTA_NETWORK_ERROR");
+    await act(async () => fireEvent.click(apple));
+    expect(screen.queryByRole("alert")).toBeNull();
+    await act(async () => finish());
+  });
+
   it.each([
     ["not-an-email", "123456", "Enter a valid email address."],
     ["mira@sorvanta.test", " ", "Enter the verification code to continue."],

@@ -218,6 +218,7 @@ export function ConnectionSheet({
   const signInWithApple = async () => {
     setMethod("idle");
     setSigningIn(true);
+    setError("");
     try {
       await onAppleConnect();
     } catch (failure) {
