@@ -68,12 +68,19 @@ Outcome<DecodedImage> decode(Format format, std::span<const std::uint8_t> bytes)
   return fail(kInvalidImage);
 }
 
+// Scales before turning: the filter is symmetric, so the result is the same as
+// turning first, and the turn then copies at most 2048 × 2048 pixels.
 Image upright_within_longest_side(DecodedImage decoded) {
-  Image image = apply_orientation(std::move(decoded.image), decoded.orientation);
-  PixelSize size{image_width(image), image_height(image)};
-  PixelSize fitted = fit_longest_side(size);
-  if (fitted == size) return image;
-  return resize_lanczos3(image, fitted.width, fitted.height);
+  bool swaps = decoded.orientation >= 5;
+  PixelSize stored{image_width(decoded.image), image_height(decoded.image)};
+  PixelSize upright = swaps ? PixelSize{stored.height, stored.width} : stored;
+  PixelSize fitted = fit_longest_side(upright);
+  Image image = std::move(decoded.image);
+  if (fitted != upright) {
+    PixelSize target = swaps ? PixelSize{fitted.height, fitted.width} : fitted;
+    image = resize_lanczos3(image, target.width, target.height);
+  }
+  return apply_orientation(std::move(image), decoded.orientation);
 }
 
 }  // namespace

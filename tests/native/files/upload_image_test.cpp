@@ -174,6 +174,21 @@ TEST(PrepareUploadImage, LargePhotoIsTurnedUprightAndScaled) {
   ASSERT_TRUE(out.ok()) << out.error();
   EXPECT_EQ(size_of(decode_jpeg_pixels(*out)), (PixelSize{1536, 2048}));
 
+  // Stored with a dark top-left corner and turned a quarter anticlockwise: the
+  // corner ends up bottom left after scaling.
+  auto stored = flat(3000, 2100, 1, 220);
+  for (std::uint32_t y = 0; y < 300; ++y) std::fill_n(&stored.samples[y * 3000], 300, 10);
+  Outcome<Bytes> turned = prepare(encode_png(stored, exif_with_orientation(8)), "png");
+  ASSERT_TRUE(turned.ok());
+  auto upright = decode_jpeg_pixels(*turned);
+  ASSERT_EQ(size_of(upright), (PixelSize{1434, 2048}));
+  auto grey_at = [&](std::uint32_t x, std::uint32_t y) {
+    return upright.samples[(y * 1434 + x) * 3];
+  };
+  EXPECT_LT(grey_at(20, 2030), 40);
+  EXPECT_GT(grey_at(20, 20), 200);
+  EXPECT_GT(grey_at(1414, 2030), 200);
+
   Outcome<Bytes> wide = prepare(encode_png(flat(3000, 1001, 3, 50)), "png");
   ASSERT_TRUE(wide.ok());
   EXPECT_EQ(size_of(decode_jpeg_pixels(*wide)), (PixelSize{2047, 683}));
