@@ -119,6 +119,10 @@ describe("service addresses", () => {
   it.each([
     ["https://cos.test/a.mp4", "https://cos.test/a.mp4"],
     ["  https://cos.test/a.mp4 ", "https://cos.test/a.mp4"],
+    [
+      'https://cos.test/a.png"), url("http://evil.test/b.png',
+      "https://cos.test/a.png%22),%20url(%22http://evil.test/b.png",
+    ],
     ["http://cos.test/a.mp4", null],
     ["file:///etc/passwd", null],
     ["javascript:alert(1)", null],
