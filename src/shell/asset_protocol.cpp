@@ -37,8 +37,6 @@ std::string percent_decode(std::string_view text) {
   return out;
 }
 
-bool ends_with(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
-
 std::string_view trim(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -121,7 +119,7 @@ std::optional<std::string> brotli_decode(std::span<const std::uint8_t> stream) {
 }
 
 std::string asset_content_type(std::string_view key, std::string_view bytes) {
-  if (ends_with(key, ".svg")) return "image/svg+xml";
+  if (key.ends_with(".svg")) return "image/svg+xml";
   if (bytes.starts_with("\xFF\xD8\xFF")) return "image/jpeg";
   if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return "image/png";
   if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") {
@@ -189,7 +187,7 @@ Outcome<AssetResponse> answer_asset_request(const AssetTable& table, const Asset
     response.content_type = asset_content_type(key, *body);
     response.body = std::move(*body);
     response.allow_origin = policy.origin;
-    if (ends_with(key, ".html")) {
+    if (key.ends_with(".html")) {
       response.content_security_policy =
           page_content_security_policy(policy.release_csp, policy.script_hashes);
     }
