@@ -18,6 +18,7 @@
 #include "platform/page_bridge.h"
 #include "platform/secret_credential_store.h"
 #include "platform/web_view_setup.h"
+#include "platform/window_icon.h"
 #include "shell/app_context.h"
 #include "shell/setup_hook.h"
 #include "updater/desktop_updater_state.h"
@@ -111,6 +112,7 @@ void create_main_window(Application& app) {
   g_object_unref(content);
 
   app.window = std::make_unique<GtkShellWindow>(config.window, GTK_WIDGET(view));
+  set_window_icon(app.window->gtk_window(), *app.context->assets);
   app.bridge->attach(view, app.window.get());
   app.dialogs = std::make_unique<GtkFileDialogs>(app.main_loop, app.window->gtk_window());
   app.env.dialogs = app.dialogs.get();
