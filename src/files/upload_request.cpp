@@ -22,7 +22,9 @@ Outcome<ApiResult> post_file_part(const CommandEnv& env, const std::string& path
   Outcome<ApiClient> client = build_api_client(config, config.version, language, *token);
   if (!client) return client.failure();
 
-  MultipartBody body = encode_multipart(part, random_multipart_boundary());
+  Outcome<std::string> boundary = random_multipart_boundary();
+  if (!boundary) return boundary.failure();
+  MultipartBody body = encode_multipart(part, *boundary);
   ApiRequest request{"POST", api_url(config, path), std::move(body.bytes), body.content_type};
   Outcome<ApiReply> reply = client->send(request);
   if (!reply) return fail(send_failure(reply.error()));

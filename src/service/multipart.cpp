@@ -1,9 +1,9 @@
 #include "service/multipart.h"
 
-#include <sys/random.h>
-
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <system_error>
 
 namespace sorvanta {
 namespace {
@@ -28,19 +28,29 @@ std::string quoted_value(const std::string& text) {
   return out;
 }
 
-void fill_random(std::uint8_t* bytes, std::size_t size) {
+Outcome<Done> fill_random(RandomSource source, std::uint8_t* bytes, std::size_t size) {
   std::size_t filled = 0;
   while (filled < size) {
-    ssize_t n = getrandom(bytes + filled, size - filled, 0);
-    if (n > 0) filled += static_cast<std::size_t>(n);
+    errno = 0;
+    ssize_t n = source(bytes + filled, size - filled, 0);
+    if (n > 0) {
+      filled += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    std::string cause = n < 0 && errno != 0 ? std::generic_category().message(errno)
+                                            : std::string("no bytes were returned");
+    return fail("could not read the system's random source: " + cause);
   }
+  return Done{};
 }
 
 }  // namespace
 
-std::string random_multipart_boundary() {
+Outcome<std::string> random_multipart_boundary(RandomSource source) {
   std::array<std::uint8_t, 32> bytes{};
-  fill_random(bytes.data(), bytes.size());
+  Outcome<Done> filled = fill_random(source, bytes.data(), bytes.size());
+  if (!filled) return filled.failure();
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <sys/random.h>
+
+#include <cstddef>
 #include <string>
+
+#include "app/outcome.h"
 
 namespace sorvanta {
 
@@ -19,8 +24,13 @@ struct MultipartBody {
   std::string content_type;
 };
 
-// Four random 16-digit lower-case hexadecimal numbers joined by "-".
-std::string random_multipart_boundary();
+// Where random bytes come from, called as getrandom(2) is: the number of
+// bytes filled, or -1 with errno set.
+using RandomSource = ssize_t (*)(void* out, std::size_t size, unsigned flags);
+
+// Four random 16-digit lower-case hexadecimal numbers joined by "-". Fails
+// when the random source does, rather than waiting on it forever.
+Outcome<std::string> random_multipart_boundary(RandomSource source = ::getrandom);
 
 // Encodes exactly one file part. Quotes, CR and LF in the names are
 // percent-encoded so a name cannot end its header line or its quoted text.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ TEST(Multipart, OnePartWithSafeNames) {
 }
 
 TEST(Multipart, BoundaryIsFourHexNumbers) {
-  std::string boundary = random_multipart_boundary();
+  std::string boundary = random_multipart_boundary().value();
   ASSERT_EQ(boundary.size(), 4u * 16u + 3u);
   for (std::size_t i = 0; i < boundary.size(); ++i) {
     if (i % 17 == 16) {
@@ -99,7 +100,43 @@ TEST(Multipart, BoundaryIsFourHexNumbers) {
       EXPECT_NE(std::string("0123456789abcdef").find(boundary[i]), std::string::npos);
     }
   }
-  EXPECT_NE(boundary, random_multipart_boundary());
+  EXPECT_NE(boundary, random_multipart_boundary().value());
+}
+
+// A random source that keeps failing ends the upload instead of spinning.
+TEST(Multipart, BoundaryFailsWhenTheRandomSourceDoes) {
+  struct Case {
+    RandomSource source;
+    const char* error;  // nullptr: a boundary comes out
+  } cases[] = {
+      {[](void*, std::size_t, unsigned) -> ssize_t {
+         errno = ENOSYS;
+         return -1;
+       },
+       "could not read the system's random source: Function not implemented"},
+      {[](void*, std::size_t, unsigned) -> ssize_t { return 0; },
+       "could not read the system's random source: no bytes were returned"},
+      // Interrupted once, then a byte at a time: both are waited out.
+      {[](void* out, std::size_t, unsigned) -> ssize_t {
+         static int calls = 0;
+         if (calls++ == 0) {
+           errno = EINTR;
+           return -1;
+         }
+         *static_cast<unsigned char*>(out) = 0xAB;
+         return 1;
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    Outcome<std::string> boundary = random_multipart_boundary(c.source);
+    if (c.error == nullptr) {
+      EXPECT_EQ(boundary.value(),
+                "abababababababab-abababababababab-abababababababab-abababababababab");
+    } else {
+      EXPECT_EQ(boundary.error(), c.error);
+    }
+  }
 }
 
 }  // namespace
