@@ -1,6 +1,8 @@
 #include "files/file_url.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <optional>
 
 namespace sorvanta {
@@ -16,6 +18,8 @@ std::optional<std::string> url_part(CURLU* url, CURLUPart part) {
   curl_free(value);
   return text;
 }
+
+unsigned char byte_of(char c) { return static_cast<unsigned char>(c); }
 
 std::string lower_ascii(std::string text) {
   for (char& c : text) {
@@ -60,6 +64,27 @@ std::optional<std::string> service_domain(const std::string& service_base) {
   return has_parent ? name.substr(dot + 1) : name;
 }
 
+// An address of a scheme the URL standard gives an opaque path (javascript:,
+// mailto:, data:, ...) is well formed there, so it reads as untrusted rather
+// than invalid; libcurl parses only the "scheme://" forms. Blanks and control
+// characters keep it invalid, as they do in any address here.
+bool opaque_path_address(std::string_view text) {
+  std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || !std::isalpha(byte_of(text[0]))) {
+    return false;
+  }
+  std::string_view scheme = text.substr(0, colon);
+  bool scheme_chars = std::all_of(scheme.begin(), scheme.end(), [](char c) {
+    return std::isalnum(byte_of(c)) || c == '+' || c == '-' || c == '.';
+  });
+  static constexpr std::string_view kSpecial[] = {"http", "https", "ws", "wss", "ftp", "file"};
+  bool special = std::find(std::begin(kSpecial), std::end(kSpecial),
+                           lower_ascii(std::string(scheme))) != std::end(kSpecial);
+  bool plain = std::none_of(text.begin(), text.end(),
+                            [](char c) { return byte_of(c) <= 0x20 || byte_of(c) == 0x7F; });
+  return scheme_chars && !special && plain && !text.substr(colon + 1).starts_with("//");
+}
+
 }  // namespace
 
 FileHostRules file_host_rules(const AppConfig& config) {
@@ -77,7 +102,7 @@ FileHostRules file_host_rules(const AppConfig& config) {
 
 Outcome<CurlUrl> check_file_url(std::string_view text, const FileHostRules& rules) {
   CurlUrl url = parse_url(text);
-  if (!url) return fail(kInvalidUrl);
+  if (!url) return fail(opaque_path_address(text) ? kUntrustedUrl : kInvalidUrl);
   // The parser drops an empty fragment; any "#" starts one.
   bool has_fragment = text.find('#') != std::string_view::npos;
   std::optional<std::string> scheme = url_part(url.get(), CURLUPART_SCHEME);
