@@ -71,7 +71,7 @@ AppConfig build_config() {
   config.window = main_window();
   config.release_csp = release_content_security_policy(config.service_base);
   config.default_window_icon_rgba = default_window_icon_rgba();
-#ifndef NDEBUG
+#ifdef SORVANTA_DEBUG_BUILD
   config.development_csp = std::string(kDevelopmentCsp);
   config.development_url = "http://localhost:1420/";
 #endif

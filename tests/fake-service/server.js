@@ -54,7 +54,7 @@ async function main() {
     server.once("error", reject);
     server.listen(args.port, args.host, resolve);
   });
-  await startControl(service, tls, args.controlPort, args.host);
+  await startControl(service, tls, args.controlPort, args.host, args.port);
   console.log(
     `fake service on https://${args.host}:${args.port} (control http://${args.host}:${args.controlPort}), ` +
       `routes: ${modules.join(", ") || "none"}${args.demo ? ", demo data" : ""}`,

@@ -2,6 +2,7 @@
 // The plain-HTTP control port (loopback only): reset, scripted replies,
 // request records, certificate swap, direct sessions, module controls.
 const http = require("node:http");
+const net = require("node:net");
 
 function stateJson(state) {
   return JSON.stringify(state, (key, value) => {
@@ -100,7 +101,7 @@ function matchPattern(pattern, pathname) {
   return params;
 }
 
-function startControl(service, tls, port, host) {
+function startControl(service, tls, port, host, httpsPort) {
   const table = builtins(service, tls).map(([method, pattern, handler]) => ({
     method,
     pattern,
@@ -152,6 +153,18 @@ function startControl(service, tls, port, host) {
       res.writeHead(404, { "content-type": "application/json" });
       res.end(JSON.stringify({ error: `no control ${req.method} ${pathname}` }));
     });
+  });
+  // The test builds' web view reaches the test hosts through this port as an
+  // HTTP proxy: every tunnel leads to the HTTPS port, whatever host it names.
+  server.on("connect", (req, clientSocket, head) => {
+    const upstream = net.connect(httpsPort, host, () => {
+      clientSocket.write("HTTP/1.1 200 Connection Established\r\n\r\n");
+      if (head && head.length) upstream.write(head);
+      upstream.pipe(clientSocket);
+      clientSocket.pipe(upstream);
+    });
+    upstream.on("error", () => clientSocket.destroy());
+    clientSocket.on("error", () => upstream.destroy());
   });
   return new Promise((resolve, reject) => {
     server.once("error", reject);

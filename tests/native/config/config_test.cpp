@@ -56,12 +56,12 @@ TEST(Config, IdentityAndWindow) {
 
 TEST(Config, DevelopmentPolicyOnlyInDebugBuilds) {
   const AppConfig& config = app_config();
-#ifdef NDEBUG
-  EXPECT_TRUE(config.development_csp.empty());
-  EXPECT_TRUE(config.development_url.empty());
-#else
+#ifdef SORVANTA_DEBUG_BUILD
   EXPECT_EQ(config.development_csp.size(), 350u);
   EXPECT_EQ(config.development_url, "http://localhost:1420/");
+#else
+  EXPECT_TRUE(config.development_csp.empty());
+  EXPECT_TRUE(config.development_url.empty());
 #endif
 }
 
