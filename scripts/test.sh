@@ -52,43 +52,55 @@ say "Front-end packages"
 install_web_packages || { record setup 0 1; finish; }
 
 say "Configuring and building the test flavour in $build"
+mkdir -p "$build"
+built=1
 cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DSORVANTA_WERROR=ON \
   -DSORVANTA_LOOPBACK_PORT="$port" &&
-  cmake --build "$build" -j"$(nproc)" || { record build 0 1; finish; }
+  cmake --build "$build" -j"$(nproc)" || { record build 0 1; built=0; }
 
 # Tests always get a virtual screen of their own, display or not.
 screen=(xvfb-run -a -s "-screen 0 1920x1080x24")
-say "Native tests"
-rm -rf "$build/test-home"
-log="$build/ctest.log"
-with_private_keyring "$build/test-home/native" throwaway "${screen[@]}" \
-  ctest --test-dir "$build" --output-on-failure -j"$(nproc)" 2>&1 | tee "$log"
-rc=${PIPESTATUS[0]}
-line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
-if [ -n "$line" ]; then
-  total=$(grep -oE 'out of [0-9]+' <<<"$line" | grep -oE '[0-9]+')
-  bad=$(grep -oE '[0-9]+ tests failed' <<<"$line" | grep -oE '^[0-9]+')
-  line="$((total - bad)) passed, $bad failed"
-fi
-record_run native "$rc" "$line"
+run_native_tests() {
+  say "Native tests"
+  rm -rf "$build/test-home"
+  local log="$build/ctest.log" rc line total bad
+  with_private_keyring "$build/test-home/native" throwaway "${screen[@]}" \
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
+  if [ -n "$line" ]; then
+    total=$(grep -oE 'out of [0-9]+' <<<"$line" | grep -oE '[0-9]+')
+    bad=$(grep -oE '[0-9]+ tests failed' <<<"$line" | grep -oE '^[0-9]+')
+    line="$((total - bad)) passed, $bad failed"
+  fi
+  record_run native "$rc" "$line"
+}
 
-say "Page type check"
-if (cd "$root/web" && npx tsc --noEmit); then record typecheck 1 0; else record typecheck 0 1; fi
+run_page_checks() {
+  say "Page type check"
+  if (cd "$root/web" && npx tsc --noEmit); then record typecheck 1 0; else record typecheck 0 1; fi
 
-say "Page unit tests"
-log="$build/vitest.log"
-(cd "$root/web" && npx vitest run) 2>&1 | tee "$log"
-rc=${PIPESTATUS[0]}
-line=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^ *Tests +[0-9]' | tail -1)
-record_run page "$rc" "$line"
+  say "Page unit tests"
+  local log="$build/vitest.log" rc line
+  (cd "$root/web" && npx vitest run) 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  line=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^ *Tests +[0-9]' | tail -1)
+  record_run page "$rc" "$line"
+}
 
-say "End-to-end tests"
-log="$build/e2e.log"
-with_private_keyring "$build/test-home/e2e" throwaway "${screen[@]}" \
-  node "$root/tests/e2e/run.mjs" --app "$build/src/sorvanta-studio" --build "$build" --port "$port" \
-  2>&1 | tee "$log"
-rc=${PIPESTATUS[0]}
-line=$(grep -E '^e2e: [0-9]+ passed, [0-9]+ failed' "$log" | tail -1)
-record_run e2e "$rc" "$line"
+run_end_to_end_tests() {
+  say "End-to-end tests"
+  local log="$build/e2e.log" rc line
+  with_private_keyring "$build/test-home/e2e" throwaway "${screen[@]}" \
+    node "$root/tests/e2e/run.mjs" --app "$build/src/sorvanta-studio" --build "$build" --port "$port" \
+    2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  line=$(grep -E '^e2e: [0-9]+ passed, [0-9]+ failed' "$log" | tail -1)
+  record_run e2e "$rc" "$line"
+}
 
+# The page's checks need no native build; the rest does.
+[ "$built" -eq 0 ] || run_native_tests
+run_page_checks
+[ "$built" -eq 0 ] || run_end_to_end_tests
 finish
