@@ -1,5 +1,7 @@
 #include "files/image_picker.h"
 
+#include <exception>
+
 #include "files/file_dialogs.h"
 #include "files/file_names.h"
 #include "files/image_limits.h"
@@ -28,6 +30,17 @@ Outcome<std::vector<std::uint8_t>> read_image_file(const std::filesystem::path& 
   return fail(kInvalidImage);
 }
 
+// Preparation may need hundreds of megabytes. Running out is a failed
+// preparation, answered like a failed background task, not the program's end.
+Outcome<std::vector<std::uint8_t>> prepare_or_fail(std::span<const std::uint8_t> bytes,
+                                                   const std::string& extension) {
+  try {
+    return prepare_upload_image(bytes, extension);
+  } catch (const std::exception&) {
+    return fail(kImageCompressionFailed);
+  }
+}
+
 }  // namespace
 
 Outcome<std::optional<PickedImage>> pick_upload_image(const CommandEnv& env) {
@@ -40,7 +53,7 @@ Outcome<std::optional<PickedImage>> pick_upload_image(const CommandEnv& env) {
   Outcome<std::vector<std::uint8_t>> bytes = read_image_file(*chosen);
   if (!bytes) return bytes.failure();
   // Judged on the bytes actually read: the file may have changed since its size was checked.
-  Outcome<std::vector<std::uint8_t>> jpeg = prepare_upload_image(*bytes, extension);
+  Outcome<std::vector<std::uint8_t>> jpeg = prepare_or_fail(*bytes, extension);
   if (!jpeg) return jpeg.failure();
 
   PickedImage picked;

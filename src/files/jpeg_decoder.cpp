@@ -3,6 +3,7 @@
 // own and is left with longjmp on error.
 #include <csetjmp>
 #include <cstring>
+#include <new>
 #include <vector>
 
 // jpeglib.h uses FILE and size_t without including their headers.
@@ -109,7 +110,14 @@ Outcome<DecodedImage> decode_jpeg(std::span<const std::uint8_t> bytes) {
   job.info.err = jpeg_std_error(&job.errors.base);
   job.errors.base.error_exit = leave_on_error;
   job.errors.base.output_message = drop_message;
-  bool decoded = run_decode(&job);
+  // Running out of memory for the pixels is a picture that cannot be decoded;
+  // the library's own allocations are released below either way.
+  bool decoded = false;
+  try {
+    decoded = run_decode(&job);
+  } catch (const std::bad_alloc&) {
+    decoded = false;
+  }
   bool inverted = job.info.saw_Adobe_marker;
   jpeg_destroy_decompress(&job.info);
   if (!decoded) return fail(kInvalidImage);

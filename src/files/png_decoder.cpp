@@ -5,6 +5,7 @@
 #include <bit>
 #include <csetjmp>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "files/exif_orientation.h"
@@ -113,7 +114,14 @@ Outcome<DecodedImage> decode_png(std::span<const std::uint8_t> bytes) {
   job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leave_on_error, drop_warning);
   if (job.png == nullptr) return fail(kInvalidImage);
   job.info = png_create_info_struct(job.png);
-  bool decoded = job.info != nullptr && run_decode(&job);
+  // Running out of memory for the pixels is a picture that cannot be decoded;
+  // the library's own allocations are released below either way.
+  bool decoded = false;
+  try {
+    decoded = job.info != nullptr && run_decode(&job);
+  } catch (const std::bad_alloc&) {
+    decoded = false;
+  }
   png_destroy_read_struct(&job.png, &job.info, nullptr);
   if (!decoded) return fail(kInvalidImage);
   job.rows.clear();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "files/exif_orientation.h"
 #include "files/image_decoders.h"
@@ -79,8 +80,14 @@ Outcome<DecodedImage> decode_webp(std::span<const std::uint8_t> bytes) {
   }
   WebPData data{bytes.data(), bytes.size()};
   int orientation = orientation_of(data);
-  Outcome<Image> image = features.has_animation != 0 ? first_frame(data, width, height)
-                                                     : still_frame(bytes, width, height, alpha);
+  // Running out of memory for the pixels is a picture that cannot be decoded.
+  Outcome<Image> image = fail(kInvalidImage);
+  try {
+    image = features.has_animation != 0 ? first_frame(data, width, height)
+                                        : still_frame(bytes, width, height, alpha);
+  } catch (const std::bad_alloc&) {
+    image = fail(kInvalidImage);
+  }
   if (!image) return image.failure();
   return DecodedImage{std::move(image).value(), orientation};
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <fstream>
 #include <regex>
 
 #include "files/command_fixture.h"
@@ -151,6 +153,51 @@ TEST_F(FilesCommandTest, PickedFilesThatAreNotUsableImages) {
   std::filesystem::create_directory(dir / "folder.png");
   dialogs.answer = dir / "folder.png";
   EXPECT_EQ(call("select_and_upload_image", json::object()).error, "SORVANTA_INVALID_IMAGE");
+  EXPECT_EQ(requests().size(), 0u);
+}
+
+// Holds the address space to what the process uses now plus `headroom`, for
+// as long as it lives.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(std::uint64_t headroom) {
+    getrlimit(RLIMIT_AS, &before_);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    std::uint64_t used_kib = 0;
+    while (std::getline(status, line)) {
+      if (line.starts_with("VmSize:")) used_kib = std::stoull(line.substr(7));
+    }
+    rlimit limited = before_;
+    limited.rlim_cur = used_kib * 1024 + headroom;
+    setrlimit(RLIMIT_AS, &limited);
+  }
+  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+TEST_F(FilesCommandTest, NoMemoryForThePixelsIsAnAnswerNotACrash) {
+  struct Case {
+    const char* name;
+    Bytes bytes;  // pictures of 48 to 64 MiB once decoded
+  } cases[] = {
+      {"big.png", encode_png(flat(4096, 4096, 4, 90))},
+      {"big.jpg", encode_jpeg(flat(4096, 4096, 3, 90))},
+      {"big.webp", encode_webp(flat(4096, 4096, 4, 90))},
+  };
+  for (const Case& c : cases) {
+    dialogs.answer = dir.write(c.name, std::string(c.bytes.begin(), c.bytes.end()));
+    Answer a;
+    {
+      AddressSpaceLimit limit(16u << 20);
+      a = call("select_and_upload_image", json::object());
+    }
+    EXPECT_EQ(a.error, "SORVANTA_INVALID_IMAGE") << c.name;
+  }
   EXPECT_EQ(requests().size(), 0u);
 }
 
