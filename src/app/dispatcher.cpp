@@ -1,10 +1,21 @@
 #include "app/dispatcher.h"
 
+#include <exception>
 #include <memory>
 
 #include "app/task_runner.h"
 
 namespace sorvanta {
+
+void run_guarded(void (*run)(CommandCall&), CommandCall& call) {
+  try {
+    run(call);
+  } catch (const std::exception& error) {
+    call.reject("command " + call.name() + " failed: " + error.what());
+  } catch (...) {
+    call.reject("command " + call.name() + " failed");
+  }
+}
 
 bool dispatch_command(const std::string& name, json args, const CommandEnv& env,
                       CommandAnswer answer) {
@@ -12,9 +23,9 @@ bool dispatch_command(const std::string& name, json args, const CommandEnv& env,
     if (spec.name != name) continue;
     auto call = std::make_shared<CommandCall>(name, std::move(args), env, std::move(answer));
     if (spec.mode == CommandMode::Main || env.tasks == nullptr) {
-      spec.run(*call);
+      run_guarded(spec.run, *call);
     } else {
-      env.tasks->spawn([call, run = spec.run] { run(*call); });
+      env.tasks->spawn([call, run = spec.run] { run_guarded(run, *call); });
     }
     return true;
   }

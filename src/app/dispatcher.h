@@ -21,6 +21,11 @@ struct CommandSpec {
 // The 32 commands of the page, in table order.
 std::span<const CommandSpec> command_table();
 
+// Commands report failures as values; this is the last line for anything that
+// escapes anyway (running out of memory, a library that throws), so one
+// command's fault answers its own promise instead of ending the program.
+void run_guarded(void (*run)(CommandCall& call), CommandCall& call);
+
 // Matches the name exactly and runs or spawns the command. Answers false for
 // an unknown name, leaving the request unanswered for the shell to refuse.
 bool dispatch_command(const std::string& name, json args, const CommandEnv& env,

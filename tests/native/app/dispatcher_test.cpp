@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/dispatcher.h"
+
+#include <gtest/gtest.h>
 
 namespace sorvanta {
 namespace {
@@ -16,8 +16,12 @@ Answered call(const std::string& name, json args) {
   CommandEnv env;
   env.config = &config;
   Answered answered;
-  CommandAnswer answer{[&](std::string text) { answered = {true, true, std::move(text)}; },
-                       [&](std::string error) { answered = {true, false, std::move(error)}; }};
+  CommandAnswer answer{[&](std::string text) {
+                         answered = {true, true, std::move(text)};
+                       },
+                       [&](std::string error) {
+                         answered = {true, false, std::move(error)};
+                       }};
   // No task runner: task commands run inline, so the answer is known on return.
   bool handled = dispatch_command(name, std::move(args), env, std::move(answer));
   if (!handled) answered.text = "unhandled";
@@ -100,6 +104,22 @@ TEST(Dispatcher, AcceptsWellFormedArguments) {
     ASSERT_TRUE(a.done) << command;
     EXPECT_EQ(a.text.find("invalid args"), std::string::npos) << command << ": " << a.text;
   }
+}
+
+TEST(Dispatcher, AnEscapingExceptionAnswersOnlyItsOwnCall) {
+  CommandEnv env;
+  Answered answered;
+  CommandCall call("api_get", json::object(), env,
+                   {[&](std::string text) {
+                      answered = {true, true, std::move(text)};
+                    },
+                    [&](std::string error) {
+                      answered = {true, false, std::move(error)};
+                    }});
+  run_guarded([](CommandCall&) { throw std::bad_alloc(); }, call);
+  EXPECT_TRUE(answered.done);
+  EXPECT_FALSE(answered.ok);
+  EXPECT_EQ(answered.text.rfind("command api_get failed", 0), 0u) << answered.text;
 }
 
 }  // namespace
