@@ -121,9 +121,8 @@ bool CommandCall::channel(std::string_view key, Channel& out) {
   const json* value = find(key);
   if (value == nullptr) return refuse_missing(key);
   const std::string shown = value->is_string() ? value->get<std::string>() : value->dump();
-  const std::string reason = "invalid channel value `" + shown +
-                             "`, expected a string in the `" + std::string(kChannelPrefix) +
-                             "ID` format";
+  const std::string reason = "invalid channel value `" + shown + "`, expected a string in the `" +
+                             std::string(kChannelPrefix) + "ID` format";
   if (!value->is_string()) return refuse(key, reason);
   std::string_view text = value->get_ref<const std::string&>();
   if (!text.starts_with(kChannelPrefix)) return refuse(key, reason);

@@ -61,8 +61,7 @@ void login_with_code(CommandCall& c, std::string_view key) {
 }
 
 const std::array<CommandSpec, 32> kCommands = {{
-    {"app_info", CommandMode::Main,
-     [](CommandCall& c) { c.finish(app_info(*c.env().config)); }},
+    {"app_info", CommandMode::Main, [](CommandCall& c) { c.finish(app_info(*c.env().config)); }},
     {"has_access_token", CommandMode::Main,
      [](CommandCall& c) { c.finish(has_access_token(c.env())); }},
     {"clear_access_token", CommandMode::Main,

@@ -4,8 +4,6 @@
 
 namespace sorvanta {
 
-void ThreadTaskRunner::spawn(std::function<void()> task) {
-  std::thread(std::move(task)).detach();
-}
+void ThreadTaskRunner::spawn(std::function<void()> task) { std::thread(std::move(task)).detach(); }
 
 }  // namespace sorvanta
