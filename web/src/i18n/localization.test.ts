@@ -88,6 +88,27 @@ describe("changeUiLanguage", () => {
     expect(l10n.loadedLocalePacks.has("fr")).toBe(false);
   });
 
+  it("keeps the language chosen last when an earlier choice's pack arrives later", async () => {
+    setBrowserLanguages(["en-US"]);
+    const l10n = await freshLocalization();
+    await l10n.initLocalization();
+    const loadGerman = l10n.localePackLoaders.de;
+    let releaseGerman = () => {};
+    const germanHeld = new Promise<void>((resolve) => (releaseGerman = resolve));
+    vi.spyOn(l10n.localePackLoaders, "de").mockImplementation(async () => {
+      await germanHeld;
+      return loadGerman();
+    });
+
+    const german = l10n.changeUiLanguage("de");
+    await l10n.changeUiLanguage("fr");
+    releaseGerman();
+    await german;
+    expect(l10n.i18n.language).toBe("fr");
+    expect(localStorage.getItem(LANGUAGE_STORAGE_KEY)).toBe("fr");
+    expect(document.documentElement.lang).toBe("fr");
+  });
+
   it("still switches when storage refuses the write", async () => {
     setBrowserLanguages(["en-US"]);
     const l10n = await freshLocalization();

@@ -67,9 +67,14 @@ export async function initLocalization(): Promise<void> {
   applyDocumentLanguage(code);
 }
 
+let latestLanguageChoice = 0;
+
 /** Switches the UI language and remembers it; a pack that fails to load changes nothing. */
 export async function changeUiLanguage(code: UiLanguageCode): Promise<void> {
+  const choice = ++latestLanguageChoice;
   await loadLocalePack(code);
+  // Packs load at their own pace; a choice made meanwhile wins over this one.
+  if (choice !== latestLanguageChoice) return;
   await i18n.changeLanguage(code);
   try {
     window.localStorage.setItem(LANGUAGE_STORAGE_KEY, code);
