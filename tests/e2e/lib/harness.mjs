@@ -61,6 +61,20 @@ export class App {
     );
   }
 
+  // Reloads the page and waits for the new document; scripts that meet the old one while it
+  // unloads fail or answer for it, so a mark on the old window tells the two apart.
+  async reload(timeoutMs = 20000) {
+    await this.run(`window.__e2eOldPage = true; location.reload();`);
+    await waitFor(
+      () =>
+        this.run(`return !window.__e2eOldPage && document.readyState === "complete";`).catch(
+          () => false,
+        ),
+      { timeoutMs, what: "the reloaded page" },
+    );
+    await this.waitForPage(timeoutMs);
+  }
+
   url() {
     return this.session.url();
   }

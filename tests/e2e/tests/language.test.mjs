@@ -120,20 +120,6 @@ async function chooseLanguage(app, code, nativeName) {
   await app.session.click(option);
 }
 
-// Reloads the page and waits for the new document; scripts that meet the old one while it
-// unloads fail or answer for it, so a mark on the old window tells the two apart.
-async function reload(app) {
-  await app.run(`window.__languageTestOldPage = true; location.reload();`);
-  await waitFor(
-    () =>
-      app
-        .run(`return !window.__languageTestOldPage && document.readyState === "complete";`)
-        .catch(() => false),
-    { what: "the reloaded page" },
-  );
-  await app.waitForPage();
-}
-
 test(
   "the language chosen in the connection sheet switches the page and outlives a reload",
   async (app) => {
@@ -149,7 +135,7 @@ test(
     }
 
     const last = steps.at(-1);
-    await reload(app);
+    await app.reload();
     await waitForLanguage(app, last.code, last.expected, { sheetOpen: false });
     assert.equal(await app.run(`return !!document.querySelector(".connection-sheet");`), false);
     await openSheet(app);

@@ -47,8 +47,7 @@ test(
       },
       { what: "the first check to finish" },
     );
-    await app.run(`location.reload();`);
-    await app.waitForPage();
+    await app.reload();
     await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {
       what: "the update notice",
       timeoutMs: 20000,

@@ -71,8 +71,7 @@ test(
   "sign in with an e-mail code, open a project, reload into the same workspace, sign out",
   async (app) => {
     await app.service.reset({ demo: true });
-    await app.run(`location.reload();`);
-    await app.waitForPage();
+    await app.reload();
     await waitFor(() => app.run(`return document.documentElement.dataset.platform === "linux";`), {
       what: "the page to learn its platform",
     });
@@ -117,8 +116,7 @@ test(
         what: "the workspace to be stored",
       },
     );
-    await app.run(`location.reload();`);
-    await app.waitForPage();
+    await app.reload();
     await waitFor(async () => (await railTitles(app)).length >= demoTitles.length, {
       what: "the cloud projects after the reload",
     });
