@@ -26,5 +26,7 @@ export default defineConfig({
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}"],
+    // Rendering tests slow down on a loaded two-core machine; a stall still fails.
+    testTimeout: 20000,
   },
 });

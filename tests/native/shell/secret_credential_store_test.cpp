@@ -97,7 +97,7 @@ class KeyringDaemon : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!on_path("dbus-run-session") || !on_path("gnome-keyring-daemon")) {
-      GTEST_SKIP() << "dbus-run-session and gnome-keyring-daemon are needed";
+      GTEST_FAIL() << "dbus-run-session and gnome-keyring-daemon are needed";
     }
     home_ =
         std::filesystem::temp_directory_path() / ("sorvanta-keyring-" + std::to_string(::getpid()));
