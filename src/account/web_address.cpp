@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "service/percent_encoding.h"
+
 namespace sorvanta {
 namespace {
 
@@ -43,23 +45,6 @@ int hex_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// Percent-encodes the bytes browsers escape in one part of an address.
-std::string encode_part(std::string_view text, std::string_view escaped) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 || escaped.find(c) != std::string_view::npos) {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 std::optional<std::size_t> scheme_length(std::string_view text) {
@@ -144,12 +129,12 @@ std::optional<WebAddress> parse_web_address(std::string_view text) {
 
   std::size_t hash = rest.find('#');
   if (hash != std::string_view::npos) {
-    address.fragment = encode_part(rest.substr(hash + 1), "\"<>`");
+    address.fragment = percent_encode(rest.substr(hash + 1), "\"<>`");
     rest = rest.substr(0, hash);
   }
   std::size_t question = rest.find('?');
   if (question != std::string_view::npos) {
-    address.query = encode_part(rest.substr(question + 1), scheme ? "\"<>'" : "\"<>");
+    address.query = percent_encode(rest.substr(question + 1), scheme ? "\"<>'" : "\"<>");
     rest = rest.substr(0, question);
   }
 
@@ -170,7 +155,7 @@ std::optional<WebAddress> parse_web_address(std::string_view text) {
   }
 
   if (scheme != nullptr) {
-    address.path = rest.empty() ? "/" : encode_part(rest, "\"<>`{}");
+    address.path = rest.empty() ? "/" : percent_encode(rest, "\"<>`{}");
   } else {
     address.path = std::string(rest);
   }

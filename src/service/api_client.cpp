@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "service/header_value.h"
+#include "service/percent_encoding.h"
 
 namespace sorvanta {
 
@@ -44,22 +45,10 @@ std::string header_line(std::string_view name, std::string_view value) {
 // bytes; "`", "{" and "}" in the path, "'" in the query) percent-encoded,
 // every other byte exactly as checked. libcurl refuses the raw forms.
 std::string wire_address(std::string_view url) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  bool in_query = false;
-  for (char c : url) {
-    auto byte = static_cast<unsigned char>(c);
-    in_query = in_query || c == '?';
-    const std::string_view escaped = in_query ? " \"<>'" : " \"<>`{}";
-    if (byte >= 0x80 || escaped.find(c) != std::string_view::npos) {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  const std::size_t question = url.find('?');
+  if (question == std::string_view::npos) return percent_encode(url, " \"<>`{}");
+  return percent_encode(url.substr(0, question), " \"<>`{}") +
+         percent_encode(url.substr(question), " \"<>'");
 }
 
 struct Transfer {
