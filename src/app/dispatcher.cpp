@@ -24,8 +24,13 @@ bool dispatch_command(const std::string& name, json args, const CommandEnv& env,
     auto call = std::make_shared<CommandCall>(name, std::move(args), env, std::move(answer));
     if (spec.mode == CommandMode::Main || env.tasks == nullptr) {
       run_guarded(spec.run, *call);
-    } else {
+      return true;
+    }
+    // Starting a task can fail (no thread to be had); the page still gets its answer.
+    try {
       env.tasks->spawn([call, run = spec.run] { run_guarded(run, *call); });
+    } catch (const std::exception& error) {
+      call->reject("command " + name + " could not be started: " + error.what());
     }
     return true;
   }

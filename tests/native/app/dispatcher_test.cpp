@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <system_error>
+
+#include "app/task_runner.h"
+
 namespace sorvanta {
 namespace {
 
@@ -120,6 +124,37 @@ TEST(Dispatcher, AnEscapingExceptionAnswersOnlyItsOwnCall) {
   EXPECT_TRUE(answered.done);
   EXPECT_FALSE(answered.ok);
   EXPECT_EQ(answered.text.rfind("command api_get failed", 0), 0u) << answered.text;
+}
+
+struct NoThreads final : TaskRunner {
+  void spawn(std::function<void()>) override {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  }
+};
+
+TEST(Dispatcher, ATaskThatCannotStartIsAnsweredWithAnError) {
+  static const AppConfig config = app_config();
+  NoThreads tasks;
+  CommandEnv env;
+  env.config = &config;
+  env.tasks = &tasks;
+  const std::pair<const char*, bool> cases[] = {{"api_get", false}, {"app_info", true}};
+  for (const auto& [name, ok] : cases) {
+    Answered answered;
+    bool handled = dispatch_command(name, json::object(), env,
+                                    {[&](std::string text) {
+                                       answered = {true, true, std::move(text)};
+                                     },
+                                     [&](std::string error) {
+                                       answered = {true, false, std::move(error)};
+                                     }});
+    EXPECT_TRUE(handled) << name;
+    EXPECT_TRUE(answered.done) << name;
+    EXPECT_EQ(answered.ok, ok) << name << ": " << answered.text;
+    if (!ok) {
+      EXPECT_EQ(answered.text.rfind("command api_get could not be started: ", 0), 0u);
+    }
+  }
 }
 
 }  // namespace
