@@ -99,8 +99,9 @@ std::string release_content_security_policy(std::string_view service_base) {
 }
 
 const AppConfig& app_config() {
-  static const AppConfig config = build_config();
-  return config;
+  // Never destroyed: command threads may still read it while the process exits.
+  static const AppConfig* const config = new AppConfig(build_config());
+  return *config;
 }
 
 }  // namespace sorvanta
