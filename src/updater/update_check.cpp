@@ -4,6 +4,7 @@
 #include "updater/update_manifest.h"
 #include "updater/updater_availability.h"
 #include "updater/updater_commands.h"
+#include "updater/updater_operation.h"
 #include "updater/updater_runtime.h"
 
 namespace sorvanta {
@@ -56,13 +57,11 @@ Outcome<Done> clear_entry(DesktopUpdaterState& state) {
 }  // namespace
 
 Outcome<std::optional<PendingUpdate>> desktop_update_check(const CommandEnv& env) {
-  const UpdaterRuntime& runtime = updater_runtime(env);
-  auto target = update_target(runtime);
-  if (!target) return target.failure();
-  if (env.updater == nullptr) return fail("UPDATE_STATE_UNAVAILABLE");
-  DesktopUpdaterState& state = *env.updater;
-  auto busy = BusyClaim::take(state);
-  if (!busy) return fail("UPDATE_BUSY");
+  auto operation = begin_updater_operation(env);
+  if (!operation) return operation.failure();
+  const UpdaterRuntime& runtime = operation->runtime;
+  const std::string& target = operation->target;
+  DesktopUpdaterState& state = operation->state;
   {
     auto guard = updater_state_unavailable(state.lock.lock());
     if (!guard) return guard.failure();
@@ -79,7 +78,7 @@ Outcome<std::optional<PendingUpdate>> desktop_update_check(const CommandEnv& env
   if (fetched == Fetched::Failed) return fail("UPDATE_CHECK_FAILED");
   std::optional<ManifestOffer> offer;
   if (fetched == Fetched::Manifest) {
-    offer = read_update_manifest(body, *target);
+    offer = read_update_manifest(body, target);
     if (!offer) return fail("UPDATE_CHECK_FAILED");
   }
   auto running = parse_semantic_version(runtime.current_version);
@@ -89,7 +88,7 @@ Outcome<std::optional<PendingUpdate>> desktop_update_check(const CommandEnv& env
     return {std::optional<PendingUpdate>()};
   }
   const UpdateRelease& release = offer->release;
-  if (!check_update_asset_url(release.url, release.version, *target, runtime.manifest_url) ||
+  if (!check_update_asset_url(release.url, release.version, target, runtime.manifest_url) ||
       release.signature.empty() || release.signature.size() > kSignatureTextLimit) {
     return fail("UPDATE_MANIFEST_INVALID");
   }

@@ -3,19 +3,18 @@
 #include "updater/update_asset_url.h"
 #include "updater/updater_availability.h"
 #include "updater/updater_commands.h"
+#include "updater/updater_operation.h"
 #include "updater/updater_runtime.h"
 
 namespace sorvanta {
 
 Outcome<PendingUpdate> desktop_update_download(const CommandEnv& env, const std::string& version,
                                                const Channel& on_progress) {
-  const UpdaterRuntime& runtime = updater_runtime(env);
-  auto target = update_target(runtime);
-  if (!target) return target.failure();
-  if (env.updater == nullptr) return fail("UPDATE_STATE_UNAVAILABLE");
-  DesktopUpdaterState& state = *env.updater;
-  auto busy = BusyClaim::take(state);
-  if (!busy) return fail("UPDATE_BUSY");
+  auto operation = begin_updater_operation(env);
+  if (!operation) return operation.failure();
+  const UpdaterRuntime& runtime = operation->runtime;
+  const std::string& target = operation->target;
+  DesktopUpdaterState& state = operation->state;
 
   std::shared_ptr<const UpdateRelease> release;
   {
@@ -25,7 +24,7 @@ Outcome<PendingUpdate> desktop_update_download(const CommandEnv& env, const std:
     if (state.entry->package) return pending_update_from(*state.entry->release);
     release = state.entry->release;
   }
-  if (!check_update_asset_url(release->url, version, *target, runtime.manifest_url)) {
+  if (!check_update_asset_url(release->url, version, target, runtime.manifest_url)) {
     return fail("UPDATE_MANIFEST_INVALID");
   }
   if (runtime.http == nullptr) return fail(network_failed_error());

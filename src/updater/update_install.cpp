@@ -5,6 +5,7 @@
 #include "updater/package_verification.h"
 #include "updater/updater_availability.h"
 #include "updater/updater_commands.h"
+#include "updater/updater_operation.h"
 #include "updater/updater_runtime.h"
 
 namespace sorvanta {
@@ -31,13 +32,10 @@ Outcome<Done> restart_application(InstallerLauncher& launcher, const UpdaterRunt
 Outcome<Done> desktop_update_install(const CommandEnv& env, const std::string& version,
                                      bool confirmed) {
   if (!confirmed) return fail("UPDATE_CONFIRMATION_REQUIRED");
-  const UpdaterRuntime& runtime = updater_runtime(env);
-  auto target = update_target(runtime);
-  if (!target) return target.failure();
-  if (env.updater == nullptr) return fail("UPDATE_STATE_UNAVAILABLE");
-  DesktopUpdaterState& state = *env.updater;
-  auto busy = BusyClaim::take(state);
-  if (!busy) return fail("UPDATE_BUSY");
+  auto operation = begin_updater_operation(env);
+  if (!operation) return operation.failure();
+  const UpdaterRuntime& runtime = operation->runtime;
+  DesktopUpdaterState& state = operation->state;
 
   std::shared_ptr<const UpdateRelease> release;
   std::shared_ptr<const PackageBytes> package;

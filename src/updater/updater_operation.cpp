@@ -1,0 +1,17 @@
+#include "updater/updater_operation.h"
+
+#include "updater/updater_availability.h"
+
+namespace sorvanta {
+
+Outcome<UpdaterOperation> begin_updater_operation(const CommandEnv& env) {
+  const UpdaterRuntime& runtime = updater_runtime(env);
+  auto target = update_target(runtime);
+  if (!target) return target.failure();
+  if (env.updater == nullptr) return fail("UPDATE_STATE_UNAVAILABLE");
+  auto busy = BusyClaim::take(*env.updater);
+  if (!busy) return fail("UPDATE_BUSY");
+  return UpdaterOperation{runtime, std::move(target.value()), *env.updater, std::move(*busy)};
+}
+
+}  // namespace sorvanta
