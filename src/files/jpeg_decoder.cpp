@@ -6,29 +6,13 @@
 #include <new>
 #include <vector>
 
-// jpeglib.h uses FILE and size_t without including their headers.
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
-
 #include "files/exif_orientation.h"
 #include "files/image_decoders.h"
 #include "files/image_limits.h"
+#include "files/jpeg_errors.h"
 
 namespace sorvanta {
 namespace {
-
-struct JpegErrors {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void leave_on_error(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-void drop_message(j_common_ptr) {}
 
 struct JpegDecode {
   std::span<const std::uint8_t> input;
@@ -107,9 +91,7 @@ bool run_decode(JpegDecode* job) {
 Outcome<DecodedImage> decode_jpeg(std::span<const std::uint8_t> bytes) {
   JpegDecode job;
   job.input = bytes;
-  job.info.err = jpeg_std_error(&job.errors.base);
-  job.errors.base.error_exit = leave_on_error;
-  job.errors.base.output_message = drop_message;
+  job.info.err = jpeg_error_manager(job.errors);
   // Running out of memory for the pixels is a picture that cannot be decoded;
   // the library's own allocations are released below either way.
   bool decoded = false;

@@ -5,25 +5,10 @@
 #include <csetjmp>
 #include <cstdlib>
 
-// jpeglib.h uses FILE and size_t without including their headers.
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
+#include "files/jpeg_errors.h"
 
 namespace sorvanta {
 namespace {
-
-struct JpegErrors {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void leave_on_error(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-void drop_message(j_common_ptr) {}
 
 struct JpegEncode {
   const RgbImage* rgb = nullptr;
@@ -63,9 +48,7 @@ Outcome<std::vector<std::uint8_t>> encode_baseline_jpeg(const RgbImage& rgb, int
   JpegEncode job;
   job.rgb = &rgb;
   job.quality = quality;
-  job.info.err = jpeg_std_error(&job.errors.base);
-  job.errors.base.error_exit = leave_on_error;
-  job.errors.base.output_message = drop_message;
+  job.info.err = jpeg_error_manager(job.errors);
   bool encoded = run_encode(&job);
   jpeg_destroy_compress(&job.info);
   std::vector<std::uint8_t> bytes;
