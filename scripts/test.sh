@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the test flavour (warnings as errors) and runs
-# every test: native (CTest), the page's type check and unit tests (Vitest)
-# and the end-to-end tests under Xvfb. Ends with "N passed, N failed".
+# every test: native (CTest), the page's type check, format and lint checks and
+# unit tests (Vitest) and the end-to-end tests under Xvfb. Ends with "N passed, N failed".
 #
 # SORVANTA_TEST_BUILD_DIR (default build-ci) and SORVANTA_TEST_PORT (the fake
 # service's port, default 47443) let two checkouts test side by side.
@@ -78,7 +78,13 @@ run_native_tests() {
 
 run_page_checks() {
   say "Page type check"
-  if (cd "$root/web" && npx tsc --noEmit); then record typecheck 1 0; else record typecheck 0 1; fi
+  if (cd "$root/web" && npm run --silent typecheck); then record typecheck 1 0; else record typecheck 0 1; fi
+
+  say "Page format"
+  if (cd "$root/web" && npm run --silent format:check); then record format 1 0; else record format 0 1; fi
+
+  say "Page lint"
+  if (cd "$root/web" && npm run --silent lint); then record lint 1 0; else record lint 0 1; fi
 
   say "Page unit tests"
   local log="$build/vitest.log" rc line

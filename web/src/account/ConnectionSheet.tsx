@@ -3,8 +3,11 @@ import { useTranslation } from "react-i18next";
 import { getUserInfo, openUrl } from "../api";
 import type { AppInfo, UserProfile } from "../api/types";
 import { changeUiLanguage, isChineseUi, normalizeUiLanguage, uiLanguages } from "../i18n";
+// eslint-disable-next-line import-x/no-restricted-paths -- shared chrome, kept in shell until ui/ holds it
 import { Icon } from "../shell/Icon";
+// eslint-disable-next-line import-x/no-restricted-paths -- shared chrome, kept in shell until ui/ holds it
 import { adaptPlatformWording, platformName } from "../shell/platform";
+// eslint-disable-next-line import-x/no-restricted-paths -- restart blockers move to the screen registry
 import { useRestartBlocker } from "../updater/restartBlockers";
 import { legalDocumentUrl, type LegalDocument } from "./legal";
 import {
@@ -104,6 +107,7 @@ export function ConnectionSheet({
   useEffect(() => {
     if (!open) {
       setMethod("idle");
+      // eslint-disable-next-line react-hooks/set-state-in-effect -- a closed sheet forgets the profile it showed
       setProfile(null);
       return undefined;
     }
@@ -149,6 +153,7 @@ export function ConnectionSheet({
   useEffect(() => {
     if (!open || !connected) {
       profileRead.current += 1;
+      // eslint-disable-next-line react-hooks/set-state-in-effect -- signed out or closed: the profile is gone
       setProfile(null);
       setProfileLoading(false);
       return undefined;

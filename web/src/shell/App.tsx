@@ -191,6 +191,9 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   const [muted, setMuted] = useState(true);
   const [toast, showToast] = useStatusLine();
 
+  // Handlers and answers read the newest values through these refs, so they are written while
+  // rendering; the selection revision below is kept the same way.
+  /* eslint-disable react-hooks/refs */
   const workspaceRef = useRef(workspace);
   workspaceRef.current = workspace;
   const dialogsRef = useRef(dialogs);
@@ -232,6 +235,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       };
     }
   }
+  /* eslint-enable react-hooks/refs */
 
   const publishSession = useCallback(() => {
     setSession({
@@ -272,6 +276,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
 
   // Start-up: application information and the saved session, asked together.
   useEffect(() => {
+    // eslint-disable-next-line react-hooks/immutability -- the guard is one mutable record for the whole life of the window
     guard.mounted = true;
     const startGeneration = guard.generation;
     Promise.all([getAppInfo(), hasAccessToken()])
@@ -391,6 +396,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   );
 
   const syncRef = useRef(syncCloudProjects);
+  // eslint-disable-next-line react-hooks/refs -- the focus and poll handlers call the newest sync
   syncRef.current = syncCloudProjects;
 
   // Signed in: load the cloud list after every completed sign-in change and language switch.
@@ -399,6 +405,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       void syncRef.current({ announce: true });
       return;
     }
+    // eslint-disable-next-line react-hooks/set-state-in-effect -- signed out: prices and sync state belong to the old account
     setPrices(null);
     setCloudSyncStatus("idle");
   }, [connected, generation, language]);
@@ -452,7 +459,9 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
         else showToast(t("studioEmpty.states.cloudReadFailed.body"));
       },
     });
-    // The view and the language are restart triggers only.
+    // The view and the language are restart triggers only; the handlers are read when an answer
+    // arrives, so a new handler does not restart the chain.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [
     connected,
     selectedProjectKey,
@@ -490,8 +499,6 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   const { requireAiConsent, answerAiConsent } = useAiConsent(setConsentOpen);
 
   // Sign-in handlers of the connection sheet.
-  const refusedChange = () => new Error(t("account.signInFailed"));
-
   const onSendCode = useCallback(
     async (method: CodeMethod, target: string) => {
       const result =
@@ -506,7 +513,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   const runSignIn = useCallback(
     async (login: () => Promise<ApiResult>) => {
       const started = beginSessionChange();
-      if (started === null) throw refusedChange();
+      if (started === null) throw new Error(t("account.signInFailed"));
       try {
         const result = await login();
         if (!isSuccessStatus(result) || bodyField(result, "error") !== 0) {
@@ -535,7 +542,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
 
   const onDisconnect = useCallback(async () => {
     const started = beginSessionChange();
-    if (started === null) throw refusedChange();
+    if (started === null) throw new Error(t("account.signInFailed"));
     try {
       await clearAccessToken();
     } catch (error) {
@@ -549,7 +556,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
 
   const onDeleteAccount = useCallback(async () => {
     const started = beginSessionChange();
-    if (started === null) throw refusedChange();
+    if (started === null) throw new Error(t("account.signInFailed"));
     try {
       await postAppAccountClose();
       if (guard.generation !== started) return;

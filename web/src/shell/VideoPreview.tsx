@@ -34,6 +34,7 @@ function useSubtitleTrack(open: boolean, vtt: string | null | undefined): string
   const [address, setAddress] = useState<string | null>(null);
   useEffect(() => {
     if (!open || !vtt || !vtt.trim()) {
+      // eslint-disable-next-line react-hooks/set-state-in-effect -- the address lives as long as the effect that made it
       setAddress(null);
       return undefined;
     }
@@ -64,6 +65,7 @@ export function VideoPreview({
 
   // A new address or new subtitles start from the defaults.
   useLayoutEffect(() => {
+    // eslint-disable-next-line react-hooks/set-state-in-effect -- reset before paint so the old layout never shows
     setOrientation("landscape");
     setSubtitlesShown(true);
     setDetached(false);

@@ -27,6 +27,7 @@ export function DesktopUpdateRoot({
   }, []);
   return (
     <DesktopUpdateProvider prepareForRestart={prepareForRestart}>
+      {/* eslint-disable-next-line react-hooks/refs -- the callback stores the preparation later; nothing reads the ref while rendering */}
       {children({
         updateEntry: <DesktopUpdateSidebarItem />,
         updateSettings: <DesktopUpdateSettings />,

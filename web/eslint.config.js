@@ -1,0 +1,83 @@
+import { readdirSync } from "node:fs";
+import js from "@eslint/js";
+import { createNodeResolver, importX } from "eslint-plugin-import-x";
+import reactHooks from "eslint-plugin-react-hooks";
+import tseslint from "typescript-eslint";
+
+const root = import.meta.dirname;
+
+/** The drama screens present now: each folder under src/workspace is one screen. */
+function workspaceScreens() {
+  try {
+    return readdirSync(`${root}/src/workspace`, { withFileTypes: true })
+      .filter((entry) => entry.isDirectory())
+      .map((entry) => entry.name);
+  } catch {
+    return [];
+  }
+}
+
+const screens = ["src/workspace", "src/account", "src/updater"];
+const leafRule =
+  "Leaves import only lower leaves (bridge and i18n, then api, then ui), never shell or a screen.";
+const screenRule = "Screens never import each other or shell; only shell composes them.";
+
+/**
+ * Which folder may import which. Leaves sit at the bottom (bridge and i18n lowest, then api,
+ * then ui); screens use the leaves; shell and main.tsx compose the screens.
+ */
+const boundaries = [
+  {
+    target: "src/bridge",
+    from: ["src/shell", ...screens, "src/ui", "src/api", "src/i18n"],
+    message: leafRule,
+  },
+  {
+    target: "src/i18n",
+    from: ["src/shell", ...screens, "src/ui", "src/api", "src/bridge"],
+    message: leafRule,
+  },
+  { target: "src/api", from: ["src/shell", ...screens, "src/ui"], message: leafRule },
+  { target: "src/ui", from: ["src/shell", ...screens], message: leafRule },
+  {
+    target: "src/workspace",
+    from: ["src/shell", "src/account", "src/updater"],
+    message: screenRule,
+  },
+  {
+    target: "src/account",
+    from: ["src/shell", "src/workspace", "src/updater"],
+    message: screenRule,
+  },
+  {
+    target: "src/updater",
+    from: ["src/shell", "src/workspace", "src/account"],
+    message: screenRule,
+  },
+  ...workspaceScreens().map((screen) => ({
+    target: `src/workspace/${screen}`,
+    from: "src/workspace",
+    except: [`./${screen}`],
+    message: screenRule,
+  })),
+];
+
+export default tseslint.config(
+  { ignores: ["dist/", "node_modules/"] },
+  js.configs.recommended,
+  tseslint.configs.recommended,
+  reactHooks.configs.flat.recommended,
+  {
+    files: ["**/*.{ts,tsx}"],
+    plugins: { "import-x": importX },
+    settings: {
+      "import-x/resolver-next": [
+        createNodeResolver({ extensions: [".ts", ".tsx", ".js", ".json", ".css"] }),
+      ],
+    },
+    rules: {
+      "import-x/no-restricted-paths": ["error", { basePath: root, zones: boundaries }],
+      "import-x/no-unresolved": ["error", { ignore: ["\\?(raw|url)$"] }],
+    },
+  },
+);
