@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/dispatcher.h"
-#include "app/task_runner.h"
+#include "core/task_runner.h"
 #include "service/api_client.h"
 #include "service/saved_session.h"
 #include "service/service_commands.h"

@@ -8,7 +8,7 @@ build=${1:-$root/build-bench}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" --target sorvanta_core
+cmake --build "$build" --target sorvanta_app
 port=$(sed -n 's/^SORVANTA_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port $((port + 1)) \
   --ca-dir "$build/fake-service-ca" --pid-file "$build/bench-fake-service.pid"
@@ -21,7 +21,7 @@ c++ -std=c++20 -O2 -o "$build/relay_bench" "$root/bench/api_relay/relay_bench.cp
   -DSORVANTA_FAKE_SERVICE_DIR="\"$root/tests/fake-service\"" \
   -DSORVANTA_FAKE_SERVICE_CA_DIR="\"$build/fake-service-ca\"" \
   -DSORVANTA_FAKE_SERVICE_CONTROL_PORT=$((port + 1)) \
-  "$build/src/libsorvanta_core.a" $assets \
+  $(for l in app account files updater shell service core; do printf "%s " "$build/src/libsorvanta_$l.a"; done)$assets \
   $(pkg-config --libs libcurl icu-uc icu-i18n libbrotlidec libsodium libjpeg libpng libwebp \
     libwebpdemux zlib) -lpthread
 /usr/bin/time -v "$build/relay_bench" 2>"$build/relay_bench.time"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_env.h"
-#include "app/config.h"
+#include "core/command_env.h"
+#include "core/config.h"
 #include "files/file_dialogs.h"
 #include "files/files_commands.h"
 #include "files/upload_image.h"

@@ -16,9 +16,9 @@ build=${1:-$root/build-bench}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" --target sorvanta_core >/dev/null
+cmake --build "$build" --target sorvanta_app >/dev/null
 build=$(cd "$build" && pwd)
-port=$(sed -n 's/^#define SORVANTA_LOOPBACK_PORT \([0-9]*\)$/\1/p' "$build/generated/app/build_settings.h")
+port=$(sed -n 's/^#define SORVANTA_LOOPBACK_PORT \([0-9]*\)$/\1/p' "$build/generated/core/build_settings.h")
 [ "${port:-0}" -gt 0 ] || { echo "a test or demo build is needed" >&2; exit 1; }
 control="http://127.0.0.1:$((port + 1))"
 work=$(mktemp -d)
@@ -28,7 +28,7 @@ echo "building the bench program"
 assets=""
 [ -f "$build/web/libsorvanta_assets.a" ] && assets="$build/web/libsorvanta_assets.a"
 c++ -std=c++20 -O2 -I"$root/src" -I"$build/generated" "$root/bench/files/files_bench.cpp" \
-  "$build/src/libsorvanta_core.a" $assets \
+  $(for l in app account files updater shell service core; do printf "%s " "$build/src/libsorvanta_$l.a"; done)$assets \
   $(pkg-config --libs libcurl icu-uc icu-i18n libbrotlidec libsodium libjpeg libpng libwebp \
     libwebpdemux zlib) -lpthread -o "$work/files_bench"
 

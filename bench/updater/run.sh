@@ -10,7 +10,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build-test}" && pwd)
-settings="$build/generated/app/build_settings.h"
+settings="$build/generated/core/build_settings.h"
 port=$(sed -n 's/^#define SORVANTA_LOOPBACK_PORT \([0-9]*\)$/\1/p' "$settings")
 [ "${port:-0}" -gt 0 ] || { echo "a test or demo build is needed" >&2; exit 1; }
 control="http://127.0.0.1:$((port + 1))"
@@ -23,7 +23,7 @@ url="https://updates.veltrop.test/sorvanta/releases/$name"
 
 echo "building the bench program"
 c++ -std=c++20 -O2 -I"$root/src" -I"$build/generated" "$root/bench/updater/updater_bench.cpp" \
-  "$build/src/libsorvanta_core.a" $(pkg-config --libs libcurl libsodium zlib icu-uc) \
+  $(for l in app account files updater shell service core; do printf "%s " "$build/src/libsorvanta_$l.a"; done)$(pkg-config --libs libcurl libsodium zlib icu-uc) \
   -o "$work/updater_bench"
 
 if ! curl -sf "$control/health" >/dev/null; then

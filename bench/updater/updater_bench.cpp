@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "updater/curl_update_http.h"
 #include "updater/package_download.h"
 #include "updater/package_verification.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "account/apple_web_records.h"
-#include "app/command_env.h"
-#include "app/outcome.h"
+#include "core/command_env.h"
+#include "core/outcome.h"
 #include "service/api_reply.h"
 
 namespace sorvanta {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/json_text.h"
-#include "app/outcome.h"
+#include "core/json_text.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/command_env.h"
-#include "app/json_text.h"
-#include "app/outcome.h"
+#include "core/command_env.h"
+#include "core/json_text.h"
+#include "core/outcome.h"
 #include "service/api_reply.h"
 
 namespace sorvanta {

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

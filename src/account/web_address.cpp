@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ascii_text.h"
 #include "service/percent_encoding.h"
 
 namespace sorvanta {
@@ -30,14 +31,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank_or_control(char c) {
   auto byte = static_cast<unsigned char>(c);
   return byte <= 0x20 || byte == 0x7F;
-}
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string lower_ascii(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), lower);
-  return out;
 }
 
 int hex_value(char c) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_env.h"
-#include "app/outcome.h"
+#include "core/command_env.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

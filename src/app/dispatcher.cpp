@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/task_runner.h"
+#include "core/task_runner.h"
 
 namespace sorvanta {
 

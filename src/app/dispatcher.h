@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_call.h"
+#include "core/command_call.h"
 
 namespace sorvanta {
 

@@ -1,3 +1,4 @@
-#include "app/run.h"
+#include "app/dispatcher.h"
+#include "platform/run.h"
 
-int main() { return sorvanta::run(); }
+int main() { return sorvanta::run(sorvanta::dispatch_command); }

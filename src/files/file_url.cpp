@@ -5,6 +5,8 @@
 #include <iterator>
 #include <optional>
 
+#include "core/ascii_text.h"
+
 namespace sorvanta {
 namespace {
 
@@ -20,13 +22,6 @@ std::optional<std::string> url_part(CURLU* url, CURLUPart part) {
 }
 
 unsigned char byte_of(char c) { return static_cast<unsigned char>(c); }
-
-std::string lower_ascii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 bool is_subdomain(std::string_view host, std::string_view domain) {
   return host.size() > domain.size() + 1 && host.ends_with(domain) &&
@@ -78,8 +73,8 @@ bool opaque_path_address(std::string_view text) {
     return std::isalnum(byte_of(c)) || c == '+' || c == '-' || c == '.';
   });
   static constexpr std::string_view kSpecial[] = {"http", "https", "ws", "wss", "ftp", "file"};
-  bool special = std::find(std::begin(kSpecial), std::end(kSpecial),
-                           lower_ascii(std::string(scheme))) != std::end(kSpecial);
+  bool special = std::find(std::begin(kSpecial), std::end(kSpecial), lower_ascii(scheme)) !=
+                 std::end(kSpecial);
   bool plain = std::none_of(text.begin(), text.end(),
                             [](char c) { return byte_of(c) <= 0x20 || byte_of(c) == 0x7F; });
   return scheme_chars && !special && plain && !text.substr(colon + 1).starts_with("//");

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/config.h"
-#include "app/outcome.h"
+#include "core/config.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/command_env.h"
-#include "app/outcome.h"
+#include "core/command_env.h"
+#include "core/outcome.h"
 #include "files/saved_remote_file.h"
 #include "files/upload_result.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 #include "files/image_pixels.h"
 
 namespace sorvanta {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_env.h"
-#include "app/outcome.h"
+#include "core/command_env.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

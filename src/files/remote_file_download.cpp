@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ascii_text.h"
 #include "files/http_status_text.h"
 #include "files/temp_download.h"
 
@@ -21,20 +22,6 @@ constexpr long kReceiveBufferBytes = 256 * 1024;
 constexpr std::array<std::uint8_t, 5> kPdfHeader = {'%', 'P', 'D', 'F', '-'};
 constexpr std::array<std::string_view, 4> kVideoExtensions = {"webm", "mp4", "mov", "m4v"};
 constexpr char kTooLarge[] = "The Sorvanta file is larger than the desktop safety limit";
-
-std::string lower_ascii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string_view trim_blanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 // The value of a "name: value" header line when its name is `name` (lower case).
 std::optional<std::string_view> header_value(std::string_view line, std::string_view name) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/config.h"
-#include "app/outcome.h"
+#include "core/config.h"
+#include "core/outcome.h"
 #include "files/download_names.h"
 
 namespace sorvanta {

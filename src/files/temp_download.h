@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 #include "files/image_pixels.h"
 
 namespace sorvanta {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/command_env.h"
-#include "app/outcome.h"
+#include "core/command_env.h"
+#include "core/outcome.h"
 #include "service/api_reply.h"
 #include "service/multipart.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/json_text.h"
+#include "core/json_text.h"
 #include "service/api_reply.h"
 
 namespace sorvanta {

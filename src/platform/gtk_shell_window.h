@@ -2,7 +2,7 @@
 
 #include <gtk/gtk.h>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "shell/shell_window.h"
 
 namespace sorvanta {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/channel.h"
 #include "shell/app_origin.h"
-#include "shell/channel.h"
 #include "shell/injected_scripts.h"
 #include "shell/ipc_message.h"
 #include "shell/shell_commands.h"
@@ -87,7 +87,8 @@ void PageBridge::handle(const std::string& text) {
                          deliver(page_load, reject_envelope(gen, id, error));
                        }};
   if (!request->cmd) return answer.reject("invalid request: the command name must be a string");
-  route_command(*request->cmd, std::move(request->args), scope->env, window_, std::move(answer));
+  route_command(dispatch_, *request->cmd, std::move(request->args), scope->env, window_,
+                std::move(answer));
 }
 
 void PageBridge::deliver(std::uint64_t page_load, std::string envelope) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/command_env.h"
+#include "core/command_call.h"
 #include "platform/main_loop_queue.h"
 #include "shell/shell_window.h"
 
@@ -17,8 +17,9 @@ namespace sorvanta {
 // for an earlier page load reaches a later one.
 class PageBridge {
  public:
-  PageBridge(MainLoopQueue& main_loop, const CommandEnv& env, std::string app_origin)
-      : main_loop_(main_loop), env_(env), app_origin_(std::move(app_origin)) {}
+  PageBridge(MainLoopQueue& main_loop, const CommandEnv& env, CommandDispatch dispatch,
+             std::string app_origin)
+      : main_loop_(main_loop), env_(env), dispatch_(dispatch), app_origin_(std::move(app_origin)) {}
 
   // Listens on the content manager's handler; call before the page loads.
   void listen(WebKitUserContentManager* manager);
@@ -38,6 +39,7 @@ class PageBridge {
 
   MainLoopQueue& main_loop_;
   const CommandEnv& env_;
+  CommandDispatch dispatch_;
   std::string app_origin_;
   WebKitWebView* view_ = nullptr;
   ShellWindow* window_ = nullptr;

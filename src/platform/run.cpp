@@ -1,4 +1,4 @@
-#include "app/run.h"
+#include "platform/run.h"
 
 #include <gtk/gtk.h>
 #include <pthread.h>
@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "account/qr_login_state.h"
-#include "app/config.h"
-#include "app/task_runner.h"
+#include "core/config.h"
+#include "core/task_runner.h"
 #include "platform/asset_scheme.h"
 #include "platform/gio_url_opener.h"
 #include "platform/gtk_file_dialogs.h"
@@ -46,6 +46,7 @@ struct Application {
   std::unique_ptr<GtkFileDialogs> dialogs;
   std::unique_ptr<InstallerLauncher> installer;
   CommandEnv env;
+  CommandDispatch dispatch = nullptr;
 
   std::function<Outcome<Done>(const SetupContext&)> setup;
   std::optional<AppContext> context;
@@ -106,7 +107,8 @@ void create_main_window(Application& app) {
   WebKitWebContext* web_context = create_web_context(config);
   register_asset_scheme(web_context, &app.serving);
   WebKitUserContentManager* content = create_content_manager();
-  app.bridge = std::make_unique<PageBridge>(app.main_loop, app.env, config.asset_origin);
+  app.bridge =
+      std::make_unique<PageBridge>(app.main_loop, app.env, app.dispatch, config.asset_origin);
   app.bridge->listen(content);
   WebKitWebView* view = create_web_view(config, web_context, content);
   g_object_unref(content);
@@ -142,9 +144,10 @@ gboolean run_setup(gpointer data) {
 
 }  // namespace
 
-int run() {
+int run(CommandDispatch dispatch) {
   // The application builder with the shell's defaults.
   auto* app = new Application();
+  app->dispatch = dispatch;
   // The shared states are members of the application; hand them to commands.
   app->env.qr_login = &app->qr_login;
   app->env.updater = &app->updater;
@@ -152,7 +155,7 @@ int run() {
   app->env.opener = &app->opener;
   // The setup step.
   app->setup = setup_hook;
-  // The command handler: the page bridge routes to dispatch_command.
+  // The command handler: the page bridge routes to `dispatch`.
   app->env.config = &app_config();
   app->env.credentials = &app->credentials;
   app->env.tasks = &app->tasks;

@@ -2,7 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "shell/url_opener.h"
 
 namespace sorvanta {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/config.h"
-#include "app/json_text.h"
-#include "app/outcome.h"
+#include "core/config.h"
+#include "core/json_text.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

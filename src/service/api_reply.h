@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/json_text.h"
-#include "app/outcome.h"
+#include "core/json_text.h"
+#include "core/outcome.h"
 #include "service/api_client.h"
 
 namespace sorvanta {

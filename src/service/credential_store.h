@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/json_text.h"
-#include "app/outcome.h"
+#include "core/json_text.h"
+#include "core/outcome.h"
 #include "service/api_reply.h"
 #include "service/credential_store.h"
 

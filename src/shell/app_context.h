@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
-#include "app/outcome.h"
+#include "core/config.h"
+#include "core/outcome.h"
 #include "shell/asset_table.h"
 
 namespace sorvanta {

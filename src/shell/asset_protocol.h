@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 #include "shell/asset_table.h"
 
 namespace sorvanta {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "app/config.h"
-#include "app/outcome.h"
+#include "core/config.h"
+#include "core/outcome.h"
 #include "shell/shell_window.h"
 
 namespace sorvanta {

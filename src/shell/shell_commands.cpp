@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/dispatcher.h"
 #include "shell/permissions.h"
 #include "shell/url_opener.h"
 
@@ -42,14 +41,14 @@ void run_shell_command(CommandCall& call, ShellWindow* window) {
 
 }  // namespace
 
-void route_command(const std::string& name, json args, const CommandEnv& env, ShellWindow* window,
-                   CommandAnswer answer) {
+void route_command(CommandDispatch dispatch, const std::string& name, json args,
+                   const CommandEnv& env, ShellWindow* window, CommandAnswer answer) {
   if (name.starts_with(kPluginPrefix)) {
     if (!permission_granted(name)) return answer.reject("Command " + name + " not allowed by ACL");
     CommandCall call(name, std::move(args), env, std::move(answer));
     return run_shell_command(call, window);
   }
-  if (!dispatch_command(name, std::move(args), env, answer)) {
+  if (!dispatch(name, std::move(args), env, answer)) {
     answer.reject("Command " + name + " not found");
   }
 }

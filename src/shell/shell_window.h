@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 #include "shell/window_size_rule.h"
 
 namespace sorvanta {

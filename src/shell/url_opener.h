@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

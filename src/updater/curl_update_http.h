@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "updater/update_http.h"
 
 namespace sorvanta {

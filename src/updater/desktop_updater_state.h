@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/json_text.h"
-#include "app/outcome.h"
+#include "core/json_text.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

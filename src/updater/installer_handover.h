@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

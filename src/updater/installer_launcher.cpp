@@ -4,7 +4,7 @@
 #include <spawn.h>
 #include <unistd.h>
 
-#include "app/json_text.h"
+#include "core/json_text.h"
 
 extern char** environ;
 

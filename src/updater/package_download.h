@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/json_text.h"
-#include "app/outcome.h"
+#include "core/json_text.h"
+#include "core/outcome.h"
 #include "updater/desktop_updater_state.h"
 #include "updater/updater_runtime.h"
 

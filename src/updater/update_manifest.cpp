@@ -1,6 +1,6 @@
 #include "updater/update_manifest.h"
 
-#include "app/json_text.h"
+#include "core/json_text.h"
 
 namespace sorvanta {
 namespace {

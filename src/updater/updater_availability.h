@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/config.h"
-#include "app/outcome.h"
+#include "core/config.h"
+#include "core/outcome.h"
 #include "updater/minisign.h"
 #include "updater/updater_runtime.h"
 

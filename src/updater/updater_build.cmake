@@ -2,7 +2,7 @@
 
 # ZIP packages are inflated with zlib.
 pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
-target_link_libraries(sorvanta_core PUBLIC PkgConfig::ZLIB)
+target_link_libraries(sorvanta_updater PUBLIC PkgConfig::ZLIB)
 
 # A throw-away minisign key pair, made once per build directory. Test and demo
 # builds compile its public half in; the native tests sign their fixtures with
@@ -27,8 +27,8 @@ if(SORVANTA_FLAVOR STREQUAL "release" AND _throwaway_key
    AND SORVANTA_UPDATER_PUBKEY STREQUAL _throwaway_key)
   # A build directory switched to release must not keep the test key.
   set(SORVANTA_UPDATER_PUBKEY "" CACHE STRING "Updater minisign public key (base64)" FORCE)
-  configure_file(${PROJECT_SOURCE_DIR}/src/app/build_settings.h.in
-                 ${CMAKE_BINARY_DIR}/generated/app/build_settings.h @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/src/core/build_settings.h.in
+                 ${CMAKE_BINARY_DIR}/generated/core/build_settings.h @ONLY)
 endif()
 if(NOT SORVANTA_FLAVOR STREQUAL "release")
   if(NOT EXISTS ${_public})
@@ -37,8 +37,8 @@ if(NOT SORVANTA_FLAVOR STREQUAL "release")
   if(NOT SORVANTA_UPDATER_PUBKEY STREQUAL _throwaway_key)
     set(SORVANTA_UPDATER_PUBKEY "${_throwaway_key}" CACHE STRING "Updater minisign public key (base64)"
         FORCE)
-    configure_file(${PROJECT_SOURCE_DIR}/src/app/build_settings.h.in
-                   ${CMAKE_BINARY_DIR}/generated/app/build_settings.h @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/src/core/build_settings.h.in
+                   ${CMAKE_BINARY_DIR}/generated/core/build_settings.h @ONLY)
   endif()
 
   # The launcher of these builds records what it would start.

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/command_env.h"
-#include "app/outcome.h"
-#include "shell/channel.h"
+#include "core/channel.h"
+#include "core/command_env.h"
+#include "core/outcome.h"
 #include "updater/desktop_updater_state.h"
 
 namespace sorvanta {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/command_env.h"
-#include "app/outcome.h"
+#include "core/command_env.h"
+#include "core/outcome.h"
 #include "updater/desktop_updater_state.h"
 #include "updater/updater_runtime.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config.h"
-#include "app/outcome.h"
+#include "core/config.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

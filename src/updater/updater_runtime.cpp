@@ -4,7 +4,7 @@
 #include <iterator>
 #include <thread>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "updater/bundle_type_marker.h"
 #include "updater/curl_update_http.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_env.h"
-#include "app/json_text.h"
+#include "core/command_env.h"
+#include "core/json_text.h"
 #include "updater/update_http.h"
 
 namespace sorvanta {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "app/outcome.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 

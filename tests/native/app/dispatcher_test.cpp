@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "app/task_runner.h"
+#include "core/task_runner.h"
 
 namespace sorvanta {
 namespace {

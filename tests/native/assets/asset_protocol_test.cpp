@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/config.h"
 #include "assets/asset_fixture.h"
+#include "core/config.h"
 
 namespace sorvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/json_text.h"
+#include "core/json_text.h"
 #include "shell/asset_protocol.h"
 #include "shell/asset_table.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dispatcher.h"
 #include "fake_window.h"
 #include "shell/permissions.h"
 #include "shell/url_opener.h"
@@ -36,7 +37,7 @@ struct Shell {
   // No task runner: every command answers before route_command returns.
   Answer call(const std::string& name, const char* args = "{}") {
     Answer answer{false, "unanswered"};
-    route_command(name, json::parse(args), env, &window,
+    route_command(dispatch_command, name, json::parse(args), env, &window,
                   CommandAnswer{[&](std::string text) {
                                   answer = {true, std::move(text)};
                                 },

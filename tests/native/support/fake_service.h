@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
-#include "app/config.h"
-#include "app/json_text.h"
+#include "core/config.h"
+#include "core/json_text.h"
 
 extern char** environ;
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/command_env.h"
-#include "app/config.h"
+#include "core/command_env.h"
+#include "core/config.h"
 #include "service/saved_session.h"
 #include "support/memory_credential_store.h"
 

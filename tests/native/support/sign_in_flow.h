@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/dispatcher.h"
-#include "app/task_runner.h"
+#include "core/task_runner.h"
 #include "service/saved_session.h"
 #include "support/fake_service.h"
 

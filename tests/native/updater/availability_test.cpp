@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/build_settings.h"
-#include "app/config.h"
+#include "core/build_settings.h"
+#include "core/config.h"
 #include "updater/updater_availability.h"
 #include "updater/updater_fixtures.h"
 

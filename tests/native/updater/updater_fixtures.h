@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_env.h"
-#include "shell/channel.h"
+#include "core/channel.h"
+#include "core/command_env.h"
 #include "updater/bundle_type_marker.h"
 #include "updater/desktop_updater_state.h"
 #include "updater/installer_launcher.h"

@@ -1,9 +1,9 @@
-#include "app/config.h"
+#include "core/config.h"
 
 #include <sstream>
 
-#include "app/build_settings.h"
-#include "app/window_icon.h"
+#include "core/build_settings.h"
+#include "core/window_icon.h"
 
 namespace sorvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/command_call.h"
+#include "core/command_call.h"
 
 #include <charconv>
 #include <cmath>

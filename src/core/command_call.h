@@ -8,10 +8,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/command_env.h"
-#include "app/json_text.h"
-#include "app/outcome.h"
-#include "shell/channel.h"
+#include "core/channel.h"
+#include "core/command_env.h"
+#include "core/json_text.h"
+#include "core/outcome.h"
 
 namespace sorvanta {
 
@@ -77,6 +77,11 @@ class CommandCall {
   CommandAnswer answer_;
   bool answered_ = false;
 };
+
+// Runs the page's command `name`; false when the name is unknown and the
+// request is left unanswered.
+using CommandDispatch = bool (*)(const std::string& name, json args, const CommandEnv& env,
+                                 CommandAnswer answer);
 
 // A JSON value's kind as the refusal texts name it.
 std::string describe_json_kind(const json& value);
