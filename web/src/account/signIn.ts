@@ -13,16 +13,8 @@ export function codeSignInMethods(chinese: boolean, qr = qrSignInEnabled): SignI
 
 export function appleSignInCopy(appleAuthMode: unknown) {
   return appleAuthMode === "web"
-    ? {
-        badge: "authPicker.webBrowser",
-        title: "account.appleWebReadyTitle",
-        description: "account.appleWebReadyDesc",
-      }
-    : {
-        badge: "authPicker.nativeMac",
-        title: "account.appleReadyTitle",
-        description: "account.appleReadyDesc",
-      };
+    ? { badge: "authPicker.webBrowser" }
+    : { badge: "authPicker.nativeMac" };
 }
 
 export function failureText(error: unknown): string {

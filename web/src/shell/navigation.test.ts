@@ -1,13 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { WorkspaceProject } from "../api/models";
 import { filterPaletteEntries, paletteEntries } from "./palette";
-import {
-  adaptPlatformWording,
-  platformName,
-  shortcutLabel,
-  statusLabelKey,
-  styleLabelKey,
-} from "./platform";
+import { adaptPlatformWording, platformName, shortcutLabel, statusLabelKey } from "./platform";
 import { httpsUrl } from "./safeUrl";
 import { orientationOf } from "./VideoPreview";
 
@@ -97,16 +91,6 @@ describe("platform wording", () => {
     ["Mozilla/5.0 (Macintosh; Intel Mac OS X)", "⌘K"],
   ])("shortcut on %s", (agent, expected) => {
     expect(shortcutLabel("K", agent)).toBe(expected);
-  });
-
-  it.each([
-    [" Ink Wash ", "drama:create.styleInk"],
-    ["photoreal", "drama:create.stylePhotoreal"],
-    ["Photorealistic", "drama:create.styleRealistic"],
-    ["Watercolor", undefined],
-    ["constructor", undefined],
-  ])("styleLabelKey(%j)", (style, key) => {
-    expect(styleLabelKey(style)).toBe(key);
   });
 
   it("maps status groups", () => {

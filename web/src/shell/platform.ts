@@ -44,35 +44,6 @@ export function adaptPlatformWording(
     .replaceAll("This Mac", "This PC");
 }
 
-const styleKeys: Record<string, string> = {
-  "3d": "drama:create.styleCgi3d",
-  cgi3d: "drama:create.styleCgi3d",
-  "stylized 3d": "drama:create.styleCgi3d",
-  "cinematic realism": "drama:create.styleRealistic",
-  cinematic: "drama:create.styleRealistic",
-  liveaction: "drama:create.styleRealistic",
-  photorealistic: "drama:create.styleRealistic",
-  realistic: "drama:create.styleRealistic",
-  "ink wash": "drama:create.styleInk",
-  ink: "drama:create.styleInk",
-  inkwash: "drama:create.styleInk",
-  anime: "drama:create.styleAnime",
-  clay: "drama:create.styleClay",
-  comic: "drama:create.styleComic",
-  donghua: "drama:create.styleDonghua",
-  photoreal: "drama:create.stylePhotoreal",
-  pixel: "drama:create.stylePixel",
-  storybook: "drama:create.styleStorybook",
-  webtoon: "drama:create.styleWebtoon",
-};
-
-export function styleLabelKey(style: unknown): string | undefined {
-  if (typeof style !== "string") return undefined;
-  return Object.hasOwn(styleKeys, style.trim().toLowerCase())
-    ? styleKeys[style.trim().toLowerCase()]
-    : undefined;
-}
-
 const statusKeys: Record<string, string> = {
   draft: "drama:series.draft",
   finished: "drama:gallery.statusCompleted",
