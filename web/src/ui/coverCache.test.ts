@@ -1,0 +1,34 @@
+import { describe, expect, it, vi } from "vitest";
+import { CoverCache } from "./coverCache";
+
+describe("CoverCache", () => {
+  it("shares one read per project and answers later askers from the cache", async () => {
+    const cache = new CoverCache();
+    const read = vi.fn(async (id: number) => `https://cdn.test/${id}.jpg`);
+    const [a, b] = await Promise.all([cache.load(1, read), cache.load(1, read)]);
+    expect([a, b]).toEqual(["https://cdn.test/1.jpg", "https://cdn.test/1.jpg"]);
+    expect(await cache.load(1, read)).toBe("https://cdn.test/1.jpg");
+    expect(read).toHaveBeenCalledTimes(1);
+  });
+
+  it("remembers a project without a cover, until one is found", async () => {
+    const cache = new CoverCache();
+    const read = vi.fn(async () => null);
+    await cache.load(2, read);
+    expect(await cache.load(2, read)).toBeNull();
+    expect(read).toHaveBeenCalledTimes(1);
+    cache.remember(2, "https://cdn.test/2.jpg");
+    expect(cache.known(2)).toBe("https://cdn.test/2.jpg");
+  });
+
+  it("forgets a failed read, so a later element asks again", async () => {
+    const cache = new CoverCache();
+    const read = vi
+      .fn()
+      .mockRejectedValueOnce(new Error("offline"))
+      .mockResolvedValue("https://x.test/c");
+    expect(await cache.load(3, read)).toBeNull();
+    expect(cache.known(3)).toBeUndefined();
+    expect(await cache.load(3, read)).toBe("https://x.test/c");
+  });
+});
