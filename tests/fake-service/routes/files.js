@@ -210,10 +210,12 @@ module.exports = (service) => {
     ctx.user.avatar = url;
     return { avatar: url };
   });
-  imageRoute("/v1/tobrel/drama/character/:id/reference", "character", (ctx, url) => ({
-    characterId: Number(ctx.params.id),
-    imageUrl: url,
-  }));
+  imageRoute("/v1/tobrel/drama/character/:id/reference", "character", (ctx, url) => {
+    // The photo becomes the character's portrait at once.
+    const character = ctx.state.characters.find((c) => String(c.id) === ctx.params.id);
+    if (character) Object.assign(character, { imageUrl: url, imageStatus: "done", source: "upload" });
+    return { characterId: Number(ctx.params.id), imageUrl: url };
+  });
   imageRoute("/v1/feedback/upload-screenshot", "feedback", (ctx, url, part) => ({
     fileName: part.filename,
     url,

@@ -3,7 +3,10 @@
 // the drama price catalogue and styles, and closing the account. The demo
 // projects belong to every signed-in user (the fake service has one demo user).
 
+const { advanceOnRead } = require("../lib/progress");
+
 const PAGE_LIMIT_MAX = 50;
+const SCRIPT_PRICE_PER_EPISODE = 24;
 
 function storyboardsOf(episode) {
   return (episode.storyboards || []).map((board) => ({ episodeId: episode.id, ...board }));
@@ -38,6 +41,12 @@ function progressOf(project, episodes, boards) {
   return { percent, generating };
 }
 
+function outlineEpisodes(project) {
+  const outline = project.outline;
+  if (Array.isArray(outline)) return outline;
+  return outline && Array.isArray(outline.episodes) ? outline.episodes : [];
+}
+
 function detailOf(state, project) {
   const episodes = state.episodes
     .filter((e) => e.projectId === project.id)
@@ -49,7 +58,11 @@ function detailOf(state, project) {
     storyboards: boards,
     characters: state.characters.filter((c) => c.projectId === project.id).map(publicCharacter),
     progress: progressOf(project, episodes, boards),
-    scriptPayable: null,
+    // The review's script price: one script per outlined episode.
+    scriptPayable:
+      project.status === "outline_ready"
+        ? SCRIPT_PRICE_PER_EPISODE * outlineEpisodes(project).length
+        : null,
   };
 }
 
@@ -116,6 +129,7 @@ module.exports = (service) => {
   service.route("GET", "/v1/tobrel/drama/project/:id", (ctx) => {
     const project = ctx.state.projects.find((p) => String(p.id) === ctx.params.id);
     if (!project) return ctx.fail(40401, "Project not found");
+    advanceOnRead(ctx.state, project);
     return ctx.ok(detailOf(ctx.state, project));
   });
 
