@@ -93,7 +93,7 @@ describe("language packs", () => {
     expect(translationProblems(code, english, await packLeaves(code))).toEqual([]);
   });
 
-  it("give every family to one area only", () => {
+  it("give every key to one area only", () => {
     const areas = import.meta.glob<PackTexts>(["./packs/*/*.ts", "!./packs/*/index.ts"], {
       eager: true,
       import: "default",
@@ -103,8 +103,8 @@ describe("language packs", () => {
     for (const [path, texts] of Object.entries(areas)) {
       const language = path.split("/")[2];
       for (const [namespace, table] of Object.entries(texts)) {
-        for (const family of Object.keys(table ?? {})) {
-          const id = `${language} ${namespace}:${family}`;
+        for (const key of leafKeys(table ?? {})) {
+          const id = `${language} ${namespace}:${key}`;
           if (owner.has(id)) clashes.push(`${id}: ${owner.get(id)} and ${path}`);
           owner.set(id, path);
         }
