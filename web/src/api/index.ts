@@ -1,4 +1,6 @@
 export * from "./commands";
+export * from "./createProject";
+export * from "./errorMessage";
 export * from "./errors";
 export * from "./mappers";
 export * from "./models";

@@ -115,6 +115,8 @@ export interface QualityTier {
   resolution: string;
   businessResolution: string;
   durations: QualityTierDuration[];
+  allowsRealPerson?: boolean;
+  label?: string;
 }
 
 export interface QualityTierCatalog {
@@ -261,8 +263,16 @@ export interface PolishedPrompt {
   warnings?: string[];
 }
 
+export interface DocumentChapter {
+  idx: number;
+  title: string;
+  charCount: number;
+}
+
 export interface DocumentImport {
   docId: string;
+  chapters: DocumentChapter[];
+  totalChars: number;
   suggestedMapping: number[][];
   expiresIn: number;
   fileName: string;

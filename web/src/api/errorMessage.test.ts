@@ -1,0 +1,74 @@
+import { describe, expect, it } from "vitest";
+import { SorvantaApiError } from "./errors";
+import { errorMessageKey, isSignedOutFailure, isUserCast } from "./errorMessage";
+
+const fallback = "drama:common.netRetry";
+const apiError = (code: number, reason?: string, message = "refused") =>
+  new SorvantaApiError(message, code, { reason });
+
+describe("errorMessageKey", () => {
+  it.each([
+    ["a 401 before its reason", apiError(401, "cast_limit"), "drama:errors.loginRequired"],
+    ["a missing saved session", new Error("SORVANTA_AUTH_REQUIRED"), "drama:errors.loginRequired"],
+    ["a 413", apiError(413), "drama:cast.create.imageTooLarge"],
+    [
+      "a 503 before the daily limit",
+      apiError(503, "daily_cast_limit"),
+      "drama:errors.serviceUnavailable",
+    ],
+    ["the unavailable code", "SORVANTA_SERVICE_UNAVAILABLE", "drama:errors.serviceUnavailable"],
+    ["the network code", "SORVANTA_NETWORK_ERROR", "drama:errors.network"],
+    ["a failed fetch", new TypeError("Failed to fetch"), "drama:errors.network"],
+    ["network and error apart", { message: "Network  Error" }, "drama:errors.network"],
+    ["network and error together", { message: "socket networkerror here" }, "drama:errors.network"],
+    ["an unreadable picture", "SORVANTA_IMAGE_READ_FAILED", "drama:cast.create.invalidImage"],
+    ["the daily cast limit", apiError(429, "daily_cast_limit"), "drama:errors.dailyCastLimit"],
+    [
+      "the message standing in for a blank reason",
+      apiError(422, "  ", "cast_limit"),
+      "drama:cast.limit.body",
+    ],
+    ["a rejected picture", apiError(200, "image_rejected"), "drama:errors.imageRejected"],
+    ["a reason that names a built-in", apiError(400, "constructor"), fallback],
+    ["nothing at all", undefined, fallback],
+    ["a number", 42, fallback],
+    [
+      "a reason beside a network message",
+      { reason: "x", message: "network error" },
+      "drama:errors.network",
+    ],
+  ])("%s", (_, error, key) => {
+    expect(errorMessageKey(error, fallback).key).toBe(key);
+  });
+
+  it("gives the size limit with the oversized-picture text", () => {
+    expect(errorMessageKey(new Error("  SORVANTA_IMAGE_TOO_LARGE  "), fallback)).toEqual({
+      key: "drama:cast.create.imageTooLarge",
+      values: { max: 10 },
+    });
+    expect(errorMessageKey("cast_limit", fallback)).toEqual({ key: "drama:cast.limit.body" });
+  });
+});
+
+describe("isSignedOutFailure", () => {
+  it.each([
+    [apiError(401), true],
+    [new Error("SORVANTA_AUTH_REQUIRED"), true],
+    [apiError(403), false],
+    [new Error("SORVANTA_NETWORK_ERROR"), false],
+    [null, false],
+  ])("%o gives %s", (error, expected) => {
+    expect(isSignedOutFailure(error)).toBe(expected);
+  });
+});
+
+describe("isUserCast", () => {
+  it.each([
+    [{}, true],
+    [{ source: "system" }, false],
+    [{ source: "System" }, true],
+    [{ source: "persona" }, true],
+  ])("%o gives %s", (character, expected) => {
+    expect(isUserCast(character)).toBe(expected);
+  });
+});

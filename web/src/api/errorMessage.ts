@@ -1,0 +1,67 @@
+import type { CastCharacter } from "./types";
+
+/** A translation key with the values it needs; values only for the image-size text. */
+export interface ErrorMessage {
+  key: string;
+  values?: Record<string, unknown>;
+}
+
+const authRequired = "SORVANTA_AUTH_REQUIRED";
+const imageProblems = [
+  "SORVANTA_INVALID_IMAGE",
+  "SORVANTA_IMAGE_READ_FAILED",
+  "SORVANTA_IMAGE_COMPRESSION_FAILED",
+];
+const reasonKeys = new Map([
+  ["daily_cast_limit", "drama:errors.dailyCastLimit"],
+  ["cast_limit", "drama:cast.limit.body"],
+  ["image_rejected", "drama:errors.imageRejected"],
+]);
+
+function fieldsOf(error: unknown): Record<string, unknown> {
+  if (typeof error === "string") return { message: error };
+  if (typeof error === "object" && error !== null) return error as Record<string, unknown>;
+  return {};
+}
+
+const trimmed = (value: unknown) => (typeof value === "string" ? value.trim() : "");
+
+/**
+ * A failure the page reads as a lost session: the service's 401, or a native command that found
+ * no saved session at all.
+ */
+export function isSignedOutFailure(error: unknown): boolean {
+  const fields = fieldsOf(error);
+  return fields.code === 401 || trimmed(fields.message).startsWith(authRequired);
+}
+
+/** Turns any failure of a cast, image or creation request into the text to show. */
+export function errorMessageKey(error: unknown, fallback: string): ErrorMessage {
+  const fields = fieldsOf(error);
+  const code = typeof fields.code === "number" ? fields.code : null;
+  const message = trimmed(fields.message);
+  const reason = trimmed(fields.reason);
+  const text = reason || message;
+
+  if (code === 401 || text.startsWith(authRequired)) return { key: "drama:errors.loginRequired" };
+  if (code === 413 || text.startsWith("SORVANTA_IMAGE_TOO_LARGE")) {
+    return { key: "drama:cast.create.imageTooLarge", values: { max: 10 } };
+  }
+  if ((code !== null && code >= 500) || text === "SORVANTA_SERVICE_UNAVAILABLE") {
+    return { key: "drama:errors.serviceUnavailable" };
+  }
+  if (
+    text === "SORVANTA_NETWORK_ERROR" ||
+    message === "Failed to fetch" ||
+    /network\s*error/i.test(message)
+  ) {
+    return { key: "drama:errors.network" };
+  }
+  if (imageProblems.includes(text)) return { key: "drama:cast.create.invalidImage" };
+  return { key: reasonKeys.get(text) ?? fallback };
+}
+
+/** A cast character is the user's own unless the service marks it as one of its own. */
+export function isUserCast(character: Pick<CastCharacter, "source">): boolean {
+  return character.source !== "system";
+}
