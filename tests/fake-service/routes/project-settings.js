@@ -2,9 +2,12 @@
 // Project settings: AI title suggestions, the title, the tone (fixed once
 // frames are being filmed), the video quality tier and the collection.
 const { tones, projectOf, notFound, touch, isText } = require("../lib/drama");
+const { priceCatalogue } = require("../lib/prices");
 
 const toneOpen = ["script_ready", "images_generating", "images_ready"];
-const resolutions = { "720p": "standard", "1080p": "standard" };
+const resolutions = Object.fromEntries(
+  priceCatalogue().tiers.map((tier) => [tier.businessResolution, tier.provider]),
+);
 const hookStyles = ["suspense", "contrast", "timejump"];
 
 function hooksFor(project, round) {

@@ -3,6 +3,7 @@
 // the drama price catalogue and styles, and closing the account. The demo
 // projects belong to every signed-in user (the fake service has one demo user).
 
+const { priceCatalogue } = require("../lib/prices");
 const { advanceOnRead } = require("../lib/progress");
 
 const PAGE_LIMIT_MAX = 50;
@@ -66,48 +67,17 @@ function detailOf(state, project) {
   };
 }
 
-function priceCatalogue() {
-  const durations = (base) => [
-    { seconds: 5, credits: base, memberCredits: Math.round(base * 0.8) },
-    { seconds: 10, credits: base * 2, memberCredits: Math.round(base * 1.6) },
-  ];
-  return {
-    tiers: [
-      {
-        tier: "standard",
-        provider: "standard",
-        resolution: "720p",
-        businessResolution: "720p",
-        durations: durations(20),
-      },
-      {
-        tier: "hd",
-        provider: "standard",
-        resolution: "1080p",
-        businessResolution: "1080p",
-        durations: durations(35),
-      },
-    ],
-    memberDiscount: 0.8,
-    actions: {
-      script: { credits: 30, memberCredits: 24 },
-      outline: { credits: 10, memberCredits: 8 },
-      boardImage: { credits: 4, memberCredits: 3 },
-      boardImageHq: { credits: 8, memberCredits: 6 },
-      characterImage: { credits: 6, memberCredits: 5 },
-      rewrite: { credits: 12, memberCredits: 10 },
-      restyle: { credits: 6, memberCredits: 5 },
-    },
-  };
-}
-
 const styles = {
   active: [
-    { value: "cinematic", label: "Cinematic realism" },
-    { value: "anime", label: "Anime" },
-    { value: "ink wash", label: "Ink wash" },
-    { value: "storybook", label: "Storybook" },
-    { value: "3d", label: "Stylized 3D" },
+    "realistic",
+    "photoreal",
+    "anime",
+    "webtoon",
+    "cgi3d",
+    "storybook",
+    "comic",
+    "clay",
+    "donghua",
   ],
 };
 

@@ -1,0 +1,284 @@
+"use strict";
+// Creating a drama: the first episode's cost estimate, the project itself
+// (one project per idempotency key) and its outline, which is written over the
+// next few reads of the project.
+const { firstEpisodeCost, priceCatalogue } = require("../lib/prices");
+const { schedule } = require("../lib/progress");
+const { pictureUrl } = require("./pictures");
+
+const READS_TO_OUTLINE = 3;
+const STYLES = [
+  "realistic",
+  "photoreal",
+  "anime",
+  "webtoon",
+  "cgi3d",
+  "storybook",
+  "comic",
+  "clay",
+  "donghua",
+];
+const LENGTHS = ["flash", "short", "standard", "long", "epic"];
+const NAMES = [
+  ["Mara Quinn", "female", "youth"],
+  ["Jun Park", "male", "adult"],
+  ["Elise Moreau", "female", "adult"],
+  ["Tomas Reyes", "male", "youth"],
+  ["Aiko Sato", "female", "teen"],
+  ["Ravi Menon", "male", "mid"],
+];
+const SERIES_BEATS = [
+  ["First Light", (hook) => `An ordinary day cracks open: ${hook}`],
+  [
+    "Crossed Wires",
+    () =>
+      "A stranger arrives with a claim that turns everything around, and the lead must decide who to trust.",
+  ],
+  [
+    "The Price",
+    () =>
+      "Winning means giving something up. The lead pays it, and learns what it was really worth.",
+  ],
+  [
+    "No Way Back",
+    () => "The truth comes out at the worst moment; allies split, and the lead acts alone.",
+  ],
+  [
+    "Afterglow",
+    () => "The dust settles. What the lead kept, and what they let go, opens the next chapter.",
+  ],
+];
+
+const balanceOf = (user) => (user.credits || 0) + (user.extraCredits || 0);
+
+function firstSentence(text) {
+  const sentence = text.split(/(?<=[.!?。！？])\s*/u)[0] || text;
+  return sentence.trim();
+}
+
+function titleOf(text) {
+  const words = firstSentence(text).replace(/[.!?。！？]+$/u, "");
+  const points = [...words];
+  if (points.length <= 40) return words || "Untitled drama";
+  const head = points.slice(0, 40).join("");
+  const cut = head.lastIndexOf(" ");
+  return `${(cut > 10 ? head.slice(0, cut) : head).trim()}…`;
+}
+
+// Without a choice of the user's, a branching story runs as a series and a
+// one-path story stands alone; an adaptation follows its chapter mapping.
+function storyFormatOf(body) {
+  if (body.storyFormat === "serial" || body.storyFormat === "standalone") return body.storyFormat;
+  if (Array.isArray(body.mapping)) return body.mapping.length > 1 ? "serial" : "standalone";
+  return body.mode === "interactive" ? "serial" : "standalone";
+}
+
+function episodesPlanned(project) {
+  if (project.mapping && project.mapping.length > 0) return project.mapping.length;
+  return project.storyFormat === "standalone" ? 1 : 4;
+}
+
+function outlineOf(project) {
+  const hook = firstSentence(project.inputText) || project.title;
+  const count = episodesPlanned(project);
+  if (count === 1) {
+    return [
+      {
+        episodeNo: 1,
+        title: "One Night Only",
+        synopsis: `${hook} Everything is decided before dawn.`,
+      },
+    ];
+  }
+  return Array.from({ length: count }, (_, index) => {
+    const [title, synopsis] = SERIES_BEATS[Math.min(index, SERIES_BEATS.length - 1)];
+    return {
+      episodeNo: index + 1,
+      title: index < SERIES_BEATS.length ? title : `${title} ${index - SERIES_BEATS.length + 2}`,
+      synopsis: synopsis(hook),
+    };
+  });
+}
+
+function charactersOf(state, project) {
+  const starred = (project.castCharacterIds || [])
+    .map((id) => state.cast && state.cast.find((c) => c.id === id))
+    .filter(Boolean);
+  const fromCast = starred.map((member) => ({
+    name: member.name,
+    gender: member.gender || "female",
+    age: member.age || "adult",
+    description: member.description,
+    imageUrl: member.imageUrl,
+    castId: member.id,
+  }));
+  const invented = [0, 1].map((k) => {
+    const [name, gender, age] = NAMES[(project.id + k) % NAMES.length];
+    return {
+      name,
+      gender,
+      age,
+      description:
+        k === 0
+          ? "Carries the story; wants more than this life offers."
+          : "Stands in the way, for reasons that turn out to matter.",
+      imageUrl: pictureUrl(
+        `style-${STYLES.includes(project.artStyle) ? project.artStyle : "anime"}-human.jpg`,
+      ),
+    };
+  });
+  return [...fromCast, ...invented].slice(0, 3).map((c, index) => ({
+    id: state.newId(),
+    projectId: project.id,
+    name: c.name,
+    description: c.description,
+    gender: c.gender,
+    age: c.age,
+    voiceId: c.gender === "male" ? "deep_magnetic" : "gentle_soft",
+    imageStatus: "done",
+    imageUrl: c.imageUrl || "",
+    role: index === 0 ? "protagonist" : "supporting",
+    castId: c.castId,
+  }));
+}
+
+function writeOutline(state, project) {
+  project.outline = outlineOf(project);
+  project.episodeCount = project.outline.length;
+  project.synopsis = project.outline[0].synopsis;
+  project.status = "outline_ready";
+  state.characters.push(...charactersOf(state, project));
+}
+
+// Checks the create body; answers a refusal reply or null.
+function refusalOf(ctx, body) {
+  const fail = (message) => ctx.fail(40000, message, 400);
+  if (typeof body.idempotencyKey !== "string" || body.idempotencyKey.length < 8) {
+    return fail("idempotencyKey is required");
+  }
+  if (body.inputType !== "idea" && body.inputType !== "novel") return fail("Unknown inputType");
+  if (!STYLES.includes(body.artStyle)) return fail("Unknown artStyle");
+  if (body.videoRatio !== "9:16" && body.videoRatio !== "16:9") return fail("Unknown videoRatio");
+  if (body.mode !== "interactive" && body.mode !== "oneshot") return fail("Unknown mode");
+  if (!LENGTHS.includes(body.episodeLength)) return fail("Unknown episodeLength");
+  if (!priceCatalogue().tiers.some((t) => t.businessResolution === body.videoResolution)) {
+    return fail("Unknown videoResolution");
+  }
+  if (body.inputType === "idea" && !String(body.inputText || "").trim()) {
+    return ctx.fail(40000, "Tell us your idea first", 400, {
+      reason: "empty_idea",
+    });
+  }
+  if (body.inputType === "novel") {
+    if (body.docId !== undefined) {
+      if (!ctx.state.documents.some((d) => d.docId === body.docId)) {
+        return ctx.fail(41000, "The imported document has expired", 410, {
+          reason: "doc_expired",
+        });
+      }
+    } else if (!String(body.novelText || "").trim()) {
+      return fail("novelText is required");
+    }
+  }
+  if (body.collectionId != null && !ctx.state.collections.some((c) => c.id === body.collectionId)) {
+    return ctx.fail(40404, "Collection not found");
+  }
+  return null;
+}
+
+function createProject(ctx) {
+  const body = ctx.json || {};
+  const refusal = refusalOf(ctx, body);
+  if (refusal) return refusal;
+  // The key alone identifies a creation: a repeated key answers the project it made.
+  const known = ctx.state.creationKeys.get(body.idempotencyKey);
+  if (known !== undefined) return ctx.ok({ projectId: known, deduped: true });
+
+  const cost = firstEpisodeCost(body);
+  if (balanceOf(ctx.user) < cost.now.estimate) {
+    return ctx.fail(40201, "Not enough credits", 200, {
+      reason: "insufficient_credits",
+    });
+  }
+  ctx.user.credits -= cost.now.estimate;
+  const tier = priceCatalogue().tiers.find((t) => t.businessResolution === body.videoResolution);
+  const text = String(body.inputText || body.novelText || "").trim();
+  const id = ctx.state.newId();
+  const project = {
+    id,
+    title: text ? titleOf(text) : "Untitled adaptation",
+    synopsis: "",
+    inputText: text,
+    status: "outline_generating",
+    storyFormat: storyFormatOf(body),
+    episodeCount: 0,
+    videoRatio: body.videoRatio,
+    artStyle: body.artStyle,
+    updatedAt: new Date().toISOString(),
+    coverUrl: "",
+    workflow: body.workflow === "auto" ? "auto" : "step",
+    canAddEpisode: false,
+    collectionId: body.collectionId ?? null,
+    lang: body.lang,
+    recommendedTone: "warm",
+    tone: null,
+    videoDuration: 5,
+    videoAudio: body.videoAudio === true,
+    videoProvider: tier.provider,
+    videoResolution: body.videoResolution,
+    outline: [],
+    errorMessage: "",
+    mode: body.mode,
+    episodeLength: body.episodeLength,
+    castCharacterIds: Array.isArray(body.castCharacterIds) ? body.castCharacterIds : [],
+    mapping: Array.isArray(body.mapping) ? body.mapping : undefined,
+  };
+  ctx.state.projects.unshift(project);
+  ctx.state.creationKeys.set(body.idempotencyKey, id);
+  schedule(ctx.state, id, [{ afterReads: READS_TO_OUTLINE, apply: writeOutline }]);
+  return ctx.ok({ projectId: id, deduped: false });
+}
+
+function estimate(ctx) {
+  const q = ctx.query;
+  const project = q.get("projectId")
+    ? ctx.state.projects.find((p) => String(p.id) === q.get("projectId"))
+    : null;
+  const params = {
+    mode: q.get("mode") || (project && project.mode) || "interactive",
+    episodeLength: q.get("episodeLength") || (project && project.episodeLength) || "standard",
+    videoResolution: q.get("videoResolution") || (project && project.videoResolution) || "480p",
+  };
+  const cost = firstEpisodeCost(params);
+  const media = q.get("genMedia") === "true";
+  const charged = media && cost.full ? cost.full : cost.now;
+  const balance = balanceOf(ctx.user);
+  const reply = {
+    estimate: charged.estimate,
+    listEstimate: charged.listEstimate,
+    media,
+    balance,
+    sufficient: balance >= charged.estimate,
+    precheck: true,
+    breakdown: media ? cost.breakdown : cost.breakdown.slice(0, 1),
+  };
+  if (cost.full) reply.fullEpisode = cost.full;
+  return ctx.ok(reply);
+}
+
+module.exports = (service) => {
+  service.seed((state) => {
+    // idempotency key -> project id; project id -> detail reads until its outline is written
+    Object.defineProperty(state, "creationKeys", {
+      value: new Map(),
+      enumerable: false,
+    });
+    Object.defineProperty(state, "outlineReads", {
+      value: new Map(),
+      enumerable: false,
+    });
+  });
+
+  service.route("GET", "/v1/tobrel/drama/episode-cost-estimate", estimate);
+  service.route("POST", "/v1/tobrel/drama/project", createProject);
+};
