@@ -268,15 +268,8 @@ function estimate(ctx) {
 
 module.exports = (service) => {
   service.seed((state) => {
-    // idempotency key -> project id; project id -> detail reads until its outline is written
-    Object.defineProperty(state, "creationKeys", {
-      value: new Map(),
-      enumerable: false,
-    });
-    Object.defineProperty(state, "outlineReads", {
-      value: new Map(),
-      enumerable: false,
-    });
+    // idempotency key -> project id
+    Object.defineProperty(state, "creationKeys", { value: new Map(), enumerable: false });
   });
 
   service.route("GET", "/v1/tobrel/drama/episode-cost-estimate", estimate);
