@@ -1,5 +1,7 @@
 "use strict";
 
+const MEMBER_LEVELS = { free: 0, member: 1, plus: 2, pro: 3 };
+
 // The user record as the service reports it (get_user_info and sign-in replies).
 function publicUser(user) {
   return {
@@ -7,13 +9,13 @@ function publicUser(user) {
     account: user.credits,
     extra_account: user.extraCredits || 0,
     nick_name: user.nickname,
-    gender: 0,
+    gender: Number.isInteger(user.gender) ? user.gender : 2,
     email: user.email || "",
     phone: user.phone || "",
     avatar: user.avatar || "",
-    member_level: user.memberLevel === "member" ? 1 : 0,
-    app_account_status: "normal",
-    app_will_delete_at: null,
+    member_level: MEMBER_LEVELS[user.memberLevel] || 0,
+    app_account_status: user.willDeleteAt ? "pending_deletion" : "normal",
+    app_will_delete_at: user.willDeleteAt || null,
   };
 }
 

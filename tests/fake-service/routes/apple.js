@@ -133,6 +133,7 @@ module.exports = (service) => {
         credits: 100,
         memberLevel: "free",
         appleBound: true,
+        registeredAt: new Date().toISOString(),
         appleId: credential.apple_id,
       };
       ctx.state.users.push(user);
@@ -148,11 +149,11 @@ module.exports = (service) => {
     const credential = redeem(ctx);
     if (!credential) return ctx.fail(40003, "The Apple credential is invalid or was already used");
     const owner = ctx.state.users.find((u) => u.appleId === credential.apple_id);
-    if (owner && owner.id !== ctx.user.id)
-      return ctx.fail(40901, "This Apple account belongs to another user");
+    // status 0: the Apple account is bound to another user already.
+    if (owner && owner.id !== ctx.user.id) return ctx.ok({ apple: false, status: 0 });
     ctx.user.appleBound = true;
     ctx.user.appleId = credential.apple_id;
-    return ctx.ok({ apple: true });
+    return ctx.ok({ apple: true, status: 1 });
   });
 
   service.control("POST", "/apple/next", (ctx) => {

@@ -61,6 +61,7 @@ module.exports = (service) => {
           credits: 100,
           memberLevel: "free",
           appleBound: false,
+          registeredAt: new Date().toISOString(),
         };
         ctx.state.users.push(user);
       }
