@@ -9,6 +9,9 @@ export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> 
 /** Names that stay as they are in every language. */
 export const untranslatedNames: readonly string[] = [
   "Sorvanta Studio",
+  "Sorvanta Pro",
+  "Sorvanta Plus",
+  "Mac App Store",
   "Sorvanta",
   "Apple",
   "QR",

@@ -40,6 +40,8 @@ export default {
       subtitles: "Untertitel",
       muteOn: "Stumm",
       muteOff: "Ton",
+      delete: "Löschen",
+      cancel: "Abbrechen",
     },
     aiConsent: {
       title: "Über KI-Generierung",
@@ -64,11 +66,14 @@ export default {
     menu: {
       agreement: "Bedingungen",
       privacy: "Datenschutz",
+      feedback: "Hilfe",
+      settings: "Einstellungen",
     },
   },
   common: {
     normal: {
       unknownError: "Etwas ist schiefgelaufen",
+      loading: "Wird geladen...",
     },
   },
 } satisfies PackTexts;

@@ -40,6 +40,8 @@ export default {
       subtitles: "Subtitles",
       muteOn: "Muted",
       muteOff: "Sound",
+      delete: "Delete",
+      cancel: "Cancel",
     },
     aiConsent: {
       title: "About AI Generation",
@@ -64,11 +66,14 @@ export default {
     menu: {
       agreement: "Terms",
       privacy: "Privacy",
+      feedback: "Help",
+      settings: "Settings",
     },
   },
   common: {
     normal: {
       unknownError: "Something went wrong",
+      loading: "Loading...",
     },
   },
 } satisfies PackTexts;

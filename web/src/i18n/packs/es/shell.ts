@@ -40,6 +40,8 @@ export default {
       subtitles: "Subtítulos",
       muteOn: "Silenciado",
       muteOff: "Sonido",
+      delete: "Eliminar",
+      cancel: "Cancelar",
     },
     aiConsent: {
       title: "Sobre la generación con IA",
@@ -64,11 +66,14 @@ export default {
     menu: {
       agreement: "Términos",
       privacy: "Privacidad",
+      feedback: "Ayuda",
+      settings: "Ajustes",
     },
   },
   common: {
     normal: {
       unknownError: "Algo salió mal",
+      loading: "Cargando...",
     },
   },
 } satisfies PackTexts;

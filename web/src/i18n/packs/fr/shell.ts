@@ -41,6 +41,8 @@ export default {
       subtitles: "Sous-titres",
       muteOn: "Son coupé",
       muteOff: "Son activé",
+      delete: "Supprimer",
+      cancel: "Annuler",
     },
     aiConsent: {
       title: "À propos de la génération par IA",
@@ -65,11 +67,14 @@ export default {
     menu: {
       agreement: "Conditions",
       privacy: "Confidentialité",
+      feedback: "Aide",
+      settings: "Réglages",
     },
   },
   common: {
     normal: {
       unknownError: "Une erreur s’est produite",
+      loading: "Chargement...",
     },
   },
 } satisfies PackTexts;

@@ -40,6 +40,8 @@ export default {
       subtitles: "Subtitel",
       muteOn: "Dibisukan",
       muteOff: "Suara",
+      delete: "Hapus",
+      cancel: "Batal",
     },
     aiConsent: {
       title: "Tentang Pembuatan AI",
@@ -64,11 +66,14 @@ export default {
     menu: {
       agreement: "Ketentuan",
       privacy: "Privasi",
+      feedback: "Bantuan",
+      settings: "Pengaturan",
     },
   },
   common: {
     normal: {
       unknownError: "Terjadi kesalahan",
+      loading: "Memuat...",
     },
   },
 } satisfies PackTexts;

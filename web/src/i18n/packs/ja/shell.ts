@@ -40,6 +40,8 @@ export default {
       subtitles: "字幕",
       muteOn: "ミュート中",
       muteOff: "サウンド",
+      delete: "削除",
+      cancel: "キャンセル",
     },
     aiConsent: {
       title: "AI 生成について",
@@ -64,11 +66,14 @@ export default {
     menu: {
       agreement: "利用規約",
       privacy: "プライバシー",
+      feedback: "ヘルプ",
+      settings: "設定",
     },
   },
   common: {
     normal: {
       unknownError: "問題が発生しました",
+      loading: "読み込み中...",
     },
   },
 } satisfies PackTexts;

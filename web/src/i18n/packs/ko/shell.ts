@@ -40,6 +40,8 @@ export default {
       subtitles: "자막",
       muteOn: "음소거됨",
       muteOff: "소리",
+      delete: "삭제",
+      cancel: "취소",
     },
     aiConsent: {
       title: "AI 생성 안내",
@@ -62,11 +64,14 @@ export default {
     menu: {
       agreement: "이용약관",
       privacy: "개인정보",
+      feedback: "도움말",
+      settings: "설정",
     },
   },
   common: {
     normal: {
       unknownError: "문제가 발생했습니다",
+      loading: "불러오는 중...",
     },
   },
 } satisfies PackTexts;

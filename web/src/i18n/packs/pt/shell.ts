@@ -40,6 +40,8 @@ export default {
       subtitles: "Legendas",
       muteOn: "Sem som",
       muteOff: "Som",
+      delete: "Excluir",
+      cancel: "Cancelar",
     },
     aiConsent: {
       title: "Sobre a geração por IA",
@@ -64,11 +66,14 @@ export default {
     menu: {
       agreement: "Termos",
       privacy: "Privacidade",
+      feedback: "Ajuda",
+      settings: "Configurações",
     },
   },
   common: {
     normal: {
       unknownError: "Algo deu errado",
+      loading: "Carregando...",
     },
   },
 } satisfies PackTexts;

@@ -40,6 +40,8 @@ export default {
       subtitles: "คำบรรยาย",
       muteOn: "ปิดเสียงอยู่",
       muteOff: "เสียง",
+      delete: "ลบ",
+      cancel: "ยกเลิก",
     },
     aiConsent: {
       title: "เกี่ยวกับการสร้างด้วย AI",
@@ -62,11 +64,14 @@ export default {
     menu: {
       agreement: "ข้อกำหนด",
       privacy: "ความเป็นส่วนตัว",
+      feedback: "ความช่วยเหลือ",
+      settings: "การตั้งค่า",
     },
   },
   common: {
     normal: {
       unknownError: "เกิดข้อผิดพลาด",
+      loading: "กำลังโหลด...",
     },
   },
 } satisfies PackTexts;

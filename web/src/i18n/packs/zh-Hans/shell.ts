@@ -40,6 +40,8 @@ export default {
       subtitles: "字幕",
       muteOn: "已静音",
       muteOff: "声音",
+      delete: "删除",
+      cancel: "取消",
     },
     aiConsent: {
       title: "关于 AI 生成",
@@ -62,11 +64,14 @@ export default {
     menu: {
       agreement: "用户协议",
       privacy: "隐私政策",
+      feedback: "帮助",
+      settings: "设置",
     },
   },
   common: {
     normal: {
       unknownError: "出错了",
+      loading: "加载中...",
     },
   },
 } satisfies PackTexts;

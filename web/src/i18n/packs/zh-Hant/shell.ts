@@ -40,6 +40,8 @@ export default {
       subtitles: "字幕",
       muteOn: "已靜音",
       muteOff: "聲音",
+      delete: "刪除",
+      cancel: "取消",
     },
     aiConsent: {
       title: "關於 AI 生成",
@@ -62,11 +64,14 @@ export default {
     menu: {
       agreement: "使用條款",
       privacy: "隱私權政策",
+      feedback: "說明",
+      settings: "設定",
     },
   },
   common: {
     normal: {
       unknownError: "發生錯誤",
+      loading: "載入中...",
     },
   },
 } satisfies PackTexts;
