@@ -105,7 +105,9 @@ function acceptImage(ctx, kind) {
     return { refusal: ctx.fail(41300, "Image too large", 413) };
   }
   const name = `${kind}-${ctx.state.newId()}.jpg`;
-  return { part, url: storeFile(ctx.state, name, "image/jpeg", part.data) };
+  const url = storeFile(ctx.state, name, "image/jpeg", part.data);
+  ctx.state.uploadNames.set(url, part.filename);
+  return { part, url };
 }
 
 // Chapters of a plain-text or Markdown document: a line starting with "#" or
@@ -193,6 +195,8 @@ function servedFile(ctx) {
 module.exports = (service) => {
   service.seed((state) => {
     Object.defineProperty(state, "fileStore", { value: new Map(), enumerable: false });
+    // stored address -> the name of the file the user picked
+    Object.defineProperty(state, "uploadNames", { value: new Map(), enumerable: false });
     state.documents = [];
     state.storeFile = (name, contentType, data) => storeFile(state, name, contentType, data);
     storeFile(state, "harbour-lights-script.pdf", "application/pdf", DEMO_PDF);
