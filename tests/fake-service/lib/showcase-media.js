@@ -35,19 +35,35 @@ function mediaReply(ctx) {
   const name = ctx.params.name;
   const file = NAME.test(name) ? path.join(MEDIA_DIR, name) : null;
   if (!file || !fs.existsSync(file)) {
-    return { status: 404, headers: { "content-type": "text/plain" }, body: "not found" };
+    return {
+      status: 404,
+      headers: { "content-type": "text/plain" },
+      body: "not found",
+    };
   }
   const data = fs.readFileSync(file);
   const type = TYPES[name.split(".").pop()];
-  const headers = { "content-type": type, "accept-ranges": "bytes", "cache-control": "max-age=3600" };
+  const headers = {
+    "content-type": type,
+    "accept-ranges": "bytes",
+    "cache-control": "max-age=3600",
+  };
   const range = ctx.headers.range && rangeOf(ctx.headers.range, data.length);
   if (ctx.headers.range && !range) {
-    return { status: 416, headers: { ...headers, "content-range": `bytes */${data.length}` }, body: "" };
+    return {
+      status: 416,
+      headers: { ...headers, "content-range": `bytes */${data.length}` },
+      body: "",
+    };
   }
-  if (!range) return { status: 200, headers, bodyBase64: data.toString("base64") };
+  if (!range)
+    return { status: 200, headers, bodyBase64: data.toString("base64") };
   return {
     status: 206,
-    headers: { ...headers, "content-range": `bytes ${range.start}-${range.end}/${data.length}` },
+    headers: {
+      ...headers,
+      "content-range": `bytes ${range.start}-${range.end}/${data.length}`,
+    },
     bodyBase64: data.subarray(range.start, range.end + 1).toString("base64"),
   };
 }

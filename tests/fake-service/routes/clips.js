@@ -20,7 +20,10 @@ function taskNow(task, now = Date.now()) {
   const elapsed = now - task.startedAt;
   if (elapsed < QUEUED_MS) return { ...task, status: 0, progress: 0 };
   if (elapsed < QUEUED_MS + RUNNING_MS) {
-    const progress = Math.min(99, Math.round(((elapsed - QUEUED_MS) / RUNNING_MS) * 100));
+    const progress = Math.min(
+      99,
+      Math.round(((elapsed - QUEUED_MS) / RUNNING_MS) * 100),
+    );
     return { ...task, status: 1, progress };
   }
   Object.assign(task, {
@@ -40,7 +43,9 @@ function publicTask(task) {
 
 function tierOf(body) {
   return priceCatalogue().tiers.find(
-    (t) => (t.businessResolution || t.resolution) === body.resolution && t.provider === body.model,
+    (t) =>
+      (t.businessResolution || t.resolution) === body.resolution &&
+      t.provider === body.model,
   );
 }
 
@@ -50,18 +55,31 @@ function startRefusal(ctx, body) {
   const prompt = typeof body.prompt === "string" ? body.prompt.trim() : "";
   if (!prompt) return fail("prompt is required");
   if (!RATIOS.includes(body.ratio)) return fail("Unknown ratio");
-  if (body.clipMode !== "subject" || body.subjectReference !== true) return fail("Unknown clip mode");
+  if (body.clipMode !== "subject" || body.subjectReference !== true)
+    return fail("Unknown clip mode");
   const tier = tierOf(body);
   if (!tier) return fail("Unknown model or resolution");
-  if (!tier.durations.some((d) => d.seconds === body.duration)) return fail("Unknown duration");
-  const character = (ctx.state.cast || []).find((c) => c.id === body.castCharacterId);
-  if (!character || character.source === "system") return fail("Unknown cast character");
+  if (!tier.durations.some((d) => d.seconds === body.duration))
+    return fail("Unknown duration");
+  const character = (ctx.state.cast || []).find(
+    (c) => c.id === body.castCharacterId,
+  );
+  if (!character || character.source === "system")
+    return fail("Unknown cast character");
   if (character.imageStatus === "pending") {
-    return ctx.fail(40902, "This actor's portrait is still being drawn", 200, { reason: "cast_pending" });
+    return ctx.fail(40902, "This actor's portrait is still being drawn", 200, {
+      reason: "cast_pending",
+    });
   }
-  if (body.imageUrl !== character.imageUrl) return fail("imageUrl is not the character's portrait");
+  if (body.imageUrl !== character.imageUrl)
+    return fail("imageUrl is not the character's portrait");
   const assets = body.assets === undefined ? [] : body.assets;
-  if (!Array.isArray(assets) || assets.some((a) => !a || typeof a.url !== "string" || !a.url.startsWith(STORAGE))) {
+  if (
+    !Array.isArray(assets) ||
+    assets.some(
+      (a) => !a || typeof a.url !== "string" || !a.url.startsWith(STORAGE),
+    )
+  ) {
     return fail("assets must be uploaded photos");
   }
   if ([...prompt].length > CHARS_PER_SECOND * body.duration) {
@@ -79,14 +97,19 @@ function startClip(ctx) {
     (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(t).status),
   );
   if (running) {
-    return ctx.fail(2, "Your previous clip is still being made", 200, { data: { taskId: running.id } });
+    return ctx.fail(2, "Your previous clip is still being made", 200, {
+      data: { taskId: running.id },
+    });
   }
   const refusal = startRefusal(ctx, body);
   if (refusal) return refusal;
   const entry = tierOf(body).durations.find((d) => d.seconds === body.duration);
-  const price = entry.memberCredits < entry.credits ? entry.memberCredits : entry.credits;
+  const price =
+    entry.memberCredits < entry.credits ? entry.memberCredits : entry.credits;
   if (!charge(ctx.user, price)) {
-    return ctx.fail(40201, "Not enough credits", 200, { reason: "insufficient_credits" });
+    return ctx.fail(40201, "Not enough credits", 200, {
+      reason: "insufficient_credits",
+    });
   }
   const task = {
     id: ctx.state.newId(),
@@ -134,12 +157,22 @@ module.exports = (service) => {
       resultUrl: mediaUrl("clip-result.webm"),
       thumbnailUrl: mediaUrl("clip-result.jpg"),
       errorMessage: "",
-      createdAt: new Date(Date.UTC(2026, 11, 16 - daysAgo, 18, 5)).toISOString(),
+      createdAt: new Date(
+        Date.UTC(2026, 11, 16 - daysAgo, 18, 5),
+      ).toISOString(),
       startedAt: 0,
     });
     state.clipTasks.push(
-      finished(801, "Mira walks out of the rain into a neon-lit diner and smiles at the camera.", 1),
-      finished(802, "Biscuit the corgi steals a croissant and runs across the kitchen.", 3),
+      finished(
+        801,
+        "Mira walks out of the rain into a neon-lit diner and smiles at the camera.",
+        1,
+      ),
+      finished(
+        802,
+        "Biscuit the corgi steals a croissant and runs across the kitchen.",
+        3,
+      ),
     );
   });
 
@@ -154,18 +187,31 @@ module.exports = (service) => {
   service.route("POST", "/v1/tobrel/image-to-video", startClip);
 
   service.route("GET", "/v1/tobrel/task/:id", (ctx) => {
-    const task = ctx.state.clipTasks.find((t) => String(t.id) === ctx.params.id && t.userId === ctx.user.id);
+    const task = ctx.state.clipTasks.find(
+      (t) => String(t.id) === ctx.params.id && t.userId === ctx.user.id,
+    );
     if (!task) return ctx.fail(40401, "Clip not found", 404);
     return ctx.ok(publicTask(task));
   });
 
   service.route("GET", "/v1/tobrel/history", (ctx) => {
-    const page = Math.max(1, Number.parseInt(ctx.query.get("page") || "1", 10) || 1);
-    const limit = Math.min(50, Math.max(1, Number.parseInt(ctx.query.get("limit") || "50", 10) || 50));
+    const page = Math.max(
+      1,
+      Number.parseInt(ctx.query.get("page") || "1", 10) || 1,
+    );
+    const limit = Math.min(
+      50,
+      Math.max(1, Number.parseInt(ctx.query.get("limit") || "50", 10) || 50),
+    );
     const own = ctx.state.clipTasks.filter((t) => t.userId === ctx.user.id);
     return ctx.ok({
       list: own.slice((page - 1) * limit, page * limit).map(publicTask),
-      pagination: { total: own.length, page, limit, totalPages: Math.ceil(own.length / limit) },
+      pagination: {
+        total: own.length,
+        page,
+        limit,
+        totalPages: Math.ceil(own.length / limit),
+      },
     });
   });
 

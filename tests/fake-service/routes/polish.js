@@ -21,6 +21,28 @@ function polish(text, shapes, lang) {
   return `${text}\n\n${shape}`;
 }
 
+// A clip prompt sorted into numbered beats, one per sentence; a template's own
+// seed is already sorted ("seeded").
+function organize(ctx, text) {
+  const seeded = (ctx.state.templateSeeds || []).includes(text);
+  const beats = text
+    .split(/(?<=[.!?。！？])\s*/u)
+    .filter((beat) => beat.trim() !== "");
+  const sorted =
+    beats.length > 1
+      ? beats.map((beat, i) => `${i + 1}. ${beat.trim()}`).join("\n")
+      : text;
+  return ctx.ok({
+    polished: {
+      displayText: sorted,
+      promptBody: sorted,
+      operation: "organize",
+      warnings: [],
+    },
+    reason: seeded ? "seeded" : "organized",
+  });
+}
+
 module.exports = (service) => {
   service.route("POST", "/v1/tobrel/polish-prompt", (ctx) => {
     const body = ctx.json || {};
@@ -31,8 +53,14 @@ module.exports = (service) => {
       return ctx.fail(40000, "Unknown surface", 400);
     }
     if (!text) return ctx.fail(40000, "Nothing to polish", 400);
+    if (surface === "clip" && body.mode === "organize")
+      return organize(ctx, text);
     const lang = typeof body.lang === "string" ? body.lang.toLowerCase() : "en";
-    const polished = polish(text, surface === "idea" ? IDEA_SHAPE : CLIP_SHAPE, lang);
+    const polished = polish(
+      text,
+      surface === "idea" ? IDEA_SHAPE : CLIP_SHAPE,
+      lang,
+    );
     return ctx.ok({
       polished: {
         displayText: polished,
