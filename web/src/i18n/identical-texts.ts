@@ -4,7 +4,12 @@ import type { UiLanguageCode } from "./languages";
  * Texts that are correctly the same as English in a language (a loanword, a brand, a unit).
  * The translation checks accept exactly these; everything else must be translated.
  */
-export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> = {};
+export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> = {
+  es: ["Inspector"],
+  id: ["Episode {{n}}", "Format"],
+  de: ["Name", "Standard", "Episode", "Episode {{n}}", "Format"],
+  fr: ["Description", "Standard", "Dialogue", "Style", "Collection", "{{count}} points"],
+};
 
 /** Names that stay as they are in every language. */
 export const untranslatedNames: readonly string[] = [

@@ -1,0 +1,221 @@
+import type { PackTexts } from "../namespaces";
+
+// The studio: outline review, workbench, project characters and settings, adding an episode.
+export default {
+  drama: {
+    common: {
+      creditsCount: "{{count}} Credits",
+      delete: "Löschen",
+      cancel: "Abbrechen",
+      confirm: "Bestätigen",
+    },
+    workflow: {
+      title: "Episodenwerkstatt",
+      stepScript: "Drehbuch",
+      stepImage: "Standbilder",
+      stepVideo: "Dreh",
+      stepCut: "Endschnitt",
+    },
+    outline: {
+      title: "Exposé",
+      editEp: "Bearbeiten",
+      editTitle: "Episode bearbeiten",
+      fieldTitle: "Titel",
+      fieldSynopsis: "Zusammenfassung",
+      save: "Speichern",
+      saving: "Wird gespeichert…",
+      mergeUp: "Mit vorheriger zusammenführen",
+      skipEp: "Überspringen",
+      lastOne: "Mindestens eine Episode ist erforderlich",
+      failed: "Exposé fehlgeschlagen — Credits erstattet",
+      waiting: "Die Chefautorin schreibt…",
+      episodesTitle: "Episoden",
+      episodesCountOne: "1 Episode",
+      episodesCount: "{{count}} Episoden",
+      editHint: "Bearbeite, verbinde oder überspringe Episoden, bevor du bestätigst.",
+      writeEndingTitle: "Wie soll es enden?",
+      endingAiDecides: "Die KI entscheiden lassen",
+      endingMine: "Ich schreibe es selbst",
+      endingHint: "ein, zwei Sätze genügen",
+      scriptCostTitle: "Drehbuch schreiben (wird jetzt berechnet)",
+      scriptCostDetail: "Drehbücher für {{count}} Episoden",
+      mediaLaterDetail: "Standbilder und Dreh werden später pro Einstellung berechnet: {{boards}}",
+      confirmScriptHint: "Das Drehbuch jeder Episode wird jetzt geschrieben und einmal berechnet.",
+      mediaStopAnytime: "Vor Standbildern und Dreh kannst du jederzeit aufhören.",
+    },
+    casting: {
+      title: "Besetzung",
+      sheetTitle: "Besetzung für {{name}}",
+      aiGhost: "Die KI erstellt",
+      protagonist: "Hauptrolle",
+      headline: "{{count}} Figuren in dieser Geschichte",
+      subline: "Besetze sie aus deiner Bibliothek oder lass die KI sie erstellen.",
+      emptyRosterHint:
+        "Deine Besetzungsbibliothek hat noch keine fertigen Figuren, daher erstellt die KI alle Rollen.",
+      confirmCta: "Besetzung bestätigen · Und Action!",
+    },
+    cast: {
+      edit: {
+        title: "Bearbeiten",
+        save: "Speichern",
+        delete: "Figur löschen",
+        deleteConfirmTitle: "Diese Figur löschen?",
+        deleteConfirmBody: "{{name}} wird aus dieser Geschichte entfernt.",
+        portraitStaleTitle: "Porträt veraltet",
+        portraitStaleBody:
+          "Die Beschreibung hat sich geändert. Erstelle das Porträt neu oder lade ein Foto hoch, damit es passt.",
+      },
+      create: {
+        needName: "Gib der Figur einen Namen.",
+        needDesc: "Beschreibe die Figur.",
+        photoError: "Das Foto konnte nicht hochgeladen werden. Versuche ein anderes.",
+        photoGuide: {
+          title: "Ein Referenzfoto verwenden",
+          realisticLimit:
+            "Das Foto einer echten Person darf nur mit ihrer Erlaubnis verwendet werden; das Porträt folgt ihm genau.",
+        },
+        voice: {
+          disclaimer: "Die Stimmen sind synthetisch und nähern sich dem gewählten Stil nur an.",
+        },
+      },
+      age: {
+        teen: "Teenager",
+        youth: "Jung",
+        adult: "Erwachsen",
+        mid: "Mittleres Alter",
+        senior: "Älter",
+      },
+      empty: {
+        title: "Noch keine Figuren",
+        body: "Die Figuren der Geschichte erscheinen hier, sobald das Exposé geschrieben ist.",
+      },
+      consent: {
+        text: "Ich bestätige, dass ich dieses Foto verwenden darf, und bin einverstanden, dass daraus diese Figur erstellt wird.",
+      },
+    },
+    characters: {
+      title: "Besetzung",
+      consistencyHint:
+        "Porträts sorgen dafür, dass jede Figur in jeder Einstellung gleich aussieht.",
+      generating: "Porträt wird erstellt…",
+      failed: "Porträt fehlgeschlagen",
+      uploadSource: "Aus deinem Foto",
+      protagonist: "Hauptrolle",
+      supporting: "Nebenrolle",
+      regenerate: "Porträt neu erstellen",
+      regenSubmit: "Neu erstellen · {{count}} Credits",
+      upload: "Referenz hochladen",
+      notes: "Hinweise zum Porträt",
+      notesPlaceholder: "z. B. kürzere Haare, ein roter Schal",
+      fieldName: "Name",
+      fieldDescription: "Beschreibung",
+      fieldGender: "Geschlecht",
+      fieldAge: "Alter",
+      fieldVoice: "Stimme",
+      genderFemale: "Weiblich",
+      genderMale: "Männlich",
+      price: "Porträt: {{count}} Credits",
+      list: "Figuren",
+    },
+    voicePicker: {
+      auto: "Automatisch",
+      autoHint: "passend zur Figur",
+      styles: {
+        deep_magnetic: "Tief und fesselnd",
+        bright_clear: "Hell und klar",
+        husky: "Rauchig",
+        gentle_soft: "Sanft und weich",
+        lazy_calm: "Entspannt und ruhig",
+        cold_distant: "Kühl und distanziert",
+        sweet_playful: "Süß und verspielt",
+        powerful: "Kraftvoll",
+      },
+    },
+    clip: {
+      photoConsentAgree: "Ich habe die Erlaubnis",
+    },
+    tone: {
+      aiBadge: "KI-Tipp",
+      names: {
+        blaze: "Feuer",
+        still: "Stille",
+        noir: "Düster",
+        warm: "Herzlich",
+        wild: "Ungezähmt",
+      },
+      reasons: {
+        blaze: "Schnelle Schnitte, viel auf dem Spiel",
+        still: "Ruhige, nachklingende Momente",
+        noir: "Schatten, Geheimnisse und Regen",
+        warm: "Weiches Licht und nahe Herzen",
+        wild: "Kräftige Farben und Überraschungen",
+      },
+    },
+    titleHooks: {
+      charCount: "{{n}}/30",
+      regenerate: "Neu mischen",
+      label: "Titelideen der KI",
+      styles: {
+        suspense: "Spannung",
+        contrast: "Kontrast",
+        timejump: "Zeitsprung",
+      },
+    },
+    clipTiers: {
+      names: {
+        standard: "Standard",
+        hd: "Hohe Auflösung",
+        cinema: "Kino",
+      },
+    },
+    clipCollections: {
+      addToNone: "In keiner Sammlung",
+      countLabel: "{{count}} Werke",
+      form: {
+        createBtn: "Sammlung anlegen",
+      },
+    },
+    addEpisode: {
+      continueTitle: "Die Geschichte fortsetzen",
+      title: "Eine Episode hinzufügen",
+      continueDesc: "Die neue Episode setzt dort an, wo die letzte endete.",
+      directionLabel: "Was passiert als Nächstes?",
+      directionPlaceholderGeneric:
+        "Eine Zeile Richtung, z. B. ein alter Rivale kehrt in die Stadt zurück",
+      suggestLabel: "Ideen der KI",
+      suggestCta: "Ideen vorschlagen",
+      suggestLoading: "Wird überlegt…",
+      lengthLabel: "Länge der Episode",
+      depthLabel: "Wie weit soll es gehen?",
+      depthBoards: "Erst das Storyboard",
+      depthFilm: "Bis zum Video",
+      estTotal: "~{{n}} Credits",
+      depthBoardsNote: "Der Dreh kostet etwa {{n}} Credits mehr als das Storyboard",
+      confirm: "Erstellen und drehen",
+      confirmBoards: "Storyboard erstellen",
+      continueLocked: "Noch nichts, woran man anknüpfen kann",
+    },
+    firstShot: {
+      durFlash: "Blitz ~15 s",
+      durShort: "Kurz ~30 s",
+      durStandard: "Normal ~60 s",
+    },
+    assemble: {
+      notReady:
+        "{{n}} Einstellung(en) dieser Episode sind noch nicht fertig — warte, bis sie fertig sind, und schneide dann zusammen",
+    },
+  },
+  showcase: {
+    cast: {
+      priceUnavailable:
+        "Der Preis lässt sich gerade nicht abrufen — versuche es später erneut oder aktualisiere die App.",
+    },
+  },
+  common: {
+    normal: {
+      saved: "Gespeichert",
+      save: "Speichern",
+      finish: "Fertig",
+    },
+  },
+} satisfies PackTexts;

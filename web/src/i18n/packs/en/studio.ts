@@ -1,0 +1,218 @@
+import type { PackTexts } from "../namespaces";
+
+// The studio: outline review, workbench, project characters and settings, adding an episode.
+export default {
+  drama: {
+    common: {
+      creditsCount: "{{count}} credits",
+      delete: "Delete",
+      cancel: "Cancel",
+      confirm: "Confirm",
+    },
+    workflow: {
+      title: "Episode workshop",
+      stepScript: "Script",
+      stepImage: "Frames",
+      stepVideo: "Filming",
+      stepCut: "Final cut",
+    },
+    outline: {
+      title: "Outline",
+      editEp: "Edit",
+      editTitle: "Edit episode",
+      fieldTitle: "Title",
+      fieldSynopsis: "Summary",
+      save: "Save",
+      saving: "Saving…",
+      mergeUp: "Merge into previous",
+      skipEp: "Skip",
+      lastOne: "At least one episode is required",
+      failed: "Outline failed — credits refunded",
+      waiting: "Head writer drafting…",
+      episodesTitle: "Episodes",
+      episodesCountOne: "1 episode",
+      episodesCount: "{{count}} episodes",
+      editHint: "Edit, merge or skip episodes before you confirm.",
+      writeEndingTitle: "How should it end?",
+      endingAiDecides: "Let AI decide",
+      endingMine: "I'll write it",
+      endingHint: "a sentence or two is enough",
+      scriptCostTitle: "Script writing (charged now)",
+      scriptCostDetail: "Scripts for {{count}} episodes",
+      mediaLaterDetail: "Frames and filming are charged later, shot by shot: {{boards}}",
+      confirmScriptHint: "Every episode's script is written now and charged once.",
+      mediaStopAnytime: "You can stop before frames and filming at any time.",
+    },
+    casting: {
+      title: "Casting",
+      sheetTitle: "Casting for {{name}}",
+      aiGhost: "AI will create",
+      protagonist: "Lead",
+      headline: "{{count}} characters in this story",
+      subline: "Cast them from your library, or let AI create them.",
+      emptyRosterHint:
+        "Your cast library has no finished characters yet, so AI will create every role.",
+      confirmCta: "Confirm Casting · Action!",
+    },
+    cast: {
+      edit: {
+        title: "Edit",
+        save: "Save",
+        delete: "Delete character",
+        deleteConfirmTitle: "Delete this character?",
+        deleteConfirmBody: "{{name}} will be removed from this story.",
+        portraitStaleTitle: "Portrait out of date",
+        portraitStaleBody:
+          "The description changed. Regenerate the portrait or upload a photo so that it matches.",
+      },
+      create: {
+        needName: "Give the character a name.",
+        needDesc: "Describe the character.",
+        photoError: "Couldn't upload the photo. Try another one.",
+        photoGuide: {
+          title: "Use a reference photo",
+          realisticLimit:
+            "A photo of a real person may only be used with their permission; the portrait follows it closely.",
+        },
+        voice: {
+          disclaimer: "Voices are synthetic and only approximate the chosen style.",
+        },
+      },
+      age: {
+        teen: "Teen",
+        youth: "Young",
+        adult: "Adult",
+        mid: "Middle-aged",
+        senior: "Senior",
+      },
+      empty: {
+        title: "No characters yet",
+        body: "The story's characters appear here once the outline is written.",
+      },
+      consent: {
+        text: "I confirm that I may use this photo and agree that it is used to create this character.",
+      },
+    },
+    characters: {
+      title: "Cast",
+      consistencyHint: "Portraits keep each character looking the same in every shot.",
+      generating: "Portrait in progress…",
+      failed: "Portrait failed",
+      uploadSource: "From your photo",
+      protagonist: "Lead",
+      supporting: "Supporting",
+      regenerate: "Regenerate portrait",
+      regenSubmit: "Regenerate · {{count}} credits",
+      upload: "Upload a reference",
+      notes: "Portrait notes",
+      notesPlaceholder: "e.g. shorter hair, a red scarf",
+      fieldName: "Name",
+      fieldDescription: "Description",
+      fieldGender: "Gender",
+      fieldAge: "Age",
+      fieldVoice: "Voice",
+      genderFemale: "Female",
+      genderMale: "Male",
+      price: "Portrait: {{count}} credits",
+      list: "Characters",
+    },
+    voicePicker: {
+      auto: "Auto",
+      autoHint: "matched to the character",
+      styles: {
+        deep_magnetic: "Deep and magnetic",
+        bright_clear: "Bright and clear",
+        husky: "Husky",
+        gentle_soft: "Gentle and soft",
+        lazy_calm: "Relaxed and calm",
+        cold_distant: "Cool and distant",
+        sweet_playful: "Sweet and playful",
+        powerful: "Powerful",
+      },
+    },
+    clip: {
+      photoConsentAgree: "I have permission",
+    },
+    tone: {
+      aiBadge: "AI pick",
+      names: {
+        blaze: "Blaze",
+        still: "Still",
+        noir: "Noir",
+        warm: "Warm",
+        wild: "Wild",
+      },
+      reasons: {
+        blaze: "Fast cuts and high stakes",
+        still: "Quiet, lingering moments",
+        noir: "Shadows, secrets and rain",
+        warm: "Soft light and close hearts",
+        wild: "Bold colour and surprises",
+      },
+    },
+    titleHooks: {
+      charCount: "{{n}}/30",
+      regenerate: "Shuffle",
+      label: "AI title ideas",
+      styles: {
+        suspense: "Suspense",
+        contrast: "Contrast",
+        timejump: "Time jump",
+      },
+    },
+    clipTiers: {
+      names: {
+        standard: "Standard",
+        hd: "HD",
+        cinema: "Cinema",
+      },
+    },
+    clipCollections: {
+      addToNone: "Not in a collection",
+      countLabel: "{{count}} works",
+      form: {
+        createBtn: "Create collection",
+      },
+    },
+    addEpisode: {
+      continueTitle: "Continue the story",
+      title: "Add an episode",
+      continueDesc: "The new episode picks up where the last one ended.",
+      directionLabel: "What happens next?",
+      directionPlaceholderGeneric: "One line of direction, e.g. an old rival comes back to town",
+      suggestLabel: "Ideas from AI",
+      suggestCta: "Suggest ideas",
+      suggestLoading: "Thinking…",
+      lengthLabel: "Episode length",
+      depthLabel: "How far should we go?",
+      depthBoards: "Storyboard first",
+      depthFilm: "All the way to video",
+      estTotal: "~{{n}} credits",
+      depthBoardsNote: "Filming adds about {{n}} credits to the storyboard",
+      confirm: "Create and film",
+      confirmBoards: "Create storyboard",
+      continueLocked: "Nothing to continue from yet",
+    },
+    firstShot: {
+      durFlash: "Flash ~15s",
+      durShort: "Short ~30s",
+      durStandard: "Standard ~60s",
+    },
+    assemble: {
+      notReady:
+        "{{n}} shot(s) in this episode still pending — wait until they finish, then assemble",
+    },
+  },
+  showcase: {
+    cast: {
+      priceUnavailable: "Couldn't fetch the price right now — try again later or update the app.",
+    },
+  },
+  common: {
+    normal: {
+      saved: "Saved",
+      save: "Save",
+      finish: "Finish",
+    },
+  },
+} satisfies PackTexts;

@@ -1,0 +1,218 @@
+import type { PackTexts } from "../namespaces";
+
+// The studio: outline review, workbench, project characters and settings, adding an episode.
+export default {
+  drama: {
+    common: {
+      creditsCount: "{{count}} クレジット",
+      delete: "削除",
+      cancel: "キャンセル",
+      confirm: "確定",
+    },
+    workflow: {
+      title: "エピソード工房",
+      stepScript: "脚本",
+      stepImage: "絵コンテ",
+      stepVideo: "撮影",
+      stepCut: "本編集",
+    },
+    outline: {
+      title: "アウトライン",
+      editEp: "編集",
+      editTitle: "エピソードを編集",
+      fieldTitle: "タイトル",
+      fieldSynopsis: "あらすじ",
+      save: "保存",
+      saving: "保存中…",
+      mergeUp: "前の話に統合",
+      skipEp: "スキップ",
+      lastOne: "エピソードは少なくとも 1 話必要です",
+      failed: "アウトラインの作成に失敗しました — クレジットは返還済みです",
+      waiting: "メイン脚本家が執筆中…",
+      episodesTitle: "エピソード",
+      episodesCountOne: "全 1 話",
+      episodesCount: "全 {{count}} 話",
+      editHint: "確定する前に、エピソードを編集・統合・スキップできます。",
+      writeEndingTitle: "結末はどうしますか？",
+      endingAiDecides: "AI に任せる",
+      endingMine: "自分で書く",
+      endingHint: "一、二文で十分です",
+      scriptCostTitle: "脚本の執筆（今すぐ課金）",
+      scriptCostDetail: "{{count}} 話分の脚本",
+      mediaLaterDetail: "絵コンテと撮影は後でショットごとに課金されます：{{boards}}",
+      confirmScriptHint: "全エピソードの脚本を今から執筆し、一度だけ課金します。",
+      mediaStopAnytime: "絵コンテと撮影の前なら、いつでも止められます。",
+    },
+    casting: {
+      title: "キャスティング",
+      sheetTitle: "{{name}} のキャスティング",
+      aiGhost: "AI が作成",
+      protagonist: "主役",
+      headline: "この物語の登場人物は {{count}} 人",
+      subline: "ライブラリからキャストを選ぶか、AI に作成を任せましょう。",
+      emptyRosterHint:
+        "キャストライブラリに完成したキャラクターがまだないため、すべての役を AI が作成します。",
+      confirmCta: "キャスティング確定 · アクション！",
+    },
+    cast: {
+      edit: {
+        title: "編集",
+        save: "保存",
+        delete: "キャラクターを削除",
+        deleteConfirmTitle: "このキャラクターを削除しますか？",
+        deleteConfirmBody: "{{name}} はこの物語から削除されます。",
+        portraitStaleTitle: "ポートレートが古くなっています",
+        portraitStaleBody:
+          "説明が変更されました。内容に合うよう、ポートレートを再生成するか写真をアップロードしてください。",
+      },
+      create: {
+        needName: "キャラクターに名前を付けてください。",
+        needDesc: "キャラクターの説明を入力してください。",
+        photoError: "写真をアップロードできませんでした。別の写真をお試しください。",
+        photoGuide: {
+          title: "参考写真を使う",
+          realisticLimit:
+            "実在の人物の写真は本人の許可がある場合のみ使えます。ポートレートは写真に近い仕上がりになります。",
+        },
+        voice: {
+          disclaimer: "音声は合成音声で、選んだスタイルに近づけたものです。",
+        },
+      },
+      age: {
+        teen: "10代",
+        youth: "若者",
+        adult: "大人",
+        mid: "中年",
+        senior: "シニア",
+      },
+      empty: {
+        title: "キャラクターはまだいません",
+        body: "アウトラインができると、物語の登場人物がここに表示されます。",
+      },
+      consent: {
+        text: "この写真を使用する権利があることを確認し、このキャラクターの作成に使われることに同意します。",
+      },
+    },
+    characters: {
+      title: "キャスト",
+      consistencyHint: "ポートレートがあると、どのショットでも同じ見た目を保てます。",
+      generating: "ポートレートを作成中…",
+      failed: "ポートレートの作成に失敗しました",
+      uploadSource: "あなたの写真から",
+      protagonist: "主役",
+      supporting: "脇役",
+      regenerate: "ポートレートを再生成",
+      regenSubmit: "再生成 · {{count}} クレジット",
+      upload: "参考写真をアップロード",
+      notes: "ポートレートのメモ",
+      notesPlaceholder: "例：短めの髪、赤いマフラー",
+      fieldName: "名前",
+      fieldDescription: "説明",
+      fieldGender: "性別",
+      fieldAge: "年齢",
+      fieldVoice: "声",
+      genderFemale: "女性",
+      genderMale: "男性",
+      price: "ポートレート：{{count}} クレジット",
+      list: "登場人物",
+    },
+    voicePicker: {
+      auto: "自動",
+      autoHint: "キャラクターに合わせます",
+      styles: {
+        deep_magnetic: "低く魅力的",
+        bright_clear: "明るく澄んだ",
+        husky: "ハスキー",
+        gentle_soft: "やさしく柔らか",
+        lazy_calm: "ゆったり落ち着いた",
+        cold_distant: "クールでそっけない",
+        sweet_playful: "甘くおちゃめ",
+        powerful: "力強い",
+      },
+    },
+    clip: {
+      photoConsentAgree: "許可を得ています",
+    },
+    tone: {
+      aiBadge: "AI のおすすめ",
+      names: {
+        blaze: "熱血",
+        still: "静寂",
+        noir: "ノワール",
+        warm: "ぬくもり",
+        wild: "ワイルド",
+      },
+      reasons: {
+        blaze: "速いカットと高い緊張感",
+        still: "静かで余韻のある瞬間",
+        noir: "影と秘密と雨の夜",
+        warm: "やわらかな光と寄り添う心",
+        wild: "大胆な色と驚きの展開",
+      },
+    },
+    titleHooks: {
+      charCount: "{{n}}/30",
+      regenerate: "シャッフル",
+      label: "AI のタイトル案",
+      styles: {
+        suspense: "サスペンス",
+        contrast: "ギャップ",
+        timejump: "時間跳躍",
+      },
+    },
+    clipTiers: {
+      names: {
+        standard: "スタンダード",
+        hd: "高画質",
+        cinema: "シネマ",
+      },
+    },
+    clipCollections: {
+      addToNone: "コレクションに入れない",
+      countLabel: "{{count}} 作品",
+      form: {
+        createBtn: "コレクションを作成",
+      },
+    },
+    addEpisode: {
+      continueTitle: "物語の続き",
+      title: "エピソードを追加",
+      continueDesc: "新しいエピソードは前話の終わりから始まります。",
+      directionLabel: "次に何が起こる？",
+      directionPlaceholderGeneric: "一行の方向性。例：昔のライバルが町に戻ってくる",
+      suggestLabel: "AI のアイデア",
+      suggestCta: "アイデアを出す",
+      suggestLoading: "考え中…",
+      lengthLabel: "エピソードの長さ",
+      depthLabel: "どこまで作りますか？",
+      depthBoards: "まず絵コンテ",
+      depthFilm: "動画まで一気に",
+      estTotal: "約 {{n}} クレジット",
+      depthBoardsNote: "撮影まで行うと絵コンテより約 {{n}} クレジット多くかかります",
+      confirm: "作成して撮影",
+      confirmBoards: "絵コンテを作成",
+      continueLocked: "まだ続きを作れるエピソードがありません",
+    },
+    firstShot: {
+      durFlash: "フラッシュ 約15秒",
+      durShort: "ショート 約30秒",
+      durStandard: "スタンダード 約60秒",
+    },
+    assemble: {
+      notReady:
+        "このエピソードにはまだ完成していないショットが {{n}} 個あります — 完成を待ってから結合してください",
+    },
+  },
+  showcase: {
+    cast: {
+      priceUnavailable: "現在価格を取得できません — 後でもう一度試すか、アプリを更新してください。",
+    },
+  },
+  common: {
+    normal: {
+      saved: "保存しました",
+      save: "保存",
+      finish: "完了",
+    },
+  },
+} satisfies PackTexts;
