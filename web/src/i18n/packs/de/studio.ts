@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} Credits",
-      delete: "Löschen",
-      cancel: "Abbrechen",
       confirm: "Bestätigen",
     },
     workflow: {

@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} credits",
-      delete: "Delete",
-      cancel: "Cancel",
       confirm: "Confirm",
     },
     workflow: {

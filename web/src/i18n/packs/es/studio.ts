@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} créditos",
-      delete: "Eliminar",
-      cancel: "Cancelar",
       confirm: "Confirmar",
     },
     workflow: {

@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} crédits",
-      delete: "Supprimer",
-      cancel: "Annuler",
       confirm: "Confirmer",
     },
     workflow: {

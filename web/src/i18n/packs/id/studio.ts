@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} kredit",
-      delete: "Hapus",
-      cancel: "Batal",
       confirm: "Konfirmasi",
     },
     workflow: {

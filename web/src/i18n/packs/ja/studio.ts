@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} クレジット",
-      delete: "削除",
-      cancel: "キャンセル",
       confirm: "確定",
     },
     workflow: {

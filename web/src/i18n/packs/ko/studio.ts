@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} 크레딧",
-      delete: "삭제",
-      cancel: "취소",
       confirm: "확인",
     },
     workflow: {

@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} créditos",
-      delete: "Excluir",
-      cancel: "Cancelar",
       confirm: "Confirmar",
     },
     workflow: {

@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} เครดิต",
-      delete: "ลบ",
-      cancel: "ยกเลิก",
       confirm: "ยืนยัน",
     },
     workflow: {

@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} 积分",
-      delete: "删除",
-      cancel: "取消",
       confirm: "确认",
     },
     workflow: {

@@ -5,8 +5,6 @@ export default {
   drama: {
     common: {
       creditsCount: "{{count}} 點數",
-      delete: "刪除",
-      cancel: "取消",
       confirm: "確認",
     },
     workflow: {
