@@ -1,0 +1,88 @@
+import { afterEach, describe, expect, it } from "vitest";
+import * as api from "./characters";
+import {
+  describeWrappers,
+  picked,
+  requests,
+  resetShell,
+  serviceShell,
+  uploadShell,
+  type Wrapper,
+} from "./testing";
+
+afterEach(resetShell);
+
+describeWrappers(
+  api,
+  [
+    [
+      "postCharacterAssign",
+      () => api.postCharacterAssign(4, 9),
+      ["POST", "v1/tobrel/drama/character/4/assign", { castCharacterId: 9 }],
+    ],
+    [
+      "putCharacter",
+      () => api.putCharacter(4, { description: "d", gender: "female", name: "Mia" }),
+      [
+        "PUT",
+        "v1/tobrel/drama/character/4",
+        { description: "d", gender: "female", name: "Mia", voiceId: null },
+      ],
+    ],
+    ["deleteCharacter", () => api.deleteCharacter(4), ["DELETE", "v1/tobrel/drama/character/4"]],
+    [
+      "postCharacterRegenerate",
+      () => api.postCharacterRegenerate(4, "   "),
+      ["POST", "v1/tobrel/drama/character/4/regenerate", {}],
+    ],
+  ],
+  ["uploadCharacterReference"],
+);
+
+describe("request bodies with optional keys", () => {
+  it.each<[string, Wrapper, unknown]>([
+    [
+      "a character with an age and a voice",
+      () =>
+        api.putCharacter(4, {
+          age: "teen",
+          description: "",
+          gender: "male",
+          name: "B",
+          voiceId: "husky",
+        }),
+      { age: "teen", description: "", gender: "male", name: "B", voiceId: "husky" },
+    ],
+    [
+      "a regeneration prompt",
+      () => api.postCharacterRegenerate(4, " taller "),
+      { prompt: "taller" },
+    ],
+  ])("%s", async (_name, call, body) => {
+    const shell = serviceShell();
+    await call();
+    expect(requests(shell)[0].body).toEqual(body);
+  });
+});
+
+describe("picker and upload wrappers", () => {
+  it.each<[string, Wrapper, unknown, unknown]>([
+    [
+      "character reference",
+      () => api.uploadCharacterReference(4),
+      picked({ imageUrl: "r" }),
+      { fileName: "me.png", imageUrl: "r" },
+    ],
+  ])("%s", async (_name, call, upload, answer) => {
+    uploadShell(upload);
+    await expect(call()).resolves.toEqual(answer);
+  });
+
+  it.each<[string, Wrapper]>([["character reference", () => api.uploadCharacterReference(4)]])(
+    "a cancelled %s picker gives null",
+    async (_name, call) => {
+      uploadShell(null);
+      await expect(call()).resolves.toBeNull();
+    },
+  );
+});
