@@ -9,6 +9,7 @@
 #include "account/web_billing.h"
 #include "account/website_pricing.h"
 #include "app/app_info.h"
+#include "app/command_names.h"
 #include "app/dispatcher.h"
 #include "files/files_commands.h"
 #include "service/service_commands.h"
@@ -60,7 +61,7 @@ void login_with_code(CommandCall& c, std::string_view key) {
   c.finish(Command(c.env(), contact, code, language));
 }
 
-const std::array<CommandSpec, 32> kCommands = {{
+constexpr std::array<CommandSpec, command_names::kCommandNames.size()> kCommands = {{
     {"app_info", CommandMode::Main, [](CommandCall& c) { c.finish(app_info(*c.env().config)); }},
     {"has_access_token", CommandMode::Main,
      [](CommandCall& c) { c.finish(has_access_token(c.env())); }},
@@ -154,6 +155,15 @@ const std::array<CommandSpec, 32> kCommands = {{
        c.finish(desktop_update_install(c.env(), version, confirmed));
      }},
 }};
+
+// The table holds the commands of commands.json, in its order, and no others.
+constexpr bool matches_command_list() {
+  for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    if (kCommands[i].name != command_names::kCommandNames[i]) return false;
+  }
+  return true;
+}
+static_assert(matches_command_list(), "the command table differs from src/app/commands.json");
 
 }  // namespace
 

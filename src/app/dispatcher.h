@@ -18,7 +18,7 @@ struct CommandSpec {
   void (*run)(CommandCall& call);
 };
 
-// The 32 commands of the page, in table order.
+// The commands of the page, in the order of src/app/commands.json.
 std::span<const CommandSpec> command_table();
 
 // Commands report failures as values; this is the last line for anything that

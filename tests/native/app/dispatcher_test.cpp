@@ -46,7 +46,6 @@ TEST(Dispatcher, NamesMatchExactly) {
     EXPECT_FALSE(a.done) << name;
     EXPECT_EQ(a.text, "unhandled") << name;
   }
-  EXPECT_EQ(command_table().size(), 32u);
 }
 
 struct Refusal {

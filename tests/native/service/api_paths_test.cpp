@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "service/api_routes_table.h"
 
@@ -105,11 +108,16 @@ TEST(ApiPaths, LengthBoundsAfterTrimming) {
 }
 
 TEST(ApiPaths, RouteListsHoldEveryRouteOnce) {
-  EXPECT_EQ(api_routes::kGetRoutes.size(), 42u);
-  EXPECT_EQ(api_routes::kPostRoutes.size(), 50u);
-  EXPECT_EQ(api_routes::kPutRoutes.size(), 4u);
-  EXPECT_EQ(api_routes::kPatchRoutes.size(), 6u);
-  EXPECT_EQ(api_routes::kDeleteRoutes.size(), 6u);
+  for (std::span<const std::string_view> routes :
+       {std::span<const std::string_view>(api_routes::kGetRoutes),
+        std::span<const std::string_view>(api_routes::kPostRoutes),
+        std::span<const std::string_view>(api_routes::kPutRoutes),
+        std::span<const std::string_view>(api_routes::kPatchRoutes),
+        std::span<const std::string_view>(api_routes::kDeleteRoutes)}) {
+    EXPECT_FALSE(routes.empty());
+    std::set<std::string_view> distinct(routes.begin(), routes.end());
+    EXPECT_EQ(distinct.size(), routes.size());
+  }
   // Each list allows its own literal routes and no other method's only routes.
   EXPECT_TRUE(api_allowlist(ApiMethod::Get, "v1/tobrel/quality-tiers"));
   EXPECT_FALSE(api_allowlist(ApiMethod::Post, "v1/tobrel/quality-tiers"));
