@@ -5,9 +5,10 @@ import type { UiLanguageCode } from "./languages";
  * The translation checks accept exactly these; everything else must be translated.
  */
 export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> = {
-  es: ["Inspector"],
+  es: ["Inspector", "Original: {{title}}"],
   id: ["Episode {{n}}", "Format"],
-  de: ["Name", "Standard", "Episode", "Episode {{n}}", "Format"],
+  pt: ["Original: {{title}}"],
+  de: ["Name", "Standard", "Episode", "Episode {{n}}", "Format", "Original: {{title}}"],
   fr: ["Description", "Standard", "Dialogue", "Style", "Collection", "{{count}} points"],
 };
 
