@@ -16,6 +16,7 @@
 #include "platform/gtk_shell_window.h"
 #include "platform/main_loop_queue.h"
 #include "platform/page_bridge.h"
+#include "platform/scripted_file_dialogs.h"
 #include "platform/secret_credential_store.h"
 #include "platform/web_view_setup.h"
 #include "platform/window_icon.h"
@@ -43,7 +44,7 @@ struct Application {
   ThreadTaskRunner tasks;
   GioUrlOpener opener;
   SecretCredentialStore credentials;
-  std::unique_ptr<GtkFileDialogs> dialogs;
+  std::unique_ptr<FileDialogs> dialogs;
   std::unique_ptr<InstallerLauncher> installer;
   CommandEnv env;
   CommandDispatch dispatch = nullptr;
@@ -116,7 +117,12 @@ void create_main_window(Application& app) {
   app.window = std::make_unique<GtkShellWindow>(config.window, GTK_WIDGET(view));
   set_window_icon(app.window->gtk_window(), *app.context->assets);
   app.bridge->attach(view, app.window.get());
-  app.dialogs = std::make_unique<GtkFileDialogs>(app.main_loop, app.window->gtk_window());
+  // Test builds let the driving test answer the dialogs through the fake service.
+  if (config.flavor == BuildFlavor::Test) {
+    app.dialogs = std::make_unique<ScriptedFileDialogs>(config.loopback_port + 1);
+  } else {
+    app.dialogs = std::make_unique<GtkFileDialogs>(app.main_loop, app.window->gtk_window());
+  }
   app.env.dialogs = app.dialogs.get();
   guard_navigation(view, config, &app.opener);
   serve_automation(web_context, view, config);

@@ -40,7 +40,14 @@ export function makeDesktop(dir) {
   );
 
   return {
-    env: { XDG_DATA_HOME: data, XDG_CONFIG_HOME: config, XDG_CACHE_HOME: cache },
+    // WebKit's DMA-BUF renderer paints nothing that a capture of the virtual screen can see;
+    // its shared-memory renderer does, so a failing test's screenshot shows the page.
+    env: {
+      XDG_DATA_HOME: data,
+      XDG_CONFIG_HOME: config,
+      XDG_CACHE_HOME: cache,
+      WEBKIT_DISABLE_DMABUF_RENDERER: "1",
+    },
     // The addresses handed to the system so far, oldest first.
     opened() {
       if (!fs.existsSync(openedFile)) return [];

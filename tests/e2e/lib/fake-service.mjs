@@ -74,4 +74,14 @@ export class FakeService {
   signIn(userId) {
     return this.control("POST", "/sessions", userId === undefined ? {} : { userId });
   }
+
+  // The test build's open and save dialogs ask the fake service: queue the next answer
+  // (a path, or null for the user cancelling) and read back what the dialogs asked.
+  answerNextDialog(path) {
+    return this.control("POST", "/dialogs", path === null ? { cancel: true } : { path });
+  }
+
+  dialogs() {
+    return this.control("GET", "/dialogs");
+  }
 }
