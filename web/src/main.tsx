@@ -2,7 +2,8 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { initLocalization } from "./i18n";
 import { App } from "./shell/App";
-import { ErrorBoundary } from "./shell/ErrorBoundary";
+import { workspaceStorageKey } from "./shell/workspace";
+import { ErrorBoundary } from "./ui";
 import { DesktopUpdateRoot } from "./updater";
 import "./shell/styles/index.css";
 
@@ -15,7 +16,7 @@ export async function mountApp(): Promise<void> {
   }
   createRoot(document.getElementById("root")!).render(
     <StrictMode>
-      <ErrorBoundary>
+      <ErrorBoundary resetStorageKey={workspaceStorageKey}>
         <DesktopUpdateRoot>{(slots) => <App {...slots} />}</DesktopUpdateRoot>
       </ErrorBoundary>
     </StrictMode>,

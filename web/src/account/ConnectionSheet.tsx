@@ -3,9 +3,7 @@ import { useTranslation } from "react-i18next";
 import { getUserInfo, openUrl } from "../api";
 import type { AppInfo, UserProfile } from "../api/types";
 import { changeUiLanguage, isChineseUi, normalizeUiLanguage, uiLanguages } from "../i18n";
-// eslint-disable-next-line import-x/no-restricted-paths -- shared chrome, kept in shell until ui/ holds it
-import { Icon } from "../shell/Icon";
-// eslint-disable-next-line import-x/no-restricted-paths -- shared chrome, kept in shell until ui/ holds it
+import { Icon } from "../ui/Icon";
 import { adaptPlatformWording, platformName } from "../shell/platform";
 // eslint-disable-next-line import-x/no-restricted-paths -- restart blockers move to the screen registry
 import { useRestartBlocker } from "../updater/restartBlockers";

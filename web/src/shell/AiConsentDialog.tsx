@@ -2,7 +2,7 @@ import { useId } from "react";
 import { useTranslation } from "react-i18next";
 import { openUrl } from "../api";
 import { legalDocumentUrl } from "../account/legal";
-import { Icon } from "./Icon";
+import { Icon } from "../ui/Icon";
 
 export interface AiConsentDialogProps {
   open: boolean;

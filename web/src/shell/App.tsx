@@ -1,4 +1,5 @@
 import {
+  Suspense,
   useCallback,
   useEffect,
   useMemo,
@@ -33,13 +34,20 @@ import { tryPrepareForRestart } from "../bridge";
 import { AiConsentDialog } from "./AiConsentDialog";
 import { useAiConsent } from "./aiConsent";
 import { CommandPalette } from "./CommandPalette";
-import { CreationPathModal } from "./CreationPathModal";
 import { startDetailChain } from "./detailPolling";
 import { EmptyStudioHome, type CloudSyncStatus } from "./EmptyStudioHome";
-import { PendingDialog, PendingProject, PendingScreen } from "./PendingScreens";
+import { useDialogStack } from "./dialogStack";
+import { PendingProject, PendingScreen } from "./PendingScreens";
 import { ProjectRail } from "./ProjectRail";
+import {
+  dialogRows,
+  dialogsAboveChooser,
+  dialogsAbovePalette,
+  preloadScreens,
+  restartBlockingDialogs,
+  sessionDialogs,
+} from "./registry";
 import { SessionGuard } from "./sessionGuard";
-import { ShellServicesContext, type Preview, type ShellServices } from "./shellServices";
 import { Sidebar, navigationItems } from "./Sidebar";
 import { StatusLine, useStatusLine } from "./useStatusLine";
 import { VideoPreview } from "./VideoPreview";
@@ -52,65 +60,13 @@ import {
   type WorksTypeFilter,
   type WorkspaceView,
 } from "./workspace";
+import { ShellHostContext, type CreationPresets, type Preview, type ShellHost } from "../ui";
+import type { ClipTask } from "../api/types";
+
+preloadScreens();
 
 export const fastPollWindow = 45_000;
 export const focusRefreshInterval = 1_500;
-
-type DialogName =
-  | "creationForm"
-  | "creationChooser"
-  | "quickClip"
-  | "addEpisode"
-  | "projectSettings"
-  | "projectCharacters"
-  | "palette"
-  | "connection"
-  | "productionSheet"
-  | "shotEditor"
-  | "aiConsent";
-
-type Dialogs = Record<DialogName, boolean>;
-
-const closedDialogs: Dialogs = {
-  creationForm: false,
-  creationChooser: false,
-  quickClip: false,
-  addEpisode: false,
-  projectSettings: false,
-  projectCharacters: false,
-  palette: false,
-  connection: false,
-  productionSheet: false,
-  shotEditor: false,
-  aiConsent: false,
-};
-
-/** The dialogs whose open state refuses an update restart. */
-const workDialogs: readonly DialogName[] = [
-  "creationForm",
-  "quickClip",
-  "addEpisode",
-  "projectCharacters",
-  "projectSettings",
-  "productionSheet",
-  "shotEditor",
-  "aiConsent",
-];
-
-/**
- * Work dialogs that the creation chooser does not close itself; while one of them is open the
- * chooser and the palette would open underneath it.
- */
-const layersAboveOpeners: readonly DialogName[] = [
-  "addEpisode",
-  "projectCharacters",
-  "projectSettings",
-  "productionSheet",
-  "shotEditor",
-  "aiConsent",
-];
-
-const layersAbovePalette: readonly DialogName[] = [...workDialogs, "connection", "creationChooser"];
 
 interface DetailState {
   projectId: string;
@@ -121,6 +77,22 @@ interface SessionView {
   generation: number;
   connected: boolean;
   changing: boolean;
+}
+
+type FormPresets = Omit<CreationPresets, "serial">;
+
+const emptyPresets: FormPresets = {
+  castCharacterId: null,
+  collectionId: null,
+  guided: false,
+  text: "",
+  mode: null,
+};
+
+const noPresets: CreationPresets = { ...emptyPresets, serial: 0 };
+
+function formPresets(chosen: Partial<FormPresets>): FormPresets {
+  return { ...emptyPresets, ...chosen };
 }
 
 function localStore(): Storage | null {
@@ -186,7 +158,10 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   const [cloudSyncStatus, setCloudSyncStatus] = useState<CloudSyncStatus>("idle");
   const [projectDetailState, setProjectDetailState] = useState<DetailState | null>(null);
   const [detailRefreshTick, setDetailRefreshTick] = useState(0);
-  const [dialogs, setDialogs] = useState<Dialogs>(closedDialogs);
+  const dialogs = useDialogStack();
+  const { openDialog, closeDialogs, anyOpen } = dialogs;
+  const [creationPresets, setCreationPresets] = useState<CreationPresets>(noPresets);
+  const [quickClipHistoryTask, setQuickClipHistoryTask] = useState<ClipTask | null>(null);
   const [preview, setPreview] = useState<Preview | null>(null);
   const [muted, setMuted] = useState(true);
   const [toast, showToast] = useStatusLine();
@@ -196,8 +171,6 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   /* eslint-disable react-hooks/refs */
   const workspaceRef = useRef(workspace);
   workspaceRef.current = workspace;
-  const dialogsRef = useRef(dialogs);
-  dialogsRef.current = dialogs;
   const previewRef = useRef(preview);
   previewRef.current = preview;
   const detailReadSequence = useRef(0);
@@ -244,22 +217,6 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       changing: guard.changeInProgress,
     });
   }, [guard]);
-
-  const openDialog = useCallback((name: DialogName, closing: DialogName[] = []) => {
-    setDialogs((current) => {
-      const next = { ...current, [name]: true };
-      for (const other of closing) next[other] = false;
-      return next;
-    });
-  }, []);
-
-  const closeDialogs = useCallback((...names: DialogName[]) => {
-    setDialogs((current) => {
-      const next = { ...current };
-      for (const name of names) next[name] = false;
-      return next;
-    });
-  }, []);
 
   // Workspace persistence: once after mounting and after every change.
   useEffect(() => {
@@ -321,14 +278,8 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
 
   const resetCloudState = useCallback(() => {
     setPrices(null);
-    closeDialogs(
-      "productionSheet",
-      "projectCharacters",
-      "projectSettings",
-      "addEpisode",
-      "shotEditor",
-      "quickClip",
-    );
+    setQuickClipHistoryTask(null);
+    closeDialogs(...sessionDialogs);
     dispatch({ type: "sync-cloud-projects", projects: [] });
   }, [closeDialogs]);
 
@@ -573,46 +524,52 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
 
   // Restart preparation for the update provider.
   const prepareForRestart = useCallback((): boolean => {
-    const open = dialogsRef.current;
-    const blocked = guard.changeInProgress || workDialogs.some((name) => open[name]);
+    const blocked = guard.changeInProgress || anyOpen(restartBlockingDialogs);
     return tryPrepareForRestart(blocked, () => {
       const storage = localStore();
       if (!storage) throw new Error("Web storage is not available.");
       saveWorkspace(storage, workspaceRef.current);
     });
-  }, [guard]);
+  }, [guard, anyOpen]);
 
   useEffect(() => {
     onPrepareForRestart?.(prepareForRestart);
   }, [onPrepareForRestart, prepareForRestart]);
 
   // Openers.
-  const anyOpen = (names: readonly DialogName[]) => names.some((name) => dialogsRef.current[name]);
-
   // The palette lies at the lowest dialog layer: it never opens underneath another layer, where it
   // would take the keyboard focus without being seen.
   const openPalette = useCallback(() => {
-    if (anyOpen(layersAbovePalette) || previewRef.current) return;
+    if (anyOpen(dialogsAbovePalette) || previewRef.current) return;
     openDialog("palette");
-  }, [openDialog]);
+  }, [anyOpen, openDialog]);
 
   const togglePalette = useCallback(() => {
-    if (dialogsRef.current.palette) closeDialogs("palette");
+    if (anyOpen(["palette"])) closeDialogs("palette");
     else openPalette();
-  }, [closeDialogs, openPalette]);
+  }, [anyOpen, closeDialogs, openPalette]);
 
   const openCreationChooser = useCallback(() => {
-    if (anyOpen(layersAboveOpeners)) return;
-    openDialog("creationChooser", ["palette", "creationForm", "quickClip"]);
-  }, [openDialog]);
+    if (anyOpen(dialogsAboveChooser)) return;
+    openDialog("creationChooser", undefined, ["palette", "creationForm", "quickClip"]);
+  }, [anyOpen, openDialog]);
+
+  /** Every opener of the creation form starts it afresh with presets of its own. */
+  const openCreationForm = useCallback(
+    (presets: FormPresets, closing: readonly string[]) => {
+      setCreationPresets((previous) => ({ ...presets, serial: previous.serial + 1 }));
+      openDialog("creationForm", undefined, closing);
+    },
+    [openDialog],
+  );
 
   const openDirectorCreation = useCallback(() => {
-    openDialog("creationForm", ["quickClip", "creationChooser"]);
-  }, [openDialog]);
+    openCreationForm(formPresets({}), ["quickClip", "creationChooser"]);
+  }, [openCreationForm]);
 
   const openGuidedCreation = useCallback(() => {
     setPreview(null);
-    openDialog("creationForm", [
+    openCreationForm(formPresets({ guided: true }), [
       "palette",
       "connection",
       "addEpisode",
@@ -623,7 +580,22 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       "quickClip",
       "creationChooser",
     ]);
-  }, [openDialog]);
+  }, [openCreationForm]);
+
+  const openDirectorWithIdea = useCallback(
+    (text: string) => openCreationForm(formPresets({ text, mode: "oneshot" }), ["quickClip"]),
+    [openCreationForm],
+  );
+
+  const openCreationInCollection = useCallback(
+    (collectionId: number) => openCreationForm(formPresets({ collectionId }), ["palette"]),
+    [openCreationForm],
+  );
+
+  const onNewProjectWithCast = useCallback(
+    (castCharacterId: number) => openCreationForm(formPresets({ castCharacterId }), []),
+    [openCreationForm],
+  );
 
   const openVideoPreview = useCallback((next: Preview) => {
     setMuted(true);
@@ -631,16 +603,16 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   }, []);
 
   const openAccount = useCallback(() => {
-    openDialog("connection", ["palette"]);
+    openDialog("connection", undefined, ["palette"]);
   }, [openDialog]);
 
   const openQuickClip = useCallback(() => {
     if (!guard.connected) {
-      openDialog("connection", ["creationForm", "palette", "creationChooser"]);
+      openDialog("connection", undefined, ["creationForm", "palette", "creationChooser"]);
       return;
     }
     setMuted(true);
-    openDialog("quickClip", ["creationForm", "palette", "creationChooser"]);
+    openDialog("quickClip", undefined, ["creationForm", "palette", "creationChooser"]);
   }, [guard, openDialog]);
 
   const selectView = useCallback(
@@ -652,6 +624,27 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
     },
     [closeDialogs],
   );
+
+  const openQuickClipHistory = useCallback(
+    (task: ClipTask) => {
+      if (!guard.connected) return;
+      setQuickClipHistoryTask({ ...task });
+      selectView("projects", "clip");
+    },
+    [guard, selectView],
+  );
+
+  /** Opens a registry dialog; one that needs a session asks for the sign-in while signed out. */
+  const openRegistryDialog = useCallback(
+    (id: string, args?: unknown) => {
+      const row = dialogRows.find((entry) => entry.id === id);
+      if (row?.needsSession && !guard.connected) openDialog("connection", undefined, ["palette"]);
+      else openDialog(id, args);
+    },
+    [guard, openDialog],
+  );
+
+  const closeDialog = useCallback((id: string) => closeDialogs(id), [closeDialogs]);
 
   const selectProject = useCallback((projectId: string) => {
     dispatch({ type: "select-project", projectId });
@@ -685,16 +678,16 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
     return item ? t(item.labelKey) : "";
   }, [workspace.view, t]);
 
+  const detail =
+    selectedProject && projectDetailState?.projectId === selectedProject.id
+      ? projectDetailState.state
+      : null;
+
   let main: ReactNode;
   if (workspace.view === "studio") {
     main =
       selectedProject && (selectedEpisode || showsOutlineReview(selectedProject)) ? (
-        <PendingProject
-          project={selectedProject}
-          detail={
-            projectDetailState?.projectId === selectedProject.id ? projectDetailState.state : null
-          }
-        />
+        <PendingProject project={selectedProject} detail={detail} />
       ) : (
         <EmptyStudioHome
           status={cloudSyncStatus}
@@ -707,29 +700,87 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
     main = <PendingScreen title={viewTitle} />;
   }
 
-  const services = useMemo<ShellServices>(
+  const host = useMemo<ShellHost>(
     () => ({
       connected,
+      sessionGeneration: generation,
+      appInfo,
       prices,
+      selection: {
+        projects: workspace.projects,
+        project: selectedProject ?? null,
+        episode: selectedEpisode ?? null,
+        shotId: workspace.selectedShotId,
+        inspectorOpen: workspace.inspectorOpen,
+        detail,
+        selectProject,
+        selectEpisode: (episodeId) => dispatch({ type: "select-episode", episodeId }),
+        selectShot: (shotId) => dispatch({ type: "select-shot", shotId }),
+        toggleInspector: () => dispatch({ type: "toggle-inspector" }),
+      },
       onError: handleApiError,
       onRequireAIConsent: requireAiConsent,
-      onChanged: refreshProject,
-      onPreview: openVideoPreview,
+      refreshProject,
+      syncCloudProjects,
+      signOut: () => void forceSignOut(generation),
       showStatus: showToast,
+      muted,
+      onMutedChange: setMuted,
+      creationPresets,
+      quickClipHistoryTask,
+      openAccount,
+      openCreationChooser,
+      openDirectorCreation,
+      openGuidedCreation,
+      openDirectorWithIdea,
+      openCreationInCollection,
+      onNewProjectWithCast,
+      openQuickClip,
+      openQuickClipHistory,
+      selectView,
+      openVideoPreview,
+      openDialog: openRegistryDialog,
+      closeDialog,
     }),
     [
       connected,
+      generation,
+      appInfo,
       prices,
+      workspace.projects,
+      selectedProject,
+      selectedEpisode,
+      workspace.selectedShotId,
+      workspace.inspectorOpen,
+      detail,
+      selectProject,
       handleApiError,
       requireAiConsent,
       refreshProject,
-      openVideoPreview,
+      syncCloudProjects,
+      forceSignOut,
       showToast,
+      muted,
+      creationPresets,
+      quickClipHistoryTask,
+      openAccount,
+      openCreationChooser,
+      openDirectorCreation,
+      openGuidedCreation,
+      openDirectorWithIdea,
+      openCreationInCollection,
+      onNewProjectWithCast,
+      openQuickClip,
+      openQuickClipHistory,
+      selectView,
+      openVideoPreview,
+      openRegistryDialog,
+      closeDialog,
     ],
   );
 
   return (
-    <ShellServicesContext.Provider value={services}>
+    <ShellHostContext.Provider value={host}>
       <div className={shellClass}>
         <Sidebar
           activeView={workspace.view}
@@ -750,17 +801,17 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
           />
         )}
         {main}
-        <PendingDialog open={dialogs.creationForm} onClose={() => closeDialogs("creationForm")} />
-        <CreationPathModal
-          open={dialogs.creationChooser}
-          onClose={() => closeDialogs("creationChooser")}
-          onDirector={openDirectorCreation}
-          onGuided={openGuidedCreation}
-          onQuickClip={openQuickClip}
-        />
-        <PendingDialog open={dialogs.quickClip} onClose={() => closeDialogs("quickClip")} />
+        {dialogRows.map((row) => (
+          <Suspense key={row.id} fallback={null}>
+            <row.component
+              open={dialogs.isOpen(row.id)}
+              onClose={() => closeDialogs(row.id)}
+              args={dialogs.argsOf(row.id) as never}
+            />
+          </Suspense>
+        ))}
         <CommandPalette
-          open={dialogs.palette}
+          open={dialogs.isOpen("palette")}
           projects={workspace.projects}
           onClose={() => closeDialogs("palette")}
           onNewProject={openCreationChooser}
@@ -769,7 +820,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
           onOpenAccount={openAccount}
         />
         <ConnectionSheet
-          open={dialogs.connection}
+          open={dialogs.isOpen("connection")}
           connected={connected}
           appInfo={appInfo}
           onClose={() => closeDialogs("connection")}
@@ -789,12 +840,12 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
           onClose={() => setPreview(null)}
         />
         <AiConsentDialog
-          open={dialogs.aiConsent}
+          open={dialogs.isOpen("aiConsent")}
           onAgree={() => answerAiConsent(true)}
           onDecline={() => answerAiConsent(false)}
         />
         <StatusLine text={toast} />
       </div>
-    </ShellServicesContext.Provider>
+    </ShellHostContext.Provider>
   );
 }

@@ -1,7 +1,7 @@
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
-import { Icon } from "./Icon";
+import { Icon } from "../ui/Icon";
 import { filterPaletteEntries, paletteEntries, type PaletteEntry } from "./palette";
 import { shortcutLabel } from "./platform";
 import type { WorksTypeFilter, WorkspaceView } from "./workspace";

@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { CreationPaths, type CreationPathsProps } from "./CreationPaths";
+import { CreationPaths, type CreationPathsProps } from "../workspace/chooser";
 
 export type CloudSyncStatus = "idle" | "loading" | "ready" | "error";
 

@@ -1,7 +1,5 @@
-import { useId } from "react";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
-import { Icon } from "./Icon";
 
 /** Stands in the main area for a screen that this version does not have yet. */
 export function PendingScreen({ title }: { title: string }) {
@@ -38,37 +36,5 @@ export function PendingProject({
         <p>{t("shellPending.body")}</p>
       </section>
     </main>
-  );
-}
-
-/** A work dialog that this version does not have yet: says so and closes. */
-export function PendingDialog({ open, onClose }: { open: boolean; onClose: () => void }) {
-  const { t } = useTranslation();
-  const headingId = useId();
-  if (!open) return null;
-  return (
-    <div
-      className="modal-backdrop"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
-    >
-      <div className="modal-dialog" role="dialog" aria-modal="true" aria-labelledby={headingId}>
-        <header className="modal-header">
-          <div>
-            <h2 id={headingId}>{t("shellPending.title")}</h2>
-            <p>{t("shellPending.body")}</p>
-          </div>
-          <button
-            type="button"
-            className="icon-button"
-            aria-label={t("common.close")}
-            onClick={onClose}
-          >
-            <Icon name="x" size={18} />
-          </button>
-        </header>
-      </div>
-    </div>
   );
 }

@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
-import { Icon } from "./Icon";
+import { Icon } from "../ui/Icon";
 import { shortcutLabel, statusLabelKey } from "./platform";
 import { httpsUrl } from "./safeUrl";
 

@@ -1,6 +1,6 @@
 import { Fragment, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { Icon, type IconName } from "./Icon";
+import { Icon, type IconName } from "../ui/Icon";
 import { shortcutLabel } from "./platform";
 import type { WorkspaceView } from "./workspace";
 

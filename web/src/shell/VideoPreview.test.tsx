@@ -1,7 +1,7 @@
 import { act, configure, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { initLocalization } from "../i18n";
-import { ErrorBoundary } from "./ErrorBoundary";
+import { ErrorBoundary } from "../ui/ErrorBoundary";
 import { VideoPreview, type VideoPreviewProps } from "./VideoPreview";
 
 // The whole suite runs in parallel; a loaded machine renders slowly.

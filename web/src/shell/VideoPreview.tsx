@@ -1,6 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, useState, type SyntheticEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { Icon } from "./Icon";
+import { Icon } from "../ui/Icon";
 import { httpsUrl } from "./safeUrl";
 
 export type PreviewOrientation = "landscape" | "portrait" | "square";

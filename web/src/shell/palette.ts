@@ -1,5 +1,5 @@
 import type { WorkspaceProject } from "../api/models";
-import type { IconName } from "./Icon";
+import type { IconName } from "../ui/Icon";
 import type { WorksTypeFilter, WorkspaceView } from "./workspace";
 
 export type PaletteAction =

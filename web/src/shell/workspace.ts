@@ -1,8 +1,8 @@
 import type { AppInfo } from "../api/types";
 import type { WorkspaceEpisode, WorkspaceProject, WorkspaceShot } from "../api/models";
+import type { WorkspaceView, WorksTypeFilter } from "../ui";
 
-export type WorkspaceView = "studio" | "projects" | "cast" | "showcase" | "academy";
-export type WorksTypeFilter = "all" | "drama" | "clip" | "collections";
+export type { WorkspaceView, WorksTypeFilter } from "../ui";
 
 export interface WorkspaceState {
   view: WorkspaceView;

@@ -1,6 +1,5 @@
 import { useId, useState } from "react";
-// eslint-disable-next-line import-x/no-restricted-paths -- shared chrome, kept in shell until ui/ holds it
-import { Icon } from "../shell/Icon";
+import { Icon } from "../ui/Icon";
 import { openDownloadPage } from "./downloadPage";
 import { useOptionalDesktopUpdate } from "./DesktopUpdateProvider";
 import { isBusyUpdatePhase, useUpdaterCopy } from "./updaterCopy";

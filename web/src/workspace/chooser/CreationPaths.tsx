@@ -1,5 +1,6 @@
 import { useTranslation } from "react-i18next";
-import { Icon } from "./Icon";
+import { Icon } from "../../ui";
+import "./chooser.css";
 
 export interface CreationPathsProps {
   onDirector: () => void;

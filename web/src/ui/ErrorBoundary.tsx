@@ -1,6 +1,5 @@
 import { Component, type ErrorInfo, type ReactNode } from "react";
 import { i18n } from "../i18n";
-import { workspaceStorageKey } from "./workspace";
 
 interface State {
   failed: boolean;
@@ -15,7 +14,13 @@ function text(key: string, english: string): string {
   }
 }
 
-export class ErrorBoundary extends Component<{ children: ReactNode }, State> {
+export interface ErrorBoundaryProps {
+  children: ReactNode;
+  /** The stored state that "start from an empty workspace" removes; without it only reload is offered. */
+  resetStorageKey?: string;
+}
+
+export class ErrorBoundary extends Component<ErrorBoundaryProps, State> {
   state: State = { failed: false };
 
   static getDerivedStateFromError(): State {
@@ -26,9 +31,9 @@ export class ErrorBoundary extends Component<{ children: ReactNode }, State> {
     console.error("Sorvanta Studio could not draw its window.", error, info.componentStack);
   }
 
-  private resetWorkspace = () => {
+  private resetWorkspace = (key: string) => {
     try {
-      window.localStorage.removeItem(workspaceStorageKey);
+      window.localStorage.removeItem(key);
     } catch {
       // Nothing stored that could be removed.
     }
@@ -37,6 +42,7 @@ export class ErrorBoundary extends Component<{ children: ReactNode }, State> {
 
   render() {
     if (!this.state.failed) return this.props.children;
+    const resetKey = this.props.resetStorageKey;
     return (
       <main className="app-crash" role="alert">
         <h1>{text("crash.title", "Sorvanta Studio hit a problem")}</h1>
@@ -49,10 +55,19 @@ export class ErrorBoundary extends Component<{ children: ReactNode }, State> {
         <div>
           <button type="button" className="primary-button" onClick={() => window.location.reload()}>
             {text("crash.reload", "Reload")}
-          </button>{" "}
-          <button type="button" className="secondary-button" onClick={this.resetWorkspace}>
-            {text("crash.reset", "Start from an empty workspace")}
           </button>
+          {resetKey && (
+            <>
+              {" "}
+              <button
+                type="button"
+                className="secondary-button"
+                onClick={() => this.resetWorkspace(resetKey)}
+              >
+                {text("crash.reset", "Start from an empty workspace")}
+              </button>
+            </>
+          )}
         </div>
       </main>
     );

@@ -1,0 +1,99 @@
+import { createContext, useContext } from "react";
+import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
+import type { AppInfo, ClipTask, PricesAndStyles } from "../api/types";
+
+export type WorkspaceView = "studio" | "projects" | "cast" | "showcase" | "academy";
+export type WorksTypeFilter = "all" | "drama" | "clip" | "collections";
+
+/** A video that the one preview dialog plays. */
+export interface Preview {
+  url: string;
+  title: string;
+  subtitleVtt?: string | null;
+}
+
+/** How the next creation form starts; every opener of the form sets all of it. */
+export interface CreationPresets {
+  /** Raised by every opener: the form starts afresh when it changes. */
+  serial: number;
+  castCharacterId: number | null;
+  collectionId: number | null;
+  guided: boolean;
+  text: string;
+  mode: "oneshot" | null;
+}
+
+/** The selected production, episode and shot, and the actions that move them. */
+export interface WorkspaceSelection {
+  projects: readonly WorkspaceProject[];
+  project: WorkspaceProject | null;
+  episode: WorkspaceEpisode | null;
+  shotId: string | null;
+  inspectorOpen: boolean;
+  /** The detail read of the selected project: loading, read, failed, or not begun. */
+  detail: "loading" | "ready" | "error" | null;
+  selectProject: (projectId: string) => void;
+  selectEpisode: (episodeId: string) => void;
+  selectShot: (shotId: string | null) => void;
+  toggleInspector: () => void;
+}
+
+/** The root's openers: each closes what it must and opens one thing. */
+export interface ShellOpeners {
+  openAccount: () => void;
+  openCreationChooser: () => void;
+  openDirectorCreation: () => void;
+  openGuidedCreation: () => void;
+  openDirectorWithIdea: (text: string) => void;
+  openCreationInCollection: (collectionId: number) => void;
+  onNewProjectWithCast: (castId: number) => void;
+  openQuickClip: () => void;
+  openQuickClipHistory: (task: ClipTask) => void;
+  selectView: (view: WorkspaceView, filter?: WorksTypeFilter) => void;
+  openVideoPreview: (preview: Preview) => void;
+  /** Opens a registry dialog by its row id, handing it `args`. */
+  openDialog: (id: string, args?: unknown) => void;
+  closeDialog: (id: string) => void;
+}
+
+/**
+ * What the root hands every screen and dialog. Views get nothing else; dialogs get `open`,
+ * `onClose` and their opening arguments besides. A screen that needs more from the root adds a
+ * field here and its value in `App`'s host.
+ */
+export interface ShellHost extends ShellOpeners {
+  connected: boolean;
+  /** Rises with every sign-in change; part of every service read's key. */
+  sessionGeneration: number;
+  appInfo: AppInfo;
+  prices: PricesAndStyles | null;
+  selection: WorkspaceSelection;
+  /** Hand every failure of a service request here, without waiting: a 401 signs out. */
+  onError: (error: unknown) => void;
+  onRequireAIConsent: () => Promise<boolean>;
+  /** Re-reads one cloud project (its remote id) and polls it for a while. */
+  refreshProject: (remoteId: number) => Promise<void>;
+  syncCloudProjects: (options?: { announce?: boolean }) => Promise<void>;
+  /** Signs out at once (account pages on a 401). */
+  signOut: () => void;
+  showStatus: (text: string) => void;
+  muted: boolean;
+  onMutedChange: (muted: boolean) => void;
+  creationPresets: CreationPresets;
+  /** The clip task that the works library shows and follows. */
+  quickClipHistoryTask: ClipTask | null;
+}
+
+export const ShellHostContext = createContext<ShellHost | null>(null);
+
+/** The root's host; screens are drawn only inside it. */
+export function useShellHost(): ShellHost {
+  const host = useContext(ShellHostContext);
+  if (!host) throw new Error("useShellHost outside the shell's host");
+  return host;
+}
+
+/** The host when there is one: leaves that also work on their own (tests, stories) use this. */
+export function useOptionalShellHost(): ShellHost | null {
+  return useContext(ShellHostContext);
+}

@@ -1,0 +1,44 @@
+// The shared leaves every screen builds on. Screens import from here (or from `api`, `bridge`,
+// `i18n`), never from `shell` or from another screen.
+export { Button, IconButton, type ButtonProps, type IconButtonProps } from "./Button";
+export { Dialog, type DialogProps } from "./Dialog";
+export { ErrorBoundary } from "./ErrorBoundary";
+export { Field, type FieldControlProps, type FieldProps } from "./Field";
+export {
+  ShellHostContext,
+  useOptionalShellHost,
+  useShellHost,
+  type CreationPresets,
+  type Preview,
+  type ShellHost,
+  type ShellOpeners,
+  type WorkspaceSelection,
+  type WorkspaceView,
+  type WorksTypeFilter,
+} from "./host";
+export { Icon, type IconName } from "./Icon";
+export {
+  lazyScreen,
+  type DialogLayer,
+  type DialogRow,
+  type LazyScreen,
+  type MainArea,
+  type Opener,
+  type RegistryDialogProps,
+  type ScreenRow,
+  type ViewRow,
+} from "./registry";
+export { EmptyState, ErrorState, LoadingState } from "./states";
+export {
+  useServiceMutation,
+  type MutationOutcome,
+  type ServiceMutation,
+  type ServiceMutationOptions,
+} from "./useServiceMutation";
+export {
+  isUnauthorized,
+  useServiceRead,
+  type ServiceKey,
+  type ServiceRead,
+  type ServiceReadOptions,
+} from "./useServiceRead";

@@ -1,0 +1,95 @@
+import { createElement, use, type ComponentType, type ReactNode } from "react";
+import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
+import type { WorkspaceView } from "./host";
+
+/** Stacking layers of the style sheet (`--layer-<name>` in tokens.css), lowest first. */
+export type DialogLayer =
+  | "backdrop"
+  | "project-settings"
+  | "work-sheet"
+  | "cast-editor"
+  | "shot-editor"
+  | "preview"
+  | "cast-delete"
+  | "connection"
+  | "feedback"
+  | "creation-chooser"
+  | "consent";
+
+/** The root's openers that never open underneath a dialog that sits above them. */
+export type Opener = "palette" | "chooser";
+
+/** What every registry dialog is handed; the rest it reads from `useShellHost()`. */
+export interface RegistryDialogProps<Args = unknown> {
+  open: boolean;
+  onClose: () => void;
+  /** The arguments of the `openDialog` call that opened it, if any. */
+  args?: Args;
+}
+
+/** What the root knows about the main area when it picks the view that fills it. */
+export interface MainArea {
+  view: WorkspaceView;
+  project: WorkspaceProject | null;
+  episode: WorkspaceEpisode | null;
+  /** The selected project is still at its outline (written, being written, or failed before episodes). */
+  showsOutlineReview: boolean;
+}
+
+/** A component that is fetched when first drawn (or preloaded), suspending until then. */
+export type LazyScreen<Props> = ((props: Props) => ReactNode) & {
+  preload: () => Promise<unknown>;
+};
+
+interface RowBase {
+  /** Unique among all rows; the name `openDialog` and `selectView` use. */
+  id: string;
+  /** Signed out, the row is closed at sign-out and its opener shows the sign-in sheet instead. */
+  needsSession: boolean;
+}
+
+export interface DialogRow<Args = never> extends RowBase {
+  kind: "dialog";
+  component: LazyScreen<RegistryDialogProps<Args>>;
+  layer: DialogLayer;
+  /** While open, an update restart is refused (the user may have unsaved input). */
+  blocksRestart: boolean;
+  /** Openers that stay shut while this dialog is open, since they would open underneath it. */
+  above: readonly Opener[];
+}
+
+export interface ViewRow extends RowBase {
+  kind: "view";
+  component: LazyScreen<object>;
+  /** True when this view fills the main area; the first row that answers true wins. */
+  shows: (area: MainArea) => boolean;
+}
+
+/** Any row; a dialog's own argument type narrows only inside its folder. */
+export type ScreenRow = DialogRow | ViewRow;
+
+type Loaded<Props> = { default: ComponentType<Props> };
+
+/**
+ * Wraps a screen's module loader: the module is fetched on first draw or on `preload()`, and once
+ * it has arrived the screen draws at once without suspending again.
+ */
+export function lazyScreen<Props extends object>(
+  load: () => Promise<Loaded<Props>>,
+): LazyScreen<Props> {
+  let loaded: ComponentType<Props> | null = null;
+  let pending: Promise<Loaded<Props>> | null = null;
+  const preload = () => {
+    pending ??= load().then((module) => {
+      loaded = module.default;
+      return module;
+    });
+    return pending;
+  };
+  function Screen(props: Props) {
+    const component = loaded ?? use(preload()).default;
+    return createElement(component, props);
+  }
+  Screen.preload = preload;
+  return Screen as LazyScreen<Props>;
+}

@@ -1,0 +1,27 @@
+import { useTranslation } from "react-i18next";
+import { Dialog, useShellHost, type RegistryDialogProps } from "../../ui";
+import { CreationPaths } from "./CreationPaths";
+
+/** The three ways to start; the openers it calls close it. */
+export default function CreationChooser({ open, onClose }: RegistryDialogProps) {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  return (
+    <Dialog
+      open={open}
+      onClose={onClose}
+      layer="creation-chooser"
+      backdropClassName="creation-path-backdrop"
+      className="creation-path-modal"
+      kicker="SORVANTA CREATE"
+      title={t("drama:home.creationEyebrow")}
+      description={t("drama:home.creationHint")}
+    >
+      <CreationPaths
+        onDirector={host.openDirectorCreation}
+        onGuided={host.openGuidedCreation}
+        onQuickClip={host.openQuickClip}
+      />
+    </Dialog>
+  );
+}
