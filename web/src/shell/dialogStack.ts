@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useRef, useState } from "react";
+import { useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 
 /** The open dialogs by row id, each with the arguments it was opened with. */
 export type OpenDialogs = Readonly<Record<string, { args?: unknown }>>;
@@ -10,7 +10,9 @@ export type OpenDialogs = Readonly<Record<string, { args?: unknown }>>;
 export function useDialogStack() {
   const [open, setOpen] = useState<OpenDialogs>({});
   const current = useRef(open);
-  current.current = open;
+  useLayoutEffect(() => {
+    current.current = open;
+  });
 
   const openDialog = useCallback((id: string, args?: unknown, closing: readonly string[] = []) => {
     setOpen((previous) => {

@@ -1,4 +1,4 @@
-import { useEffect, useId, useRef, type ReactNode, type RefObject } from "react";
+import { useEffect, useId, useLayoutEffect, useRef, type ReactNode, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import { Icon } from "./Icon";
 import type { DialogLayer } from "./registry";
@@ -66,7 +66,9 @@ function OpenDialog({
   const headingId = useId();
   const panel = useRef<HTMLDivElement>(null);
   const closeRef = useRef(onClose);
-  closeRef.current = onClose;
+  useLayoutEffect(() => {
+    closeRef.current = onClose;
+  });
   const firstFocus = useRef(initialFocus);
 
   // Focus moves into the dialog on opening and back to the opener when it closes.

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import type { SorvantaApiError } from "../api/errors";
 import { useOptionalShellHost } from "./host";
 import { isUnauthorized, type ServiceKey } from "./useServiceRead";
@@ -42,7 +42,10 @@ export function useServiceMutation<Args extends unknown[], T>(
   const [busy, setBusy] = useState(false);
   const [failure, setFailure] = useState<{ key: string; error: unknown } | null>(null);
   const latest = useRef({ send, options, host, currentKey });
-  latest.current = { send, options, host, currentKey };
+  // Answers arrive after the commit, so the newest render's values are in place when they do.
+  useLayoutEffect(() => {
+    latest.current = { send, options, host, currentKey };
+  });
   const running = useRef(false);
   const mounted = useRef(false);
   const unauthorizedFor = useRef<string | null>(null);

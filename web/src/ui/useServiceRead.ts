@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { SorvantaApiError } from "../api/errors";
 import { useOptionalShellHost } from "./host";
 
@@ -34,11 +34,76 @@ function keyText(key: ServiceKey, generation: number): string {
   return JSON.stringify([generation, key]);
 }
 
-interface ReadState<T> {
-  key: string | null;
+/** The last answer applied, and for which key. */
+interface Answer<T> {
+  key: string;
   data: T | undefined;
-  loading: boolean;
   error: unknown;
+}
+
+interface Latest<T> {
+  read: () => Promise<T>;
+  options: ServiceReadOptions<T>;
+  onError: ((error: unknown) => void) | undefined;
+  currentKey: string | null;
+}
+
+/** The hook's long-lived parts, handed to the read so that it runs outside rendering. */
+interface ReadContext<T> {
+  latest: { current: Latest<T> };
+  mounted: { current: boolean };
+  inFlight: { current: { key: string; promise: Promise<void> } | null };
+  unauthorizedFor: { current: string | null };
+  pollTimer: { current: number | undefined };
+  setAnswer: (update: (previous: Answer<T> | null) => Answer<T> | null) => void;
+  setReloading: (update: (previous: string | null) => string | null) => void;
+  poll: () => void;
+}
+
+function startRead<T>(context: ReadContext<T>, forKey: string): Promise<void> {
+  const { latest, mounted, inFlight, unauthorizedFor, pollTimer } = context;
+  if (inFlight.current?.key === forKey) return inFlight.current.promise;
+  window.clearTimeout(pollTimer.current);
+  const isCurrent = () => mounted.current && latest.current.currentKey === forKey;
+  const settle = (answer: (previous: Answer<T> | null) => Answer<T>) => {
+    context.setAnswer(answer);
+    context.setReloading((key) => (key === forKey ? null : key));
+  };
+  const read = latest.current.read;
+  const promise = new Promise<T>((resolve) => resolve(read()))
+    .then(
+      (data) => {
+        if (!isCurrent()) return;
+        settle(() => ({ key: forKey, data, error: null }));
+        const wait = latest.current.options.pollAfter?.(data);
+        if (wait != null) {
+          pollTimer.current = window.setTimeout(() => {
+            if (isCurrent()) context.poll();
+          }, wait);
+        }
+      },
+      (error: unknown) => {
+        if (!isCurrent()) return;
+        if (!isUnauthorized(error)) {
+          settle((previous) => ({ key: forKey, data: keptData(previous, forKey), error }));
+          return;
+        }
+        settle((previous) => ({ key: forKey, data: keptData(previous, forKey), error: null }));
+        if (unauthorizedFor.current === forKey) return;
+        unauthorizedFor.current = forKey;
+        (latest.current.options.onUnauthorized ?? latest.current.onError)?.(error);
+      },
+    )
+    .finally(() => {
+      if (inFlight.current?.promise === promise) inFlight.current = null;
+    });
+  inFlight.current = { key: forKey, promise };
+  return promise;
+}
+
+/** A failed re-read keeps showing what the key's last answer showed. */
+function keptData<T>(previous: Answer<T> | null, key: string): T | undefined {
+  return previous?.key === key ? previous.data : undefined;
 }
 
 /**
@@ -54,19 +119,30 @@ export function useServiceRead<T>(
   const host = useOptionalShellHost();
   const enabled = options.enabled ?? true;
   const currentKey = enabled && key !== null ? keyText(key, host?.sessionGeneration ?? 0) : null;
-  const [state, setState] = useState<ReadState<T>>({
-    key: null,
-    data: undefined,
-    loading: false,
-    error: null,
-  });
+  const [answer, setAnswer] = useState<Answer<T> | null>(null);
+  const [reloading, setReloading] = useState<string | null>(null);
+  const [pollTick, setPollTick] = useState(0);
 
-  const latest = useRef({ read, options, host, currentKey });
-  latest.current = { read, options, host, currentKey };
+  const latest = useRef<Latest<T>>({ read, options, onError: host?.onError, currentKey });
+  const mounted = useRef(false);
   const inFlight = useRef<{ key: string; promise: Promise<void> } | null>(null);
   const unauthorizedFor = useRef<string | null>(null);
   const pollTimer = useRef<number | undefined>(undefined);
-  const mounted = useRef(false);
+  const [context] = useState<ReadContext<T>>(() => ({
+    latest,
+    mounted,
+    inFlight,
+    unauthorizedFor,
+    pollTimer,
+    setAnswer,
+    setReloading,
+    poll: () => setPollTick((tick) => tick + 1),
+  }));
+
+  // Answers arrive after the commit, so the newest render's values are in place when they do.
+  useLayoutEffect(() => {
+    latest.current = { read, options, onError: host?.onError, currentKey };
+  });
 
   useEffect(() => {
     mounted.current = true;
@@ -75,64 +151,24 @@ export function useServiceRead<T>(
     };
   }, []);
 
-  const start = useCallback((forKey: string): Promise<void> => {
-    if (inFlight.current?.key === forKey) return inFlight.current.promise;
-    window.clearTimeout(pollTimer.current);
-    const isCurrent = () => mounted.current && latest.current.currentKey === forKey;
-    setState((previous) => ({ ...previous, loading: true }));
-    const read = latest.current.read;
-    const promise = new Promise<T>((resolve) => resolve(read()))
-      .then(
-        (data) => {
-          if (!isCurrent()) return;
-          setState({ key: forKey, data, loading: false, error: null });
-          const wait = latest.current.options.pollAfter?.(data);
-          if (wait != null) {
-            pollTimer.current = window.setTimeout(() => {
-              if (isCurrent()) void start(forKey);
-            }, wait);
-          }
-        },
-        (error: unknown) => {
-          if (!isCurrent()) return;
-          if (isUnauthorized(error)) {
-            setState((previous) => ({ ...previous, loading: false, error: null }));
-            if (unauthorizedFor.current === forKey) return;
-            unauthorizedFor.current = forKey;
-            const { options: current, host: currentHost } = latest.current;
-            (current.onUnauthorized ?? currentHost?.onError)?.(error);
-            return;
-          }
-          setState((previous) => ({ ...previous, loading: false, error }));
-        },
-      )
-      .finally(() => {
-        if (inFlight.current?.promise === promise) inFlight.current = null;
-      });
-    inFlight.current = { key: forKey, promise };
-    return promise;
-  }, []);
-
   useEffect(() => {
-    if (currentKey === null) {
-      setState({ key: null, data: undefined, loading: false, error: null });
-      return undefined;
-    }
-    setState({ key: currentKey, data: undefined, loading: true, error: null });
-    void start(currentKey);
-    return () => window.clearTimeout(pollTimer.current);
-  }, [currentKey, start]);
+    if (currentKey === null) return undefined;
+    void startRead(context, currentKey);
+    return () => window.clearTimeout(context.pollTimer.current);
+  }, [context, currentKey, pollTick]);
 
   const reload = useCallback(() => {
     const forKey = latest.current.currentKey;
-    return forKey === null ? Promise.resolve() : start(forKey);
-  }, [start]);
+    if (forKey === null) return Promise.resolve();
+    setReloading(forKey);
+    return startRead(context, forKey);
+  }, [context]);
 
-  const shown = state.key === currentKey;
+  const shown = answer !== null && answer.key === currentKey;
   return {
-    data: shown ? state.data : undefined,
-    loading: currentKey !== null && (!shown || state.loading),
-    error: shown ? state.error : null,
+    data: shown ? answer.data : undefined,
+    loading: currentKey !== null && (!shown || reloading === currentKey),
+    error: shown ? answer.error : null,
     reload,
   };
 }
