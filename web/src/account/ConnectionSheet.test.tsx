@@ -1,13 +1,11 @@
 import { act, configure, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { changeUiLanguage, initLocalization } from "../i18n";
-/* eslint-disable import-x/no-restricted-paths -- restart blockers move to the screen registry */
 import {
   createRestartBlockerRegistry,
   RestartBlockerContext,
   type RestartBlockerRegistry,
-} from "../updater/restartBlockers";
-/* eslint-enable import-x/no-restricted-paths */
+} from "../ui/restartBlockers";
 import { ConnectionSheet, type ConnectionSheetProps } from "./ConnectionSheet";
 import { legalDocumentUrl } from "./legal";
 import { appleErrorText, cleanPhone, isValidEmail, isValidPhone } from "./signIn";

@@ -4,10 +4,8 @@ import { getUserInfo, openUrl } from "../api";
 import type { AppInfo, UserProfile } from "../api/types";
 import { changeUiLanguage, isChineseUi, normalizeUiLanguage, uiLanguages } from "../i18n";
 import { Icon } from "../ui/Icon";
-// eslint-disable-next-line import-x/no-restricted-paths -- shared chrome, kept in shell until ui/ holds it
-import { adaptPlatformWording, platformName } from "../shell/platform";
-// eslint-disable-next-line import-x/no-restricted-paths -- restart blockers move to the screen registry
-import { useRestartBlocker } from "../updater/restartBlockers";
+import { adaptPlatformWording, platformName } from "../ui/platform";
+import { useRestartBlocker } from "../ui/restartBlockers";
 import { legalDocumentUrl, type LegalDocument } from "./legal";
 import {
   appleErrorText,

@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
 import { Icon } from "../ui/Icon";
 import { filterPaletteEntries, paletteEntries, type PaletteEntry } from "./palette";
-import { shortcutLabel } from "./platform";
+import { shortcutLabel } from "../ui/platform";
 import type { WorksTypeFilter, WorkspaceView } from "./workspace";
 
 export interface CommandPaletteProps {

@@ -1,8 +1,8 @@
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
 import { Icon } from "../ui/Icon";
-import { shortcutLabel, statusLabelKey } from "./platform";
-import { httpsUrl } from "./safeUrl";
+import { shortcutLabel, statusLabelKey } from "../ui/platform";
+import { httpsUrl } from "../ui/safeUrl";
 
 export interface ProjectRailProps {
   connected: boolean;

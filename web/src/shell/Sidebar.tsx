@@ -1,7 +1,7 @@
 import { Fragment, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { Icon, type IconName } from "../ui/Icon";
-import { shortcutLabel } from "./platform";
+import { shortcutLabel } from "../ui/platform";
 import type { WorkspaceView } from "./workspace";
 
 export const navigationItems: readonly { id: WorkspaceView; labelKey: string; icon: IconName }[] = [

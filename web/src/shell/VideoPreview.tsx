@@ -1,7 +1,7 @@
 import { useEffect, useLayoutEffect, useRef, useState, type SyntheticEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { Icon } from "../ui/Icon";
-import { httpsUrl } from "./safeUrl";
+import { httpsUrl } from "../ui/safeUrl";
 
 export type PreviewOrientation = "landscape" | "portrait" | "square";
 

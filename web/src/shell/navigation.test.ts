@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { WorkspaceProject } from "../api/models";
 import { filterPaletteEntries, paletteEntries } from "./palette";
-import { adaptPlatformWording, platformName, shortcutLabel, statusLabelKey } from "./platform";
-import { httpsUrl } from "./safeUrl";
+import { adaptPlatformWording, platformName, shortcutLabel, statusLabelKey } from "../ui/platform";
+import { httpsUrl } from "../ui/safeUrl";
 import { orientationOf } from "./VideoPreview";
 
 const project = (id: string, title: string, logline: string, status = "working") =>

@@ -42,3 +42,21 @@ export {
   type ServiceRead,
   type ServiceReadOptions,
 } from "./useServiceRead";
+export {
+  adaptPlatformWording,
+  credentialStoreName,
+  platformName,
+  shortcutLabel,
+  statusLabelKey,
+  usesWindowsWording,
+} from "./platform";
+export {
+  createRestartBlockerRegistry,
+  guardRestart,
+  RestartBlockerContext,
+  useRestartBlocker,
+  type RegisterRestartBlocker,
+  type RestartBlockerRegistry,
+  type RestartBlockerToken,
+} from "./restartBlockers";
+export { httpsUrl } from "./safeUrl";

@@ -16,7 +16,7 @@ import {
   createRestartBlockerRegistry,
   guardRestart,
   type RegisterRestartBlocker,
-} from "./restartBlockers";
+} from "../ui/restartBlockers";
 import { desktopUpdateBridge } from "./updateBridge";
 import { DesktopUpdateController, type UpdateSnapshot } from "./updateController";
 

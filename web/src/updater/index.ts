@@ -8,5 +8,4 @@ export { DesktopUpdateActions } from "./DesktopUpdateActions";
 export { DesktopUpdateProgress } from "./DesktopUpdateProgress";
 export { DesktopUpdateSettings } from "./DesktopUpdateSettings";
 export { DesktopUpdateSidebarItem } from "./DesktopUpdateSidebarItem";
-export { useRestartBlocker } from "./restartBlockers";
 export { DesktopUpdateRoot, type DesktopUpdateSlots } from "./DesktopUpdateRoot";

@@ -7,7 +7,7 @@ import { DesktopUpdateProvider } from "./DesktopUpdateProvider";
 import { DesktopUpdateRoot } from "./DesktopUpdateRoot";
 import { DesktopUpdateSettings } from "./DesktopUpdateSettings";
 import { DesktopUpdateSidebarItem } from "./DesktopUpdateSidebarItem";
-import { useRestartBlocker } from "./restartBlockers";
+import { useRestartBlocker } from "../ui/restartBlockers";
 import type { DesktopUpdateStatus } from "./updateBridge";
 import { formatRemainingTime } from "./updaterCopy";
 
