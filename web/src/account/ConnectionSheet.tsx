@@ -1,9 +1,9 @@
-import { useCallback, useEffect, useId, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { getUserInfo, openUrl } from "../api";
 import type { AppInfo, UserProfile } from "../api/types";
 import { changeUiLanguage, isChineseUi, normalizeUiLanguage, uiLanguages } from "../i18n";
-import { Icon } from "../ui/Icon";
+import { Dialog, Icon } from "../ui";
 import { adaptPlatformWording, platformName } from "../ui/platform";
 import { useRestartBlocker } from "../ui/restartBlockers";
 import { legalDocumentUrl, type LegalDocument } from "./legal";
@@ -53,7 +53,6 @@ export function ConnectionSheet({
   const language = normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language);
   const chinese = isChineseUi(language);
   const methods = codeSignInMethods(chinese);
-  const headingId = useId();
 
   const [method, setMethodState] = useState<SignInMethod>("idle");
   const [email, setEmail] = useState("");
@@ -118,15 +117,6 @@ export function ConnectionSheet({
   useEffect(() => {
     if (method === "phone" && !chinese) setMethod("idle");
   }, [method, chinese, setMethod]);
-
-  useEffect(() => {
-    if (!open) return undefined;
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape") onClose();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, [open, onClose]);
 
   useEffect(() => {
     if (resendSeconds <= 0) return undefined;
@@ -256,24 +246,6 @@ export function ConnectionSheet({
         ? t("common.sendAgain")
         : t("common.sendCode");
 
-  const header = (
-    <header className="modal-header">
-      <div>
-        <p className="section-kicker">{t("account.kicker")}</p>
-        <h2 id={headingId}>{t("account.title")}</h2>
-      </div>
-      <button
-        ref={closeButton}
-        type="button"
-        className="icon-button"
-        aria-label={t("common.close")}
-        onClick={onClose}
-      >
-        <Icon name="x" size={18} />
-      </button>
-    </header>
-  );
-
   const errorLine = error ? (
     <p className="connection-error" role="alert">
       {error}
@@ -281,224 +253,212 @@ export function ConnectionSheet({
   ) : null;
 
   return (
-    <div
-      className="modal-backdrop connection-backdrop"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
+    <Dialog
+      open
+      onClose={onClose}
+      title={t("account.title")}
+      kicker={t("account.kicker")}
+      layer="connection"
+      backdropClassName="modal-backdrop connection-backdrop"
+      className={connected ? "connection-sheet is-account-hub" : "connection-sheet"}
+      closeRef={closeButton}
     >
-      <div
-        className={connected ? "connection-sheet is-account-hub" : "connection-sheet"}
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={headingId}
-      >
-        {header}
-        {connected ? (
-          <>
-            <div className="connection-content">
-              <section className="connection-state" aria-busy={profileLoading}>
-                <Icon name="cloud" size={20} />
-                <strong>
-                  {profile?.nick_name || profile?.email || profile?.phone || "Sorvanta"}
-                </strong>
-                <p>{profile?.email || profile?.phone || ""}</p>
-              </section>
-              {updateSettings}
-            </div>
-            {errorLine}
-            <footer className="connection-footer">
-              <FooterProduct appInfo={appInfo} />
-              <button type="button" className="secondary-button" onClick={() => void signOut()}>
-                {t("common.signOut")}
-              </button>
-            </footer>
-          </>
-        ) : (
-          <>
-            <div className="connection-content">
-              <section className="connection-state">
-                <Icon name="cloud" size={20} />
-                <strong>{t("account.localTitle")}</strong>
-                <p>
-                  {adapt(chinese ? t("account.localDesc") : t("account.localDescWithoutPhone"))}
-                </p>
-              </section>
+      {connected ? (
+        <>
+          <div className="connection-content">
+            <section className="connection-state" aria-busy={profileLoading}>
+              <Icon name="cloud" size={20} />
+              <strong>
+                {profile?.nick_name || profile?.email || profile?.phone || "Sorvanta"}
+              </strong>
+              <p>{profile?.email || profile?.phone || ""}</p>
+            </section>
+            {updateSettings}
+          </div>
+          {errorLine}
+          <footer className="connection-footer">
+            <FooterProduct appInfo={appInfo} />
+            <button type="button" className="secondary-button" onClick={() => void signOut()}>
+              {t("common.signOut")}
+            </button>
+          </footer>
+        </>
+      ) : (
+        <>
+          <div className="connection-content">
+            <section className="connection-state">
+              <Icon name="cloud" size={20} />
+              <strong>{t("account.localTitle")}</strong>
+              <p>{adapt(chinese ? t("account.localDesc") : t("account.localDescWithoutPhone"))}</p>
+            </section>
 
-              <div
-                className={
-                  chinese
-                    ? "auth-method-picker is-qr-disabled"
-                    : "auth-method-picker is-qr-disabled is-phone-hidden"
-                }
-                role="group"
-                aria-label={t("account.title")}
+            <div
+              className={
+                chinese
+                  ? "auth-method-picker is-qr-disabled"
+                  : "auth-method-picker is-qr-disabled is-phone-hidden"
+              }
+              role="group"
+              aria-label={t("account.title")}
+            >
+              <button
+                ref={appleOption}
+                type="button"
+                className="auth-apple-option"
+                disabled={signingIn}
+                onClick={() => void signInWithApple()}
               >
+                <span className="auth-apple-mark" aria-hidden="true">
+                  {"\uF8FF"}
+                </span>
+                <strong className="auth-option-text">
+                  {signingIn ? t("common.signingIn") : t("account.appleAction")}
+                </strong>
+                <small className="auth-badge">{t(apple.badge)}</small>
+              </button>
+              <div className="auth-divider">{t("authPicker.or")}</div>
+              {methods.map((entry) => (
                 <button
-                  ref={appleOption}
+                  key={entry}
                   type="button"
-                  className="auth-apple-option"
-                  disabled={signingIn}
-                  onClick={() => void signInWithApple()}
+                  className="auth-method-option"
+                  aria-pressed={method === entry}
+                  onClick={() => setMethod(entry)}
                 >
-                  <span className="auth-apple-mark" aria-hidden="true">
-                    {"\uF8FF"}
-                  </span>
+                  <Icon name={entry === "phone" ? "phone" : "mail"} size={18} />
                   <strong className="auth-option-text">
-                    {signingIn ? t("common.signingIn") : t("account.appleAction")}
+                    {entry === "phone" ? t("account.phoneMethod") : t("account.emailMethod")}
                   </strong>
-                  <small className="auth-badge">{t(apple.badge)}</small>
+                  <small className="auth-method-tag">{entry === "phone" ? "+86" : "GLOBAL"}</small>
                 </button>
-                <div className="auth-divider">{t("authPicker.or")}</div>
-                {methods.map((entry) => (
-                  <button
-                    key={entry}
-                    type="button"
-                    className="auth-method-option"
-                    aria-pressed={method === entry}
-                    onClick={() => setMethod(entry)}
-                  >
-                    <Icon name={entry === "phone" ? "phone" : "mail"} size={18} />
-                    <strong className="auth-option-text">
-                      {entry === "phone" ? t("account.phoneMethod") : t("account.emailMethod")}
-                    </strong>
-                    <small className="auth-method-tag">
-                      {entry === "phone" ? "+86" : "GLOBAL"}
-                    </small>
-                  </button>
-                ))}
-              </div>
-
-              {codeMethod && (
-                <div className="login-fields">
-                  <label className="login-field">
-                    {codeMethod === "phone" ? t("account.phone") : t("account.email")}
-                    <span className="login-input-row">
-                      {codeMethod === "phone" && <span className="login-prefix">+86</span>}
-                      <input
-                        ref={identityField}
-                        type={codeMethod === "phone" ? "tel" : "email"}
-                        inputMode={codeMethod === "phone" ? "numeric" : "email"}
-                        autoComplete={codeMethod === "phone" ? "tel-national" : "email"}
-                        placeholder={
-                          codeMethod === "phone"
-                            ? t("account.phonePlaceholder")
-                            : t("account.emailPlaceholder")
-                        }
-                        value={codeMethod === "phone" ? phone : email}
-                        onChange={(event) =>
-                          codeMethod === "phone"
-                            ? setPhone(cleanPhone(event.target.value))
-                            : setEmail(event.target.value)
-                        }
-                      />
-                    </span>
-                  </label>
-                  <label className="login-field">
-                    {t("account.code")}
-                    <span className="login-input-row">
-                      <input
-                        type="text"
-                        inputMode="numeric"
-                        autoComplete="one-time-code"
-                        placeholder={t("account.codePlaceholder")}
-                        value={code}
-                        onChange={(event) => setCode(cleanCode(event.target.value))}
-                        onKeyDown={(event) => {
-                          if (event.key === "Enter") void signIn();
-                        }}
-                      />
-                      <button
-                        type="button"
-                        className="secondary-button send-code-button"
-                        disabled={signingIn || sending || resendSeconds > 0}
-                        onClick={() => void sendCode()}
-                      >
-                        {sendLabel}
-                      </button>
-                    </span>
-                  </label>
-                  <p className="login-hint">
-                    {adapt(
-                      codeSent
-                        ? t(codeMethod === "phone" ? "account.sentPhone" : "account.sentEmail")
-                        : t(
-                            codeMethod === "phone"
-                              ? "account.mainlandOnly"
-                              : "account.oneCodeEmail",
-                          ),
-                    )}
-                  </p>
-                </div>
-              )}
-
-              <div className="settings-row">
-                <div>
-                  <strong>{t("account.language")}</strong>
-                  <p>{t("account.languageDesc")}</p>
-                </div>
-                <select
-                  aria-label={t("account.language")}
-                  value={language}
-                  onChange={(event) =>
-                    void changeUiLanguage(normalizeUiLanguage(event.target.value)).catch(
-                      (failure: unknown) =>
-                        setError(failureText(failure) || t("common:normal.unknownError")),
-                    )
-                  }
-                >
-                  {uiLanguages.map((entry) => (
-                    <option key={entry.code} value={entry.code}>
-                      {entry.nativeName}
-                    </option>
-                  ))}
-                </select>
-              </div>
-
-              {updateSettings}
-
-              <nav className="legal-links">
-                <button type="button" onClick={() => openLegal("agreement")}>
-                  {t("mine:menu.agreement")}
-                </button>
-                <button type="button" onClick={() => openLegal("privacy")}>
-                  {t("mine:menu.privacy")}
-                </button>
-              </nav>
+              ))}
             </div>
-            {errorLine}
-            <footer className="connection-footer">
-              <FooterProduct appInfo={appInfo} />
-              {codeMethod ? (
-                <>
-                  <button type="button" className="secondary-button" onClick={onClose}>
-                    {t("common.notNow")}
-                  </button>
-                  <button
-                    type="button"
-                    className="primary-button"
-                    disabled={signingIn || sending}
-                    onClick={() => void signIn()}
-                  >
-                    {signingIn ? t("common.signingIn") : t("common.continue")}
-                    <Icon name="arrow-right" size={16} />
-                  </button>
-                </>
-              ) : (
-                <button
-                  type="button"
-                  className="secondary-button"
-                  disabled={signingIn}
-                  onClick={onClose}
-                >
+
+            {codeMethod && (
+              <div className="login-fields">
+                <label className="login-field">
+                  {codeMethod === "phone" ? t("account.phone") : t("account.email")}
+                  <span className="login-input-row">
+                    {codeMethod === "phone" && <span className="login-prefix">+86</span>}
+                    <input
+                      ref={identityField}
+                      type={codeMethod === "phone" ? "tel" : "email"}
+                      inputMode={codeMethod === "phone" ? "numeric" : "email"}
+                      autoComplete={codeMethod === "phone" ? "tel-national" : "email"}
+                      placeholder={
+                        codeMethod === "phone"
+                          ? t("account.phonePlaceholder")
+                          : t("account.emailPlaceholder")
+                      }
+                      value={codeMethod === "phone" ? phone : email}
+                      onChange={(event) =>
+                        codeMethod === "phone"
+                          ? setPhone(cleanPhone(event.target.value))
+                          : setEmail(event.target.value)
+                      }
+                    />
+                  </span>
+                </label>
+                <label className="login-field">
+                  {t("account.code")}
+                  <span className="login-input-row">
+                    <input
+                      type="text"
+                      inputMode="numeric"
+                      autoComplete="one-time-code"
+                      placeholder={t("account.codePlaceholder")}
+                      value={code}
+                      onChange={(event) => setCode(cleanCode(event.target.value))}
+                      onKeyDown={(event) => {
+                        if (event.key === "Enter") void signIn();
+                      }}
+                    />
+                    <button
+                      type="button"
+                      className="secondary-button send-code-button"
+                      disabled={signingIn || sending || resendSeconds > 0}
+                      onClick={() => void sendCode()}
+                    >
+                      {sendLabel}
+                    </button>
+                  </span>
+                </label>
+                <p className="login-hint">
+                  {adapt(
+                    codeSent
+                      ? t(codeMethod === "phone" ? "account.sentPhone" : "account.sentEmail")
+                      : t(codeMethod === "phone" ? "account.mainlandOnly" : "account.oneCodeEmail"),
+                  )}
+                </p>
+              </div>
+            )}
+
+            <div className="settings-row">
+              <div>
+                <strong>{t("account.language")}</strong>
+                <p>{t("account.languageDesc")}</p>
+              </div>
+              <select
+                aria-label={t("account.language")}
+                value={language}
+                onChange={(event) =>
+                  void changeUiLanguage(normalizeUiLanguage(event.target.value)).catch(
+                    (failure: unknown) =>
+                      setError(failureText(failure) || t("common:normal.unknownError")),
+                  )
+                }
+              >
+                {uiLanguages.map((entry) => (
+                  <option key={entry.code} value={entry.code}>
+                    {entry.nativeName}
+                  </option>
+                ))}
+              </select>
+            </div>
+
+            {updateSettings}
+
+            <nav className="legal-links">
+              <button type="button" onClick={() => openLegal("agreement")}>
+                {t("mine:menu.agreement")}
+              </button>
+              <button type="button" onClick={() => openLegal("privacy")}>
+                {t("mine:menu.privacy")}
+              </button>
+            </nav>
+          </div>
+          {errorLine}
+          <footer className="connection-footer">
+            <FooterProduct appInfo={appInfo} />
+            {codeMethod ? (
+              <>
+                <button type="button" className="secondary-button" onClick={onClose}>
                   {t("common.notNow")}
                 </button>
-              )}
-            </footer>
-          </>
-        )}
-      </div>
-    </div>
+                <button
+                  type="button"
+                  className="primary-button"
+                  disabled={signingIn || sending}
+                  onClick={() => void signIn()}
+                >
+                  {signingIn ? t("common.signingIn") : t("common.continue")}
+                  <Icon name="arrow-right" size={16} />
+                </button>
+              </>
+            ) : (
+              <button
+                type="button"
+                className="secondary-button"
+                disabled={signingIn}
+                onClick={onClose}
+              >
+                {t("common.notNow")}
+              </button>
+            )}
+          </footer>
+        </>
+      )}
+    </Dialog>
   );
 }
 

@@ -1,4 +1,6 @@
-export type CodeMethod = "email" | "phone";
+import type { CodeMethod } from "../ui";
+
+export type { CodeMethod } from "../ui";
 export type SignInMethod = "idle" | CodeMethod | "qr";
 
 /** QR sign-in is not offered by this build. */

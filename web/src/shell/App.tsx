@@ -1,5 +1,4 @@
 import {
-  Suspense,
   useCallback,
   useEffect,
   useMemo,
@@ -29,28 +28,25 @@ import {
 } from "../api";
 import type { WorkspaceProject } from "../api/models";
 import type { ApiResult, AppInfo, PricesAndStyles } from "../api/types";
-import { ConnectionSheet, type CodeMethod } from "../account/ConnectionSheet";
 import { tryPrepareForRestart } from "../bridge";
-import { AiConsentDialog } from "./AiConsentDialog";
 import { useAiConsent } from "./aiConsent";
-import { CommandPalette } from "./CommandPalette";
 import { startDetailChain } from "./detailPolling";
 import { EmptyStudioHome, type CloudSyncStatus } from "./EmptyStudioHome";
 import { useDialogStack } from "./dialogStack";
-import { PendingProject, PendingScreen } from "./PendingScreens";
 import { ProjectRail } from "./ProjectRail";
 import {
   dialogRows,
   dialogsAboveChooser,
   dialogsAbovePalette,
-  preloadScreens,
+  mainViewRow,
   restartBlockingDialogs,
+  screensLoaded,
+  screensReady,
   sessionDialogs,
 } from "./registry";
 import { SessionGuard } from "./sessionGuard";
-import { Sidebar, navigationItems } from "./Sidebar";
+import { Sidebar } from "./Sidebar";
 import { StatusLine, useStatusLine } from "./useStatusLine";
-import { VideoPreview } from "./VideoPreview";
 import { useWindowDragRegions } from "./windowDrag";
 import {
   fallbackAppInfo,
@@ -60,10 +56,14 @@ import {
   type WorksTypeFilter,
   type WorkspaceView,
 } from "./workspace";
-import { ShellHostContext, type CreationPresets, type Preview, type ShellHost } from "../ui";
+import {
+  ShellHostContext,
+  type CodeMethod,
+  type CreationPresets,
+  type Preview,
+  type ShellHost,
+} from "../ui";
 import type { ClipTask } from "../api/types";
-
-preloadScreens();
 
 export const fastPollWindow = 45_000;
 export const focusRefreshInterval = 1_500;
@@ -143,7 +143,23 @@ export interface AppProps {
   onPrepareForRestart?: (prepare: () => boolean) => void;
 }
 
-export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
+/** The shell, drawn once every screen's code has arrived. */
+export function App(props: AppProps) {
+  const [ready, setReady] = useState(screensLoaded);
+  useEffect(() => {
+    if (ready) return undefined;
+    let live = true;
+    void screensReady.then(() => {
+      if (live) setReady(true);
+    });
+    return () => {
+      live = false;
+    };
+  }, [ready]);
+  return ready ? <Shell {...props} /> : null;
+}
+
+function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   const { t, i18n } = useTranslation();
   const language = i18n.resolvedLanguage ?? i18n.language;
   const [workspace, dispatch] = useReducer(workspaceReducer, undefined, initialWorkspaceState);
@@ -162,7 +178,6 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   const { openDialog, closeDialogs, anyOpen } = dialogs;
   const [creationPresets, setCreationPresets] = useState<CreationPresets>(noPresets);
   const [quickClipHistoryTask, setQuickClipHistoryTask] = useState<ClipTask | null>(null);
-  const [preview, setPreview] = useState<Preview | null>(null);
   const [muted, setMuted] = useState(true);
   const [toast, showToast] = useStatusLine();
 
@@ -171,8 +186,6 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   /* eslint-disable react-hooks/refs */
   const workspaceRef = useRef(workspace);
   workspaceRef.current = workspace;
-  const previewRef = useRef(preview);
-  previewRef.current = preview;
   const detailReadSequence = useRef(0);
   const fastPollDeadline = useRef(0);
   const lastFocusRefreshAt = useRef(0);
@@ -540,7 +553,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   // The palette lies at the lowest dialog layer: it never opens underneath another layer, where it
   // would take the keyboard focus without being seen.
   const openPalette = useCallback(() => {
-    if (anyOpen(dialogsAbovePalette) || previewRef.current) return;
+    if (anyOpen(dialogsAbovePalette)) return;
     openDialog("palette");
   }, [anyOpen, openDialog]);
 
@@ -568,7 +581,6 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   }, [openCreationForm]);
 
   const openGuidedCreation = useCallback(() => {
-    setPreview(null);
     openCreationForm(formPresets({ guided: true }), [
       "palette",
       "connection",
@@ -577,6 +589,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       "projectSettings",
       "productionSheet",
       "shotEditor",
+      "videoPreview",
       "quickClip",
       "creationChooser",
     ]);
@@ -597,10 +610,13 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
     [openCreationForm],
   );
 
-  const openVideoPreview = useCallback((next: Preview) => {
-    setMuted(true);
-    setPreview(next);
-  }, []);
+  const openVideoPreview = useCallback(
+    (next: Preview) => {
+      setMuted(true);
+      openDialog("videoPreview", next);
+    },
+    [openDialog],
+  );
 
   const openAccount = useCallback(() => {
     openDialog("connection", undefined, ["palette"]);
@@ -673,32 +689,17 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
     .filter(Boolean)
     .join(" ");
 
-  const viewTitle = useMemo(() => {
-    const item = navigationItems.find((entry) => entry.id === workspace.view);
-    return item ? t(item.labelKey) : "";
-  }, [workspace.view, t]);
-
   const detail =
     selectedProject && projectDetailState?.projectId === selectedProject.id
       ? projectDetailState.state
       : null;
 
-  let main: ReactNode;
-  if (workspace.view === "studio") {
-    main =
-      selectedProject && (selectedEpisode || showsOutlineReview(selectedProject)) ? (
-        <PendingProject project={selectedProject} detail={detail} />
-      ) : (
-        <EmptyStudioHome
-          status={cloudSyncStatus}
-          onDirector={openDirectorCreation}
-          onGuided={openGuidedCreation}
-          onQuickClip={openQuickClip}
-        />
-      );
-  } else {
-    main = <PendingScreen title={viewTitle} />;
-  }
+  const mainView = mainViewRow({
+    view: workspace.view,
+    project: selectedProject ?? null,
+    episode: selectedEpisode ?? null,
+    showsOutlineReview: selectedProject ? showsOutlineReview(selectedProject) : false,
+  });
 
   const host = useMemo<ShellHost>(
     () => ({
@@ -707,6 +708,8 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       appInfo,
       prices,
       selection: {
+        view: workspace.view,
+        worksFilter: workspace.worksTypeFilter ?? "all",
         projects: workspace.projects,
         project: selectedProject ?? null,
         episode: selectedEpisode ?? null,
@@ -720,9 +723,12 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       },
       onError: handleApiError,
       onRequireAIConsent: requireAiConsent,
+      answerAiConsent,
       refreshProject,
       syncCloudProjects,
       signOut: () => void forceSignOut(generation),
+      signIn: { onSendCode, onConnect, onAppleConnect, onDisconnect, onDeleteAccount },
+      updateSettings,
       showStatus: showToast,
       muted,
       onMutedChange: setMuted,
@@ -747,6 +753,8 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       generation,
       appInfo,
       prices,
+      workspace.view,
+      workspace.worksTypeFilter,
       workspace.projects,
       selectedProject,
       selectedEpisode,
@@ -756,9 +764,16 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       selectProject,
       handleApiError,
       requireAiConsent,
+      answerAiConsent,
       refreshProject,
       syncCloudProjects,
       forceSignOut,
+      onSendCode,
+      onConnect,
+      onAppleConnect,
+      onDisconnect,
+      onDeleteAccount,
+      updateSettings,
       showToast,
       muted,
       creationPresets,
@@ -800,50 +815,24 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
             onOpenCommands={openPalette}
           />
         )}
-        {main}
+        {mainView ? (
+          <mainView.component key={mainView.id} />
+        ) : (
+          <EmptyStudioHome
+            status={cloudSyncStatus}
+            onDirector={openDirectorCreation}
+            onGuided={openGuidedCreation}
+            onQuickClip={openQuickClip}
+          />
+        )}
         {dialogRows.map((row) => (
-          <Suspense key={row.id} fallback={null}>
-            <row.component
-              open={dialogs.isOpen(row.id)}
-              onClose={() => closeDialogs(row.id)}
-              args={dialogs.argsOf(row.id) as never}
-            />
-          </Suspense>
+          <row.component
+            key={row.id}
+            open={dialogs.isOpen(row.id)}
+            onClose={() => closeDialogs(row.id)}
+            args={dialogs.argsOf(row.id) as never}
+          />
         ))}
-        <CommandPalette
-          open={dialogs.isOpen("palette")}
-          projects={workspace.projects}
-          onClose={() => closeDialogs("palette")}
-          onNewProject={openCreationChooser}
-          onSelectProject={selectProject}
-          onSelectView={selectView}
-          onOpenAccount={openAccount}
-        />
-        <ConnectionSheet
-          open={dialogs.isOpen("connection")}
-          connected={connected}
-          appInfo={appInfo}
-          onClose={() => closeDialogs("connection")}
-          onSendCode={onSendCode}
-          onConnect={onConnect}
-          onAppleConnect={onAppleConnect}
-          onDisconnect={onDisconnect}
-          onDeleteAccount={onDeleteAccount}
-          updateSettings={updateSettings}
-        />
-        <VideoPreview
-          url={preview?.url ?? null}
-          title={preview?.title ?? ""}
-          subtitleVtt={preview?.subtitleVtt}
-          muted={muted}
-          onMutedChange={setMuted}
-          onClose={() => setPreview(null)}
-        />
-        <AiConsentDialog
-          open={dialogs.isOpen("aiConsent")}
-          onAgree={() => answerAiConsent(true)}
-          onDecline={() => answerAiConsent(false)}
-        />
         <StatusLine text={toast} />
       </div>
     </ShellHostContext.Provider>

@@ -1,14 +1,17 @@
 import { useTranslation } from "react-i18next";
-import type { WorkspaceProject } from "../api/models";
+import { useShellHost } from "../ui";
+import { navigationItems } from "./Sidebar";
 
-/** Stands in the main area for a screen that this version does not have yet. */
-export function PendingScreen({ title }: { title: string }) {
+/** Stands in the main area for a view that this version does not have yet. */
+export function PendingView() {
   const { t } = useTranslation();
+  const { view } = useShellHost().selection;
+  const item = navigationItems.find((entry) => entry.id === view);
   return (
     <main className="screen-placeholder">
       <div className="window-drag-strip" data-window-drag-region="" />
       <section className="empty-state">
-        <p className="section-kicker">{title}</p>
+        <p className="section-kicker">{item ? t(item.labelKey) : ""}</p>
         <h2>{t("shellPending.title")}</h2>
         <p>{t("shellPending.body")}</p>
       </section>
@@ -17,14 +20,10 @@ export function PendingScreen({ title }: { title: string }) {
 }
 
 /** The selected production, named honestly while its workbench is not part of this version. */
-export function PendingProject({
-  project,
-  detail,
-}: {
-  project: WorkspaceProject;
-  detail: "loading" | "ready" | "error" | null;
-}) {
+export function PendingProject() {
   const { t } = useTranslation();
+  const { project, detail } = useShellHost().selection;
+  if (!project) return null;
   return (
     <main className="screen-placeholder">
       <div className="window-drag-strip" data-window-drag-region="" />

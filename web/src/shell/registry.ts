@@ -1,10 +1,26 @@
-import { lazyScreen, type DialogRow, type Opener, type ScreenRow } from "../ui";
+import { connectionSheetRow } from "../account";
+import {
+  lazyScreen,
+  type DialogRow,
+  type MainArea,
+  type Opener,
+  type ScreenRow,
+  type ViewRow,
+} from "../ui";
 import { creationChooserRow } from "../workspace/chooser";
 
 const pendingDialog = lazyScreen(() => import("./PendingDialog"));
+const pendingView = lazyScreen(() =>
+  import("./PendingScreens").then((module) => ({ default: module.PendingView })),
+);
+const pendingProject = lazyScreen(() =>
+  import("./PendingScreens").then((module) => ({ default: module.PendingProject })),
+);
+
+const underWork: readonly Opener[] = ["palette", "chooser"];
 
 /** A work dialog whose screen is not built yet: the stand-in says so. */
-function pendingRow(id: string, sessionOnly: boolean, above: readonly Opener[]): DialogRow {
+function pendingDialogRow(id: string, sessionOnly: boolean, above: readonly Opener[]): DialogRow {
   return {
     id,
     kind: "dialog",
@@ -16,41 +32,61 @@ function pendingRow(id: string, sessionOnly: boolean, above: readonly Opener[]):
   };
 }
 
-const underWork: readonly Opener[] = ["palette", "chooser"];
+function pendingViewRow(
+  id: string,
+  shows: (area: MainArea) => boolean,
+  component = pendingView,
+): ViewRow {
+  return { id, kind: "view", component, needsSession: false, shows };
+}
 
 /** Every screen and dialog that the shell composes, one row each. */
 export const screenRows: readonly ScreenRow[] = [
-  pendingRow("creationForm", false, ["palette"]),
+  pendingViewRow("academy", (area) => area.view === "academy"),
+  pendingViewRow("showcase", (area) => area.view === "showcase"),
+  pendingViewRow(
+    "outlineReview",
+    (area) => area.view === "studio" && area.project !== null && area.showsOutlineReview,
+    pendingProject,
+  ),
+  pendingViewRow(
+    "workbench",
+    (area) => area.view === "studio" && area.project !== null && area.episode !== null,
+    pendingProject,
+  ),
+  pendingViewRow("castLibrary", (area) => area.view === "cast"),
+  pendingViewRow("worksLibrary", (area) => area.view === "projects"),
+  pendingDialogRow("creationForm", false, ["palette"]),
   creationChooserRow,
-  pendingRow("quickClip", true, ["palette"]),
-  pendingRow("addEpisode", true, underWork),
-  pendingRow("projectSettings", true, underWork),
-  pendingRow("projectCharacters", true, underWork),
-  pendingRow("productionSheet", true, underWork),
-  pendingRow("shotEditor", true, underWork),
-];
-
-/** What the root needs to know of a dialog that it still draws itself. */
-export type DialogTraits = Omit<DialogRow, "kind" | "component">;
-
-/** Dialogs that the root draws with its own props (their rows follow as they move over). */
-export const rootDialogs: readonly DialogTraits[] = [
+  pendingDialogRow("quickClip", true, ["palette"]),
+  pendingDialogRow("addEpisode", true, underWork),
+  pendingDialogRow("projectSettings", true, underWork),
+  pendingDialogRow("projectCharacters", true, underWork),
   {
     id: "palette",
+    kind: "dialog",
+    component: lazyScreen(() => import("./CommandPalette")),
     layer: "backdrop",
     blocksRestart: false,
     needsSession: false,
     above: [],
   },
+  connectionSheetRow,
+  pendingDialogRow("productionSheet", true, underWork),
+  pendingDialogRow("shotEditor", true, underWork),
   {
-    id: "connection",
-    layer: "connection",
+    id: "videoPreview",
+    kind: "dialog",
+    component: lazyScreen(() => import("./VideoPreviewDialog")),
+    layer: "preview",
     blocksRestart: false,
     needsSession: false,
     above: ["palette"],
   },
   {
     id: "aiConsent",
+    kind: "dialog",
+    component: lazyScreen(() => import("./AiConsentDialog")),
     layer: "consent",
     blocksRestart: true,
     needsSession: false,
@@ -58,25 +94,43 @@ export const rootDialogs: readonly DialogTraits[] = [
   },
 ];
 
+export const viewRows: readonly ViewRow[] = screenRows.filter(
+  (row): row is ViewRow => row.kind === "view",
+);
+
 export const dialogRows: readonly DialogRow[] = screenRows.filter(
   (row): row is DialogRow => row.kind === "dialog",
 );
 
-const allDialogs: readonly DialogTraits[] = [...dialogRows, ...rootDialogs];
-
-const idsWhere = (test: (row: DialogTraits) => boolean) =>
-  allDialogs.filter(test).map((row) => row.id);
+const dialogIdsWhere = (test: (row: DialogRow) => boolean) =>
+  dialogRows.filter(test).map((row) => row.id);
 
 /** Open, these refuse an update restart. */
-export const restartBlockingDialogs = idsWhere((row) => row.blocksRestart);
+export const restartBlockingDialogs = dialogIdsWhere((row) => row.blocksRestart);
 /** Closed at every sign-in change: they show cloud work of the old session. */
-export const sessionDialogs = idsWhere((row) => row.needsSession);
+export const sessionDialogs = dialogIdsWhere((row) => row.needsSession);
 /** Open, the command palette stays shut. */
-export const dialogsAbovePalette = idsWhere((row) => row.above.includes("palette"));
+export const dialogsAbovePalette = dialogIdsWhere((row) => row.above.includes("palette"));
 /** Open, the creation chooser stays shut. */
-export const dialogsAboveChooser = idsWhere((row) => row.above.includes("chooser"));
+export const dialogsAboveChooser = dialogIdsWhere((row) => row.above.includes("chooser"));
 
-/** Fetches every screen's code as soon as the shell starts, so that opening one never waits. */
-export function preloadScreens(): void {
-  for (const row of screenRows) void row.component.preload();
+/** The view that fills the main area, or none for the empty studio home. */
+export function mainViewRow(area: MainArea): ViewRow | undefined {
+  return viewRows.find((row) => row.shows(area));
+}
+
+let loaded = false;
+
+/**
+ * Settles once every screen's code is in place (the build keeps the screens inside the main
+ * bundle, so this costs no request). The shell draws only then, so opening a screen never waits.
+ */
+export const screensReady: Promise<void> = Promise.allSettled(
+  screenRows.map((row) => row.component.preload()),
+).then(() => {
+  loaded = true;
+});
+
+export function screensLoaded(): boolean {
+  return loaded;
 }

@@ -1,4 +1,12 @@
-import { useEffect, useId, useLayoutEffect, useRef, type ReactNode, type RefObject } from "react";
+import {
+  useEffect,
+  useId,
+  useLayoutEffect,
+  useRef,
+  type ReactNode,
+  type Ref,
+  type RefObject,
+} from "react";
 import { useTranslation } from "react-i18next";
 import { Icon } from "./Icon";
 import type { DialogLayer } from "./registry";
@@ -16,12 +24,16 @@ export interface DialogProps {
   header?: boolean;
   /** Stacking layer (a `--layer-*` token of the style sheet). */
   layer?: DialogLayer;
+  /** The panel's classes; "modal-dialog" by default. */
   className?: string;
+  /** The backdrop's classes; "modal-backdrop" by default. */
   backdropClassName?: string;
   /** False: a press on the backdrop does not close (a question that must be answered). */
   closeOnBackdrop?: boolean;
   /** Where the focus goes on opening; else the first control of the dialog. */
   initialFocus?: RefObject<HTMLElement | null>;
+  /** The header's close button, for a dialog that moves the focus there itself. */
+  closeRef?: Ref<HTMLButtonElement>;
   children?: ReactNode;
 }
 
@@ -60,14 +72,15 @@ function OpenDialog({
   backdropClassName,
   closeOnBackdrop = true,
   initialFocus,
+  closeRef,
   children,
 }: DialogProps) {
   const { t } = useTranslation();
   const headingId = useId();
   const panel = useRef<HTMLDivElement>(null);
-  const closeRef = useRef(onClose);
+  const latestClose = useRef(onClose);
   useLayoutEffect(() => {
-    closeRef.current = onClose;
+    latestClose.current = onClose;
   });
   const firstFocus = useRef(initialFocus);
 
@@ -88,7 +101,7 @@ function OpenDialog({
       if (openStack[openStack.length - 1] !== self) return;
       if (event.key === "Escape") {
         event.preventDefault();
-        closeRef.current();
+        latestClose.current();
         return;
       }
       if (event.key !== "Tab" || !panel.current) return;
@@ -119,7 +132,7 @@ function OpenDialog({
 
   return (
     <div
-      className={backdropClassName ? `modal-backdrop ${backdropClassName}` : "modal-backdrop"}
+      className={backdropClassName ?? "modal-backdrop"}
       style={layer ? { zIndex: `var(--layer-${layer})` } : undefined}
       onMouseDown={(event) => {
         if (closeOnBackdrop && event.target === event.currentTarget) onClose();
@@ -142,6 +155,7 @@ function OpenDialog({
               {description && <p>{description}</p>}
             </div>
             <button
+              ref={closeRef}
               type="button"
               className="icon-button"
               aria-label={t("desktop:common.close")}

@@ -1,4 +1,4 @@
-import { createContext, useContext } from "react";
+import { createContext, useContext, type ReactNode } from "react";
 import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
 import type { AppInfo, ClipTask, PricesAndStyles } from "../api/types";
 
@@ -23,8 +23,22 @@ export interface CreationPresets {
   mode: "oneshot" | null;
 }
 
-/** The selected production, episode and shot, and the actions that move them. */
+/** How a verification code reaches the user. */
+export type CodeMethod = "email" | "phone";
+
+/** The root's sign-in handlers; each fails with an error whose message the sheet shows. */
+export interface SignInHandlers {
+  onSendCode: (method: CodeMethod, target: string) => Promise<void>;
+  onConnect: (method: CodeMethod, target: string, code: string) => Promise<void>;
+  onAppleConnect: () => Promise<void>;
+  onDisconnect: () => Promise<void>;
+  onDeleteAccount: () => Promise<void>;
+}
+
+/** The view, the selected production, episode and shot, and the actions that move them. */
 export interface WorkspaceSelection {
+  view: WorkspaceView;
+  worksFilter: WorksTypeFilter;
   projects: readonly WorkspaceProject[];
   project: WorkspaceProject | null;
   episode: WorkspaceEpisode | null;
@@ -71,11 +85,16 @@ export interface ShellHost extends ShellOpeners {
   /** Hand every failure of a service request here, without waiting: a 401 signs out. */
   onError: (error: unknown) => void;
   onRequireAIConsent: () => Promise<boolean>;
+  /** The AI-consent dialog's answer to everyone waiting in `onRequireAIConsent`. */
+  answerAiConsent: (agreed: boolean) => void;
   /** Re-reads one cloud project (its remote id) and polls it for a while. */
   refreshProject: (remoteId: number) => Promise<void>;
   syncCloudProjects: (options?: { announce?: boolean }) => Promise<void>;
   /** Signs out at once (account pages on a 401). */
   signOut: () => void;
+  signIn: SignInHandlers;
+  /** The updater's settings block, shown in the account sheet. */
+  updateSettings: ReactNode;
   showStatus: (text: string) => void;
   muted: boolean;
   onMutedChange: (muted: boolean) => void;

@@ -1,4 +1,4 @@
-import { createElement, use, type ComponentType, type ReactNode } from "react";
+import { createElement, useEffect, useState, type ComponentType, type ReactNode } from "react";
 import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
 import type { WorkspaceView } from "./host";
 
@@ -36,7 +36,7 @@ export interface MainArea {
   showsOutlineReview: boolean;
 }
 
-/** A component that is fetched when first drawn (or preloaded), suspending until then. */
+/** A component whose code is fetched when first drawn or preloaded. */
 export type LazyScreen<Props> = ((props: Props) => ReactNode) & {
   preload: () => Promise<unknown>;
 };
@@ -71,8 +71,8 @@ export type ScreenRow = DialogRow | ViewRow;
 type Loaded<Props> = { default: ComponentType<Props> };
 
 /**
- * Wraps a screen's module loader: the module is fetched on first draw or on `preload()`, and once
- * it has arrived the screen draws at once without suspending again.
+ * Wraps a screen's module loader: the module is fetched on first draw or on `preload()`. Until it
+ * has arrived the screen draws nothing; afterwards it draws at once, with no waiting state.
  */
 export function lazyScreen<Props extends object>(
   load: () => Promise<Loaded<Props>>,
@@ -87,9 +87,19 @@ export function lazyScreen<Props extends object>(
     return pending;
   };
   function Screen(props: Props) {
-    const component = loaded ?? use(preload()).default;
-    return createElement(component, props);
+    const [component, setComponent] = useState(() => loaded);
+    useEffect(() => {
+      if (component) return undefined;
+      let live = true;
+      void preload().then((module) => {
+        if (live) setComponent(() => module.default);
+      });
+      return () => {
+        live = false;
+      };
+    }, [component]);
+    return component ? createElement(component, props) : null;
   }
   Screen.preload = preload;
-  return Screen as LazyScreen<Props>;
+  return Screen;
 }

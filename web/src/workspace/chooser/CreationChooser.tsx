@@ -11,7 +11,7 @@ export default function CreationChooser({ open, onClose }: RegistryDialogProps) 
       open={open}
       onClose={onClose}
       layer="creation-chooser"
-      backdropClassName="creation-path-backdrop"
+      backdropClassName="modal-backdrop creation-path-backdrop"
       className="creation-path-modal"
       kicker="SORVANTA CREATE"
       title={t("drama:home.creationEyebrow")}

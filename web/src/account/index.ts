@@ -1,0 +1,11 @@
+import { lazyScreen, type DialogRow } from "../ui";
+
+export const connectionSheetRow: DialogRow = {
+  id: "connection",
+  kind: "dialog",
+  component: lazyScreen(() => import("./ConnectionSheetDialog")),
+  layer: "connection",
+  blocksRestart: false,
+  needsSession: false,
+  above: ["palette"],
+};
