@@ -91,7 +91,7 @@ export function Sidebar({
           aria-label={account}
           onClick={onOpenAccount}
         >
-          Z
+          S
           <span className="avatar-presence" />
         </button>
       </div>
