@@ -40,13 +40,16 @@ if(NOT SORVANTA_FLAVOR STREQUAL "release")
     configure_file(${PROJECT_SOURCE_DIR}/src/core/build_settings.h.in
                    ${CMAKE_BINARY_DIR}/generated/core/build_settings.h @ONLY)
   endif()
-
-  # The launcher of these builds records what it would start.
+endif()
+# Only test builds stand for a Windows package. The demo shows what a Linux
+# user gets: an updater unavailable on this platform, with no update offered.
+if(SORVANTA_FLAVOR STREQUAL "test")
+  # The launcher records what it would start.
   set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/installer_launcher.cpp APPEND PROPERTY
                COMPILE_DEFINITIONS
                SORVANTA_INSTALLER_RECORD_FILE="${CMAKE_BINARY_DIR}/updater-installer-starts.jsonl")
 
-  # The packaging step's mark: these builds stand for the NSIS package.
+  # The packaging step's mark: the NSIS package.
   add_custom_command(TARGET sorvanta-studio POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:sorvanta-studio> -DCODE=NSS
             -P ${CMAKE_CURRENT_LIST_DIR}/mark_bundle_type.cmake
