@@ -4,6 +4,9 @@ namespace sorvanta {
 
 GtkShellWindow::GtkShellWindow(const WindowConfig& record, GtkWidget* content)
     : window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))) {
+  // The page is dark: native popups, tooltips and the file chooser match it.
+  g_object_set(gtk_widget_get_settings(GTK_WIDGET(window_)), "gtk-application-prefer-dark-theme",
+               TRUE, nullptr);
   gtk_window_set_title(window_, record.title.c_str());
   gtk_window_set_default_size(window_, record.width, record.height);
   GdkGeometry minimum{};
