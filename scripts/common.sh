@@ -3,12 +3,15 @@
 
 SORVANTA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages the build, the tests and the demo need.
+# Debian packages the build, the tests and the demo need. The Noto fonts
+# cover every UI language's script (CJK from fonts-noto-cjk, Thai from
+# fonts-noto-core).
 SORVANTA_APT_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libcurl4-openssl-dev nlohmann-json3-dev
   libasio-dev libbrotli-dev libsodium-dev libjpeg62-turbo-dev libpng-dev libwebp-dev libicu-dev
   libgtest-dev libgmock-dev webkit2gtk-driver xvfb xauth gnome-keyring dbus-x11 dbus-daemon
   minisign imagemagick pkg-config ninja-build cmake g++ openssl
+  fonts-noto-core fonts-noto-cjk
 )
 
 say() { printf '\n==> %s\n' "$*"; }
@@ -55,16 +58,21 @@ install_web_packages() {
 
 # Runs a command in a private D-Bus session with an unlocked keyring whose
 # files live under $1 (a throw-away or demo home), so the user's own keyring
-# is never touched.
+# is never touched. What the bus, the services it starts and the keyring
+# daemon print goes to $1/session-bus.log; the command keeps the caller's
+# standard output and error.
 with_private_keyring() {
   local home="$1" password="$2"
   shift 2
   mkdir -p "$home/data" "$home/config" "$home/cache" "$home/runtime"
   chmod 700 "$home/runtime"
+  local log="$home/session-bus.log"
   XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/runtime" dbus-run-session -- bash -c '
-      printf "%s" "$0" | gnome-keyring-daemon --unlock --components=secrets >/dev/null || exit 1
-      exec "$@"' "$password" "$@"
+      printf "%s" "$0" | gnome-keyring-daemon --unlock --components=secrets >/dev/null ||
+        { echo "the private keyring did not start; see $1" >&3; exit 1; }
+      shift
+      exec "$@" >&4 2>&3 3>&- 4>&-' "$password" "$log" "$@" 4>&1 3>&2 >>"$log" 2>&1
 }
 
 # The command prefix that gives a program a screen: none when there is a

@@ -2,7 +2,8 @@
 # Sets up the machine, builds the demo flavour and starts Sorvanta Studio
 # against the local fake service with its demo data. Without a display the
 # window opens on a virtual screen (Xvfb). Without a D-Bus session the app
-# gets a private one with an unlocked keyring kept under build-demo/home.
+# gets a private one with an unlocked keyring kept under build-demo/home; the
+# bus's own messages go to build-demo/home/session-bus.log.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -27,6 +28,8 @@ node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port $(
 trap 'node "$root/tests/fake-service/daemon.js" stop --pid-file "$build/fake-service.pid"' EXIT
 
 say "Starting Sorvanta Studio (close the window to stop)"
+echo "demo sign-in: e-mail demo@sorvanta.test with the code 123456, the fixed code the demo"
+echo "service hands out for every address (it sends no mail)"
 display_prefix
 [ ${#SORVANTA_DISPLAY_PREFIX[@]} -eq 0 ] || echo "no display: the window opens on a virtual screen"
 app=("${SORVANTA_DISPLAY_PREFIX[@]}" "$build/src/sorvanta-studio")
