@@ -1,6 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <list>
+#include <mutex>
+#include <thread>
 
 namespace sorvanta {
 
@@ -9,13 +14,40 @@ namespace sorvanta {
 class TaskRunner {
  public:
   virtual ~TaskRunner() = default;
+  // Throws when no task can be started (no thread to be had, or stopped).
   virtual void spawn(std::function<void()> task) = 0;
 };
 
-// One detached thread per task: any number of tasks may wait on the network at once.
+// One thread per task: any number of tasks may wait on the network at once.
+// Every thread is joined, so the program can wait for its tasks at exit.
 class ThreadTaskRunner final : public TaskRunner {
  public:
+  ThreadTaskRunner() = default;
+  ThreadTaskRunner(const ThreadTaskRunner&) = delete;
+  ThreadTaskRunner& operator=(const ThreadTaskRunner&) = delete;
+  // Waits for the tasks still running.
+  ~ThreadTaskRunner() override;
+
   void spawn(std::function<void()> task) override;
+
+  // Starts no task from now on and waits up to `bound` for the running ones
+  // to end. True when every task has ended and its thread is joined.
+  bool stop(std::chrono::milliseconds bound);
+
+ private:
+  struct Worker {
+    std::thread thread;
+    bool done = false;
+  };
+  // Both with the lock held.
+  bool all_done() const;
+  // Joins the threads whose task has ended.
+  void join_done();
+
+  std::mutex mutex_;
+  std::condition_variable task_ended_;
+  std::list<Worker> workers_;
+  bool stopped_ = false;
 };
 
 }  // namespace sorvanta

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/ascii_text.h"
+#include "core/transfer_abort.h"
 #include "files/http_status_text.h"
 #include "files/temp_download.h"
 
@@ -191,6 +192,7 @@ CURLcode apply_settings(FileDownloadClient& client, const AppConfig& config) {
   set(CURLOPT_SSL_VERIFYPEER, 1L);
   set(CURLOPT_SSL_VERIFYHOST, 2L);
   set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+  if (code == CURLE_OK) code = abort_transfer_on_shutdown(curl);
   // Test builds: every host goes to the fake service, whose CA is the only one trusted.
   if (config.flavor != BuildFlavor::Release && config.loopback_port > 0) {
     std::string rule = "::127.0.0.1:" + std::to_string(config.loopback_port);

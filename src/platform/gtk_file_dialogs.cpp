@@ -4,8 +4,12 @@
 #include <future>
 #include <memory>
 
+#include "core/shutdown.h"
+
 namespace sorvanta {
 namespace {
+
+constexpr std::chrono::milliseconds kShutdownCheck{100};
 
 // Matches the extension in any letter case: "photo.JPG" is a jpg too.
 std::string any_case_pattern(const std::string& extension) {
@@ -80,6 +84,11 @@ std::optional<std::filesystem::path> GtkFileDialogs::ask(Request request) {
     g_signal_connect(pending->dialog, "response", G_CALLBACK(on_response), pending);
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(pending->dialog));
   });
+  // A dialog still open when the program closes answers as cancelled, so its
+  // command can end.
+  while (answer.wait_for(kShutdownCheck) != std::future_status::ready) {
+    if (shutdown_requested()) return std::nullopt;
+  }
   return answer.get();
 }
 

@@ -3,12 +3,15 @@
 #include <gtk/gtk.h>
 #include <pthread.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "account/qr_login_state.h"
 #include "core/config.h"
+#include "core/shutdown.h"
 #include "core/task_runner.h"
 #include "platform/asset_scheme.h"
 #include "platform/gio_url_opener.h"
@@ -31,10 +34,12 @@ namespace {
 
 constexpr int kStartupFailure = 101;
 constexpr std::size_t kContextStackSize = 8 * 1024 * 1024;
+// How long the exit waits for command threads. Their transfers abort within
+// about a second of the shutdown request and their pauses end at once.
+constexpr std::chrono::seconds kTaskShutdownBound{5};
 
-// The application as it is assembled and run. It is never freed: command
-// tasks may still be running when the last window closes, and they use it
-// until the process ends.
+// The application as it is assembled and run. It is never freed: it goes
+// with the process, after every command thread has ended.
 struct Application {
   // Shared states, one instance each for the program's lifetime.
   QrLoginState qr_login;
@@ -133,6 +138,19 @@ void create_main_window(Application& app) {
   webkit_web_view_load_uri(view, page.c_str());
 }
 
+// After the loop returned: no command starts any more, transfers in flight
+// abort and the command threads are joined, so the libraries and statics they
+// use are torn down only after them. A thread that outlasts the bound is still
+// using them: the process then ends without running its exit handlers.
+int finish(Application& app) {
+  request_shutdown();
+  if (!app.tasks.stop(kTaskShutdownBound)) {
+    std::fflush(nullptr);
+    std::_Exit(app.exit_code);
+  }
+  return app.exit_code;
+}
+
 gboolean run_setup(gpointer data) {
   auto& app = *static_cast<Application*>(data);
   SetupContext setup{
@@ -190,7 +208,7 @@ int run(CommandDispatch dispatch) {
   create_main_window(*app);
   g_idle_add(run_setup, app);
   gtk_main();
-  return app->exit_code;
+  return finish(*app);
 }
 
 }  // namespace sorvanta

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "core/transfer_abort.h"
 #include "service/header_value.h"
 #include "service/percent_encoding.h"
 
@@ -177,6 +178,7 @@ Outcome<ApiReply> ApiClient::send(const ApiRequest& request) const {
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  abort_transfer_on_shutdown(curl);
 
   if (request.method == "GET") {
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);

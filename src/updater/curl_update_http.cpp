@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/ascii_text.h"
+#include "core/transfer_abort.h"
 
 namespace sorvanta {
 namespace {
@@ -124,6 +125,7 @@ HttpEnd CurlUpdateHttp::get(const std::string& url, const HttpGetOptions& option
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  abort_transfer_on_shutdown(handle);
 
   const CURLcode result = curl_easy_perform(handle);
   if (transfer.stopped) return HttpEnd::Stopped;

@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "core/config.h"
+#include "core/shutdown.h"
 #include "updater/bundle_type_marker.h"
 #include "updater/curl_update_http.h"
 
@@ -39,7 +39,8 @@ UpdaterRuntime build_runtime() {
   runtime.current_version = config.version;
   runtime.http = &http;
   runtime.now = [] { return std::chrono::steady_clock::now(); };
-  runtime.pause = [](std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); };
+  // A retry's pause ends early when the program is closing.
+  runtime.pause = pause_unless_shutdown;
   runtime.program_arguments = own_arguments;
   std::error_code error;
   runtime.temp_root = std::filesystem::temp_directory_path(error);
