@@ -2,6 +2,7 @@ export * from "./commands";
 export * from "./createProject";
 export * from "./errorMessage";
 export * from "./errors";
+export * from "./exports";
 export * from "./mappers";
 export * from "./models";
 export * from "./openUrl";

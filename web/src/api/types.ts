@@ -84,6 +84,7 @@ export interface WholeclipGroup {
   shotFrom: number;
   shotTo: number;
   seconds: number;
+  credits: number;
   perShot: boolean;
 }
 

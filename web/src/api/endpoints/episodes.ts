@@ -171,12 +171,13 @@ export async function postStoryboardImage(
   return unwrapApiResult(await apiPost(`${STORYBOARD}/${id}/image`, body));
 }
 
+/** Values left undefined are not sent. */
 export interface StoryboardVideoBody {
-  audio: boolean;
-  duration: number;
-  provider: string;
+  audio?: boolean;
+  duration?: number;
+  provider?: string;
   regenerate: boolean;
-  resolution: string;
+  resolution?: string;
 }
 
 export async function postStoryboardVideo(id: number, body: StoryboardVideoBody): Promise<unknown> {

@@ -1,0 +1,509 @@
+import { SorvantaApiError, type EpisodeDetail, type MediaBatchQuote, type WholeclipGroup } from "../../api";
+import {
+  episodeFingerprint,
+  failureMarkers,
+  isEpisodeBusy,
+  isKindPending,
+  isScriptRolledBack,
+  mediaGateOf,
+  mediaGateFromError,
+  operationKindOf,
+  projectScriptsGenerating,
+  SCRIPT_LIMIT,
+  workingMarkers,
+  type OperationAction,
+} from "./episodeRules";
+
+/** A status text: a translation key with its values, or a text the service wrote. */
+export type Line = { key: string; values?: Record<string, unknown> } | { text: string };
+
+export const POLL_MS = 4000;
+/** Reads that may pass without any sign of a submitted request before it is given up as unknown. */
+export const UNSETTLED_READ_LIMIT = 8;
+
+export type ProductionConfirmation =
+  | { kind: "apply" | "rewrite"; force: boolean; price: number }
+  | { kind: "revert" }
+  | { kind: "media"; mixByStar: boolean; phase: "image" | "video"; quote: MediaBatchQuote }
+  | {
+      kind: "retake";
+      group: WholeclipGroup;
+      hd: boolean;
+      mode: "block" | "perShot";
+      quote: MediaBatchQuote;
+    };
+
+export interface SheetState {
+  detail: EpisodeDetail | null;
+  /** A first read has failed and nothing was read yet. */
+  firstReadFailed: boolean;
+  draft: string;
+  newerScript: boolean;
+  busy: string;
+  running: boolean;
+  error: Line | null;
+  success: Line | null;
+  syncError: Line | null;
+  complianceHint: string | null;
+  confirmation: ProductionConfirmation | null;
+  continuity: ContinuityResult | null;
+}
+
+export interface ContinuityResult {
+  consistent: boolean;
+  issues: { episodeNo: number; issue: string }[];
+}
+
+interface PendingOperation {
+  action: OperationAction;
+  phase: "accepted" | "uncertain";
+  baseline: string;
+  /** Failures present at the start that have not been worked on since. */
+  oldFailures: Set<string>;
+  observedPending: boolean;
+  quietReads: number;
+  success: Line;
+}
+
+export interface SyncServices {
+  getEpisode: (id: number) => Promise<EpisodeDetail>;
+  /** Re-reads the project in the root; a failure is reported by the sheet. */
+  onChanged: () => Promise<void>;
+  onError: (error: unknown) => void;
+}
+
+const initialState: SheetState = {
+  detail: null,
+  firstReadFailed: false,
+  draft: "",
+  newerScript: false,
+  busy: "",
+  running: false,
+  error: null,
+  success: null,
+  syncError: null,
+  complianceHint: null,
+  confirmation: null,
+  continuity: null,
+};
+
+/** Native failures that mean the request may have reached the service. */
+const transportFailures = [
+  "SORVANTA_NETWORK_ERROR",
+  "SORVANTA_REQUEST_FAILED",
+  "Sorvanta API response exceeded the desktop safety limit",
+];
+
+/**
+ * Whether a failed submission may still have been carried out. A native refusal before sending
+ * (path allowlist, no saved session, refused arguments) is a definite failure.
+ */
+export function isUncertainFailure(error: unknown): boolean {
+  if (error instanceof SorvantaApiError) return error.code === 408 || error.code >= 500;
+  const message = error instanceof Error ? error.message.trim() : "";
+  return transportFailures.includes(message);
+}
+
+export function reasonOf(error: unknown): string | undefined {
+  if (!(error instanceof SorvantaApiError)) return undefined;
+  return error.reason ?? error.errorReason;
+}
+
+export function messageLine(error: unknown, fallback = "drama:common.netRetry"): Line {
+  const message = error instanceof Error ? error.message.trim() : "";
+  return message ? { text: message } : { key: fallback };
+}
+
+/**
+ * One opened episode of the production sheet: reads and polls it, keeps one user action at a
+ * time, and follows each submitted operation until a read shows how it ended.
+ */
+export class EpisodeSync {
+  state: SheetState = initialState;
+  private active = true;
+  private syncedContent: string | null = null;
+  private operation: PendingOperation | null = null;
+  private read: Promise<void> | null = null;
+  private readVersion = 0;
+  private readAgain = false;
+  private nextBusyId = 0;
+  private busyToken: number | null = null;
+  private mutating = false;
+  private parentReadVersion = 0;
+  private mediaGateError: string | null = null;
+  private timer: ReturnType<typeof setTimeout> | null = null;
+  private listeners = new Set<() => void>();
+
+  constructor(
+    readonly key: string,
+    readonly episodeId: number,
+    private readonly services: SyncServices,
+  ) {}
+
+  subscribe = (listener: () => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  protected set(patch: Partial<SheetState>) {
+    this.state = { ...this.state, ...patch };
+    for (const listener of this.listeners) listener();
+  }
+
+  get isActive() {
+    return this.active;
+  }
+
+  dispose() {
+    this.active = false;
+    this.clearTimer();
+    this.listeners.clear();
+  }
+
+  /** The gate that keeps media requests back: from the episode, else from a refused request. */
+  mediaGate(): string | null {
+    return mediaGateOf(this.state.detail) ?? this.mediaGateError;
+  }
+
+  readEpisode(showBusy = false): Promise<void> {
+    if (!this.active) return Promise.resolve();
+    if (this.mutating || this.read) {
+      this.readAgain = true;
+      return this.read ?? Promise.resolve();
+    }
+    this.clearTimer();
+    this.readAgain = false;
+    const version = this.readVersion;
+    const token = showBusy && !this.state.busy ? this.takeToken("loading") : null;
+    const current = () => this.active && version === this.readVersion;
+    const read = this.services.getEpisode(this.episodeId).then(
+      (detail) => {
+        if (current()) this.applyDetail(detail);
+      },
+      (error: unknown) => {
+        if (!current()) return;
+        const key = this.operation ? "productionStatus.refreshFailed" : "productionStatus.statusFailed";
+        this.set({ syncError: { key }, firstReadFailed: this.state.detail === null });
+        this.services.onError(error);
+      },
+    );
+    this.read = read.finally(() => {
+      this.read = null;
+      if (!this.active) return;
+      if (token !== null) this.releaseBusy(token);
+      else if (!this.mutating) this.scheduleNext();
+    });
+    return this.read;
+  }
+
+  private scheduleNext() {
+    this.clearTimer();
+    const detail = this.state.detail;
+    let delay: number | null = null;
+    if (this.readAgain) delay = 0;
+    else if (
+      this.operation ||
+      isEpisodeBusy(detail) ||
+      projectScriptsGenerating(detail) ||
+      this.mediaGate() === "production.mediaGateOtherScripts"
+    ) {
+      delay = POLL_MS;
+    }
+    if (delay !== null) this.timer = setTimeout(() => void this.readEpisode(), delay);
+  }
+
+  private clearTimer() {
+    if (this.timer !== null) clearTimeout(this.timer);
+    this.timer = null;
+  }
+
+  private applyDetail(detail: EpisodeDetail) {
+    const previous = this.state.detail;
+    const patch: Partial<SheetState> = { detail, syncError: null, firstReadFailed: false };
+    const text = detail.episode.content ?? "";
+    const draft = this.state.draft;
+    if (this.syncedContent === null || draft === this.syncedContent || draft === text) {
+      patch.draft = text.slice(0, SCRIPT_LIMIT);
+      patch.newerScript = false;
+    } else if (text !== this.syncedContent) {
+      patch.newerScript = true;
+    }
+    this.syncedContent = text;
+
+    if (this.mediaGateError !== null) {
+      const old = this.mediaGateError;
+      const gate = mediaGateOf(detail);
+      this.mediaGateError = gate;
+      if (this.state.error && "key" in this.state.error && this.state.error.key === old) {
+        patch.error = gate ? { key: gate } : null;
+      }
+    }
+
+    const operation = this.operation;
+    if (operation) this.followOperation(operation, detail, patch);
+    else this.followEpisode(previous, detail, patch);
+    this.set(patch);
+  }
+
+  private followOperation(
+    operation: PendingOperation,
+    detail: EpisodeDetail,
+    patch: Partial<SheetState>,
+  ) {
+    const kind = operationKindOf(operation.action);
+    const pending = isKindPending(kind, detail);
+    if (pending) operation.observedPending = true;
+    for (const marker of workingMarkers(kind, detail)) operation.oldFailures.delete(marker);
+    const changed = episodeFingerprint(detail) !== operation.baseline;
+    const unseen = !operation.observedPending && !changed;
+    if (!pending && unseen) operation.quietReads += 1;
+    const stillRunning = pending || (unseen && operation.quietReads < UNSETTLED_READ_LIMIT);
+    if (stillRunning) {
+      patch.running = true;
+      patch.success = {
+        key:
+          operation.phase === "uncertain"
+            ? "productionStatus.requestUnknown"
+            : "productionStatus.accepted",
+      };
+      return;
+    }
+    this.operation = null;
+    patch.running = isEpisodeBusy(detail);
+    const failed = failureMarkers(kind, detail).some((marker) => !operation.oldFailures.has(marker));
+    if (unseen) {
+      patch.success = { key: "productionStatus.requestUnsettled" };
+    } else if (failed) {
+      const rolledBack = kind === "script" && isScriptRolledBack(detail);
+      patch.error = {
+        key: !rolledBack
+          ? "productionStatus.operationFailed"
+          : operation.action === "apply"
+            ? "productionStatus.applyRolledBack"
+            : "productionStatus.rewriteRolledBack",
+      };
+      patch.success = null;
+    } else {
+      patch.success =
+        kind === "script"
+          ? { key: "productionStatus.scriptDone" }
+          : kind === "sync"
+            ? operation.success
+            : { key: "drama:common.done" };
+    }
+    this.notifyParent();
+  }
+
+  private followEpisode(
+    previous: EpisodeDetail | null,
+    detail: EpisodeDetail,
+    patch: Partial<SheetState>,
+  ) {
+    const busy = isEpisodeBusy(detail);
+    patch.running = busy;
+    if (busy) patch.success = { key: "drama:common.generating" };
+    if (previous && isEpisodeBusy(previous) && !busy) {
+      const status = detail.episode.status;
+      if (status === "failed" || status === "failed_credits") {
+        patch.error = { key: "productionStatus.operationFailed" };
+        patch.success = null;
+      } else if (previous.episode.status === "generating" && isScriptRolledBack(detail)) {
+        patch.error = { key: "productionStatus.rewriteRolledBack" };
+        patch.success = null;
+      } else {
+        patch.success = { key: "drama:common.done" };
+      }
+      this.notifyParent();
+    } else if (projectScriptsGenerating(previous) && !projectScriptsGenerating(detail)) {
+      this.notifyParent();
+    }
+  }
+
+  /** Asks the root to re-read the project; only the latest request reports its failure. */
+  notifyParent() {
+    const number = ++this.parentReadVersion;
+    setTimeout(() => {
+      if (!this.active) return;
+      this.services.onChanged().catch((error: unknown) => {
+        if (!this.active || number !== this.parentReadVersion) return;
+        this.set({ syncError: { key: "productionStatus.refreshFailed" } });
+        this.services.onError(error);
+      });
+    }, 0);
+  }
+
+  /** True while nothing else runs: no action, no outstanding operation, a quiet episode. */
+  canAct(): boolean {
+    return (
+      this.active &&
+      this.busyToken === null &&
+      this.operation === null &&
+      !isEpisodeBusy(this.state.detail)
+    );
+  }
+
+  private takeToken(marker: string): number {
+    this.busyToken = ++this.nextBusyId;
+    this.set({ busy: marker });
+    return this.busyToken;
+  }
+
+  acquireBusy(marker: string, mutating: boolean): number | null {
+    if (!this.canAct()) return null;
+    if (mutating) {
+      this.mutating = true;
+      this.readVersion += 1;
+      this.clearTimer();
+    }
+    const token = this.takeToken(marker);
+    this.set({ error: null, syncError: null });
+    return token;
+  }
+
+  releaseBusy(token: number) {
+    if (this.busyToken !== token) return;
+    this.busyToken = null;
+    this.mutating = false;
+    if (this.active) this.set({ busy: "" });
+    if (this.active && !this.read) this.scheduleNext();
+  }
+
+  /** Ends a write's in-flight phase so that the read that follows it is kept. */
+  protected endWrite() {
+    this.mutating = false;
+  }
+
+  /** Runs one user action under the busy marker; its own failure handling is the caller's. */
+  async runAction<T>(
+    marker: string,
+    mutating: boolean,
+    work: () => Promise<T>,
+  ): Promise<{ ok: true; value: T } | { ok: false; error: unknown } | null> {
+    const token = this.acquireBusy(marker, mutating);
+    if (token === null) return null;
+    try {
+      const value = await work();
+      if (!this.active) return null;
+      if (mutating) this.endWrite();
+      return { ok: true, value };
+    } catch (error) {
+      if (!this.active) return null;
+      if (mutating) this.endWrite();
+      return { ok: false, error };
+    } finally {
+      this.releaseBusy(token);
+    }
+  }
+
+  /** Shows a media gate in the error line and keeps it until a read lifts it. */
+  showGate(gate: string) {
+    this.mediaGateError = gate;
+    this.set({ error: { key: gate }, confirmation: null });
+  }
+
+  async runOperation(action: OperationAction, request: () => Promise<unknown>, success: Line) {
+    if (action === "media") {
+      const gate = this.mediaGate();
+      if (gate) return this.showGate(gate);
+    }
+    const token = this.acquireBusy(action, true);
+    if (token === null) return;
+    const detail = this.state.detail;
+    const kind = operationKindOf(action);
+    const operation = (phase: PendingOperation["phase"], observedPending: boolean) => ({
+      action,
+      phase,
+      baseline: episodeFingerprint(detail),
+      oldFailures: new Set(detail ? failureMarkers(kind, detail) : []),
+      observedPending,
+      quietReads: 0,
+      success,
+    });
+    this.set({ success: null });
+    try {
+      await request();
+      if (!this.active) return;
+      this.endWrite();
+      this.operation = operation("accepted", false);
+      this.set({
+        running: true,
+        success: { key: "productionStatus.accepted" },
+        confirmation: null,
+      });
+      void this.readEpisode();
+      this.notifyParent();
+    } catch (error) {
+      if (!this.active) return;
+      this.endWrite();
+      this.handleSubmitFailure(action, error, operation);
+    } finally {
+      this.releaseBusy(token);
+    }
+  }
+
+  private handleSubmitFailure(
+    action: OperationAction,
+    error: unknown,
+    operation: (phase: PendingOperation["phase"], observed: boolean) => PendingOperation,
+  ) {
+    const alreadyRunning = reasonOf(error) === "generating";
+    if (alreadyRunning || isUncertainFailure(error)) {
+      this.operation = alreadyRunning ? operation("accepted", true) : operation("uncertain", false);
+      this.set({
+        running: true,
+        confirmation: null,
+        success: {
+          key: alreadyRunning ? "productionStatus.accepted" : "productionStatus.requestUnknown",
+        },
+      });
+      void this.readEpisode();
+      return;
+    }
+    const reason = reasonOf(error);
+    const message = error instanceof Error ? error.message : "";
+    const gate = action === "media" ? mediaGateFromError(message) : null;
+    if (gate) {
+      this.showGate(gate);
+    } else {
+      this.set({
+        error:
+          reason === "no_content" ? { key: "productionStatus.scriptMissing" } : messageLine(error),
+      });
+    }
+    if (gate || reason === "has_media" || reason === "no_content") {
+      this.set({ confirmation: null });
+      void this.readEpisode();
+    }
+    this.services.onError(error);
+  }
+
+  // The script draft.
+
+  get lastSyncedContent() {
+    return this.syncedContent;
+  }
+
+  setDraft(text: string) {
+    const draft = text.slice(0, SCRIPT_LIMIT);
+    this.set({
+      draft,
+      newerScript: draft === this.syncedContent ? false : this.state.newerScript,
+    });
+  }
+
+  loadLatest() {
+    this.set({ draft: (this.syncedContent ?? "").slice(0, SCRIPT_LIMIT), newerScript: false });
+  }
+
+  /** Records a saved script as the last synced text when the draft was not edited meanwhile. */
+  protected savedScript(sent: string, saved: string) {
+    if (this.state.draft === sent) {
+      this.syncedContent = saved;
+      this.set({ draft: saved });
+    }
+  }
+
+  patch(patch: Partial<SheetState>) {
+    if (this.active) this.set(patch);
+  }
+}
