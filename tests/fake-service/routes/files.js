@@ -3,6 +3,8 @@
 // saved from. Uploaded files are kept (outside the JSON state view) and served
 // back from the object-storage host, so an uploaded avatar has a real address.
 
+const { uploadedImage } = require("../lib/storyboards");
+
 const FILE_HOSTS = [
   "veltrop.test",
   "downloads.veltrop.test",
@@ -224,10 +226,10 @@ module.exports = (service) => {
     fileName: part.filename,
     url,
   }));
-  imageRoute("/v1/tobrel/drama/storyboard/:id/upload-image", "storyboard", (ctx, url) => ({
-    storyboardId: Number(ctx.params.id),
-    imageUrl: url,
-  }));
+  imageRoute("/v1/tobrel/drama/storyboard/:id/upload-image", "storyboard", (ctx, url) => {
+    uploadedImage(ctx.state, Number(ctx.params.id), url);
+    return { storyboardId: Number(ctx.params.id), imageUrl: url };
+  });
   service.route("POST", "/v1/tobrel/drama/parse-doc", documentReply);
 
   for (const host of FILE_HOSTS) {

@@ -3,6 +3,7 @@
 // confirmed outline becomes one episode per outlined entry whose scripts are
 // written over the next few detail reads.
 const { schedule } = require("../lib/progress");
+const { breakdown } = require("../lib/storyboards");
 const { projectOf, characterOf, notFound, touch, charge, notEnoughCredits, isText } = require("../lib/drama");
 
 const MAX_EPISODES = 30;
@@ -44,12 +45,13 @@ function scriptEpisode(state, project, entry) {
   };
 }
 
-function finishScript(episode) {
+function finishScript(state, episode) {
   episode.status = "done";
   episode.step = 1;
   episode.stepState = "done";
   episode.stepProgress = { done: 1, total: 1 };
   episode.content = `${episode.title}\n\n${episode.synopsis}`;
+  breakdown(state, episode);
 }
 
 module.exports = (service) => {
@@ -115,7 +117,7 @@ module.exports = (service) => {
     schedule(ctx.state, project.id, [
       ...episodes.map((episode, index) => ({
         afterReads: index === 0 ? 2 : 1,
-        apply: () => finishScript(episode),
+        apply: (state) => finishScript(state, episode),
       })),
       {
         afterReads: 1,

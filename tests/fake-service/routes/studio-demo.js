@@ -5,6 +5,7 @@
 // outline still being written.
 const { schedule } = require("../lib/progress");
 const { scene, portrait, storeSvg } = require("../lib/demo-art");
+const { dressForProduction, filmVideo } = require("../lib/storyboards");
 
 const framings = ["establishing", "wide", "medium", "medium_closeup", "closeup", "detail"];
 const moves = ["fixed", "push_in", "pan", "tracking", "pull_out", "orbit"];
@@ -89,6 +90,7 @@ module.exports = (service) => {
     );
     for (const e of state.episodes.filter((x) => x.projectId === 301)) {
       dressBoards(state, e, { palette: ["night", "rain", "ember"][e.episodeNo - 1], motif: ["train", "rain", "harbor"][e.episodeNo - 1] });
+      for (const board of e.storyboards) if (board.videoStatus === "done") filmVideo(state, board);
     }
 
     // Frames still being drawn: two finish over the next reads, then the portrait.
@@ -140,11 +142,11 @@ module.exports = (service) => {
     });
 
     // Scripts written, waiting for production.
-    state.episodes.push(
-      episode(303, 771, 1, "Forecast: Heartbreak", "Ivy's app predicts a 90% chance she will meet her ex at the station tonight.", {
-        content: "INT. STATION - NIGHT\nIvy checks her phone. The forecast says: heartbreak, 90%.",
-      }),
-    );
+    const rain = episode(303, 771, 1, "Forecast: Heartbreak", "Ivy's app predicts a 90% chance she will meet her ex at the station tonight.", {
+      content: "INT. STATION - NIGHT\nIvy checks her phone. The forecast says: heartbreak, 90%.",
+    });
+    dressForProduction(state, rain);
+    state.episodes.push(rain);
     state.characters.push({
       id: 405,
       projectId: 303,
