@@ -52,5 +52,9 @@ export async function exportArtifact(target: ExportTarget): Promise<SavedRemoteF
   }
   const url = target.episode.assembledVideoUrl?.trim();
   if (!url) throw new Error("SORVANTA_EXPORT_NOT_READY");
-  return saveRemoteFile(url, episodeVideoName(target.project.title, target.episode.episodeNo), "video");
+  return saveRemoteFile(
+    url,
+    episodeVideoName(target.project.title, target.episode.episodeNo),
+    "video",
+  );
 }

@@ -9,7 +9,17 @@ export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> 
   id: ["Episode {{n}}", "Format"],
   pt: ["Original: {{title}}"],
   de: ["Name", "Standard", "Episode", "Episode {{n}}", "Format", "Original: {{title}}"],
-  fr: ["Description", "Standard", "Dialogue", "Style", "Collection", "{{count}} points"],
+  fr: [
+    "Description",
+    "Standard",
+    "Dialogue",
+    "Style",
+    "Collection",
+    "{{count}} points",
+    "Production",
+    "Versions",
+    "Transition",
+  ],
 };
 
 /** Names that stay as they are in every language. */

@@ -124,7 +124,8 @@ export function mediaGateOf(detail: EpisodeDetail | null): string | null {
   return "production.mediaGateUnavailable";
 }
 
-const namedState = /current\s*(?:state|status)\s*[(（]([^)）]*)[)）]|当前状态\s*[(（]([^)）]*)[)）]/i;
+const namedState =
+  /current\s*(?:state|status)\s*[(（]([^)）]*)[)）]|当前状态\s*[(（]([^)）]*)[)）]/i;
 
 /** The gate that a refused media request names in its message, if any. */
 export function mediaGateFromError(message: string): string | null {

@@ -1,4 +1,9 @@
-import { SorvantaApiError, type EpisodeDetail, type MediaBatchQuote, type WholeclipGroup } from "../../api";
+import {
+  SorvantaApiError,
+  type EpisodeDetail,
+  type MediaBatchQuote,
+  type WholeclipGroup,
+} from "../../api";
 import {
   episodeFingerprint,
   failureMarkers,
@@ -182,7 +187,9 @@ export class EpisodeSync {
       },
       (error: unknown) => {
         if (!current()) return;
-        const key = this.operation ? "productionStatus.refreshFailed" : "productionStatus.statusFailed";
+        const key = this.operation
+          ? "productionStatus.refreshFailed"
+          : "productionStatus.statusFailed";
         this.set({ syncError: { key }, firstReadFailed: this.state.detail === null });
         this.services.onError(error);
       },
@@ -270,7 +277,9 @@ export class EpisodeSync {
     }
     this.operation = null;
     patch.running = isEpisodeBusy(detail);
-    const failed = failureMarkers(kind, detail).some((marker) => !operation.oldFailures.has(marker));
+    const failed = failureMarkers(kind, detail).some(
+      (marker) => !operation.oldFailures.has(marker),
+    );
     if (unseen) {
       patch.success = { key: "productionStatus.requestUnsettled" };
     } else if (failed) {

@@ -285,9 +285,7 @@ export class ProductionSync extends EpisodeSync {
     url: string,
     name: string,
   ): Promise<"saved" | "failed" | null> {
-    return this.saveFile(`save-video-${shotId}`, () =>
-      this.api.saveRemoteFile(url, name, "video"),
-    );
+    return this.saveFile(`save-video-${shotId}`, () => this.api.saveRemoteFile(url, name, "video"));
   }
 
   private async saveFile(
