@@ -1,0 +1,165 @@
+// Quick clips and the showcase in the real program: a clip made from a prompt
+// with one of the user's actors, followed until it is ready and saved through
+// the save dialog; the showcase browsed with the keyboard.
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { assert, test, waitFor } from "../lib/harness.mjs";
+
+const email = "demo@sorvanta.test";
+
+async function signIn(app) {
+  const sent = await app.invoke("auth_send_email_code", { email, language: "en" });
+  assert.equal(sent.ok, true, JSON.stringify(sent));
+  const { code } = await app.service.control(
+    "GET",
+    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
+  );
+  const signedIn = await app.invoke("auth_login_email", { email, code, language: "en" });
+  assert.equal(signedIn.ok, true, JSON.stringify(signedIn));
+  await app.reload();
+}
+
+const clickButtonWithText = (app, selector, text) =>
+  app.run(
+    `const [selector, text] = arguments;
+     const target = [...document.querySelectorAll(selector)]
+       .find((element) => element.textContent.includes(text) && !element.disabled);
+     if (!target) return false;
+     target.click();
+     return true;`,
+    selector,
+    text,
+  );
+
+// Types into a React-controlled text area the way a keyboard would reach it.
+const typeInto = (app, selector, text) =>
+  app.run(
+    `const [selector, text] = arguments;
+     const field = document.querySelector(selector);
+     const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set;
+     setter.call(field, text);
+     field.dispatchEvent(new Event("input", { bubbles: true }));
+     return field.value;`,
+    selector,
+    text,
+  );
+
+const pressKey = (app, key) =>
+  app.run(
+    `window.dispatchEvent(new KeyboardEvent("keydown", { key: arguments[0], bubbles: true, cancelable: true }));`,
+    key,
+  );
+
+const showcaseTitle = (app) =>
+  app.run(`return document.querySelector(".showcase-title")?.textContent ?? null;`);
+
+test(
+  "make a clip from a prompt, follow it until it is ready and save the video",
+  async (app) => {
+    await app.service.reset({ demo: true });
+    await app.reload();
+    await signIn(app);
+
+    await waitFor(() => clickButtonWithText(app, "button", "Shoot one clip"), {
+      what: "the quick clip entry of the studio home",
+    });
+    await waitFor(
+      () => app.run(`return document.querySelectorAll(".clip-cast-card[role=radio]").length > 0;`),
+      { what: "the user's actors" },
+    );
+    // The first ready actor is chosen for the user.
+    assert.equal(
+      await app.run(`return document.querySelector(".clip-cast-card[aria-checked=true] .clip-cast-name")?.textContent;`),
+      "Mira",
+    );
+    await typeInto(app, ".clip-prompt", "Mira opens an umbrella in the rain and smiles.");
+    await waitFor(() => clickButtonWithText(app, ".quick-clip-footer button", "Generate clip"), {
+      what: "the generate button",
+    });
+    await waitFor(() => clickButtonWithText(app, ".clip-layer button", "Confirm"), {
+      what: "the price confirmation",
+    });
+    // The AI-consent question comes first on a fresh profile.
+    await waitFor(
+      async () =>
+        (await app.run(`return !!document.querySelector(".clip-result");`)) ||
+        (await clickButtonWithText(app, "button", "Agree & Continue")),
+      { what: "the clip to start" },
+    );
+    await waitFor(() => app.run(`return !!document.querySelector(".clip-result");`), {
+      what: "the task view",
+    });
+    const [started] = await app.service.requests({ method: "POST", path: "/v1/tobrel/image-to-video" });
+    const body = JSON.parse(started.body);
+    assert.equal(body.prompt, "Mira opens an umbrella in the rain and smiles.");
+    assert.equal(body.clipMode, "subject");
+    assert.equal(body.castCharacterId, 611);
+
+    await waitFor(() => app.run(`return !!document.querySelector(".clip-result-video");`), {
+      what: "the finished clip",
+      timeoutMs: 30000,
+    });
+    const reads = await app.service.requests({ method: "GET", path: "/v1/tobrel/task/" });
+    assert.ok(reads.length >= 2, `${reads.length} task reads`);
+
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-clip-"));
+    const target = path.join(folder, "my clip.mp4");
+    await app.service.control("POST", "/dialogs", { path: target });
+    assert.ok(await clickButtonWithText(app, ".clip-result-actions button", "Save video"));
+    await waitFor(() => fs.existsSync(target) && fs.statSync(target).size > 1000, {
+      what: "the saved video",
+    });
+    const asked = await app.service.control("GET", "/dialogs");
+    assert.equal(asked.at(-1).kind, "save");
+    assert.equal(asked.at(-1).suggestedName, "Quick clip.mp4");
+    const saved = fs.readFileSync(target);
+    assert.equal(saved.subarray(0, 4).toString("hex"), "1a45dfa3", "a WebM file");
+    fs.rmSync(folder, { recursive: true, force: true });
+  },
+  { timeoutMs: 90000 },
+);
+
+test("browse the showcase with the keyboard", async (app) => {
+  await app.service.reset({ demo: true });
+  await app.reload();
+  await waitFor(() => clickButtonWithText(app, "nav button, aside button", "Showcase"), {
+    what: "the showcase entry",
+  });
+  await waitFor(() => showcaseTitle(app), { what: "the first sample" });
+  const entries = await app.run(
+    `return [...document.querySelectorAll(".showcase-entry strong")].map((e) => e.textContent);`,
+  );
+  assert.ok(entries.length >= 5, entries.join(", "));
+  assert.equal(await showcaseTitle(app), entries[0]);
+
+  // Arrow up on the first item stays; arrow down moves one item at a time.
+  await pressKey(app, "ArrowUp");
+  assert.equal(await showcaseTitle(app), entries[0]);
+  for (const expected of entries.slice(1, 3)) {
+    await pressKey(app, "ArrowDown");
+    await waitFor(async () => (await showcaseTitle(app)) === expected, { what: expected });
+    // A slide blocks the next one for a moment; wait until it settles.
+    await waitFor(() => app.run(`return !document.querySelector(".showcase-media.is-forward");`));
+  }
+  await pressKey(app, "ArrowUp");
+  await waitFor(async () => (await showcaseTitle(app)) === entries[1], { what: entries[1] });
+
+  // "m" switches the shared sound on and off.
+  const soundLabel = () => app.run(`return document.querySelector(".showcase-sound")?.getAttribute("aria-pressed");`);
+  const before = await soundLabel();
+  await pressKey(app, "m");
+  await waitFor(async () => (await soundLabel()) !== before, { what: "the sound switch" });
+
+  // The series filter shows dramas only; their action asks to sign in while signed out.
+  assert.ok(await clickButtonWithText(app, ".showcase-filter", "Series"));
+  await waitFor(
+    async () =>
+      (await app.run(`return [...document.querySelectorAll(".showcase-entry small")].every((e) => e.textContent === "Series");`)) === true,
+    { what: "the series filter" },
+  );
+  assert.ok(await clickButtonWithText(app, ".showcase-actions button", "Cast Me"));
+  await waitFor(() => app.run(`return !!document.querySelector(".connection-sheet");`), {
+    what: "the sign-in sheet",
+  });
+});

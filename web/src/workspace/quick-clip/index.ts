@@ -1,0 +1,13 @@
+import { lazyScreen, type DialogRow } from "../../ui";
+
+export type { QuickClipArgs } from "./useClipForm";
+
+export const quickClipRow: DialogRow = {
+  id: "quickClip",
+  kind: "dialog",
+  component: lazyScreen(() => import("./QuickClip")),
+  layer: "work-sheet",
+  blocksRestart: true,
+  needsSession: true,
+  above: ["palette"],
+};

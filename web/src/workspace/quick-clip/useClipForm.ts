@@ -1,0 +1,543 @@
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+import {
+  SorvantaApiError,
+  affordableCount,
+  fittingFirst,
+  isPersonVerdict,
+  postAssetCheck,
+  postImageToVideo,
+  postPolishPromptClip,
+  saveRemoteFile,
+  uploadImage,
+} from "../../api";
+import type { CastCharacter, ClipTask, TemplateFeedItem } from "../../api/types";
+import { currentApiLanguage } from "../../i18n";
+import { httpsUrl, useShellHost } from "../../ui";
+import { assistFields, engineText, generationBody, type EnginePrompt } from "./clipRequests";
+import {
+  advanceClipContext,
+  cheapestPayable,
+  classifyPromptAssist,
+  clipContextKey,
+  clipPriceParts,
+  isPendingCharacter,
+  isReadyCharacter,
+  isUntouchedTemplate,
+  normalizeClipRatio,
+  sameClipContext,
+  type AssistMode,
+  type ClipContext,
+  type PickedTemplate,
+  type ReferenceAsset,
+} from "./clipRules";
+import { useClipSources } from "./useClipSources";
+import { useTaskFollow } from "./useTaskFollow";
+
+/** How the quick clip was opened: plainly, from a showcase template or with a prompt to start. */
+export interface QuickClipArgs {
+  template?: TemplateFeedItem | null;
+  initialPrompt?: string;
+  initialDuration?: number;
+  initialRatio?: string;
+}
+
+export type BusyKey = "" | "prices" | "polish" | "organize" | "upload" | "generate" | "download";
+export type AssetKind = "prop" | "place";
+export type ClipLayer =
+  | { kind: "generate" }
+  | { kind: "restore" }
+  | { kind: "overload"; duration: number }
+  | { kind: "photoConsent"; assetKind: AssetKind }
+  | { kind: "person"; assetKind: AssetKind; photo: { fileName: string; url: string } };
+
+const messageOf = (error: unknown) =>
+  error instanceof Error && error.message.trim() ? error.message : "";
+
+/** Everything a new opening starts from. */
+function startingForm(args: QuickClipArgs, translateSeed: (item: TemplateFeedItem) => string) {
+  const template = args.template ?? null;
+  const display = template ? translateSeed(template) : "";
+  return {
+    prompt: template ? display : (args.initialPrompt ?? ""),
+    picked: template
+      ? {
+          id: template.id,
+          display,
+          seed: template.seedText ?? "",
+          title: template.title ?? "",
+        }
+      : null,
+    tier: template?.tier || "standard",
+    duration: (template?.durationSec ?? 0) > 0 ? template!.durationSec! : args.initialDuration || 5,
+    ratio: normalizeClipRatio(template?.ratio ?? args.initialRatio),
+  };
+}
+
+/** The quick clip's form, its requests and their guards against late answers. */
+export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => void) {
+  const { t, i18n } = useTranslation();
+  const host = useShellHost();
+  const lang = i18n.language;
+  const translateSeed = useCallback(
+    (item: TemplateFeedItem) =>
+      item.seedKey ? t(item.seedKey, { defaultValue: item.seedText ?? "" }) : (item.seedText ?? ""),
+    [t],
+  );
+  const translateTitle = useCallback(
+    (item: TemplateFeedItem) =>
+      item.titleKey ? t(item.titleKey, { defaultValue: item.title ?? "" }) : (item.title ?? ""),
+    [t],
+  );
+
+  // A new opening: each time the modal opens, or its template, initial values or language change.
+  const openKey = open
+    ? JSON.stringify([args.template?.id ?? null, args.initialPrompt, args.initialDuration, args.initialRatio, lang])
+    : null;
+  const [form, setForm] = useState(() => ({ key: null as string | null, ...startingForm(args, translateSeed) }));
+  const [selectedId, setSelectedId] = useState<number | null>(null);
+  const [awaitedId, setAwaitedId] = useState<number | null>(null);
+  const [reference, setReference] = useState<ReferenceAsset | null>(null);
+  const [artStyle, setArtStyle] = useState("");
+  const [unassisted, setUnassisted] = useState<string | null>(null);
+  const [assisted, setAssisted] = useState<string | null>(null);
+  const [engine, setEngine] = useState<EnginePrompt | null>(null);
+  const [lastEnhancement, setLastEnhancement] = useState<{ characterId: number; text: string } | null>(null);
+  const [notice, setNotice] = useState("");
+  const [task, setTask] = useState<ClipTask | null>(null);
+  const [busy, setBusy] = useState<BusyKey>("");
+  const [layer, setLayer] = useState<ClipLayer | null>(null);
+  const [settingsOpen, setSettingsOpen] = useState(false);
+  const [nudge, setNudge] = useState<"cast" | "prompt" | null>(null);
+  const [error, setError] = useState("");
+
+  const epoch = useRef(0);
+  const context = useRef<ClipContext>({ contextKey: "", prompt: "", revision: 0 });
+  const assisting = useRef(false);
+  const generating = useRef(false);
+  const awaited = useRef<number | null>(null);
+
+  if (form.key !== openKey) {
+    // Render-time reset keeps a new opening from ever showing the previous one's values.
+    setForm({ key: openKey, ...startingForm(args, translateSeed) });
+    setSelectedId(null);
+    setAwaitedId(null);
+    setReference(null);
+    setArtStyle("");
+    setUnassisted(null);
+    setAssisted(null);
+    setEngine(null);
+    setLastEnhancement(null);
+    setNotice("");
+    setTask(null);
+    setBusy("");
+    setLayer(null);
+    setSettingsOpen(false);
+    setNudge(null);
+    setError("");
+  }
+  useLayoutEffect(() => {
+    epoch.current += 1;
+    context.current = { ...context.current, revision: context.current.revision + 1 };
+    assisting.current = false;
+    generating.current = false;
+  }, [openKey]);
+  useLayoutEffect(() => {
+    awaited.current = awaitedId;
+  });
+
+  const { prompt, picked, ratio } = form;
+  const setPromptText = (text: string) => setForm((f) => ({ ...f, prompt: text }));
+
+  const onCast = useCallback(
+    (characters: CastCharacter[]) => {
+      const waitingFor = awaited.current;
+      const ready = characters.filter(isReadyCharacter);
+      if (waitingFor !== null) {
+        const mine = characters.find((c) => c.id === waitingFor);
+        if (mine && isReadyCharacter(mine)) {
+          setAwaitedId(null);
+          setSelectedId(mine.id);
+        } else if (mine && String(mine.imageStatus ?? "").startsWith("failed")) {
+          setAwaitedId(null);
+          setError(t("drama:cast.create.failed"));
+        }
+        return;
+      }
+      setSelectedId((id) => (id !== null && ready.some((c) => c.id === id) ? id : (ready[0]?.id ?? null)));
+    },
+    [t],
+  );
+  const sources = useClipSources(openKey, host.onError, onCast);
+  const { catalog, cast, castLimit, balance } = sources;
+
+  // Derived values. The catalogue settles the tier and the duration: the wanted ones when it has
+  // them, else its first tier and that tier's first duration.
+  const tiers = catalog?.tiers ?? [];
+  const tierEntry = tiers.find((entry) => entry.tier === form.tier) ?? tiers[0] ?? null;
+  const tier = tierEntry?.tier ?? form.tier;
+  const durations = tierEntry?.durations ?? [];
+  const durationEntry = durations.find((d) => d.seconds === form.duration) ?? durations[0] ?? null;
+  const duration = durationEntry?.seconds ?? form.duration;
+  const price = clipPriceParts(durationEntry);
+  const readyCast = cast.filter(isReadyCharacter);
+  const pendingCast = cast.filter(isPendingCharacter);
+  const character = readyCast.find((c) => c.id === selectedId) ?? null;
+  const castFull = castLimit > 0 && cast.length >= castLimit;
+  const untouched = isUntouchedTemplate(picked, prompt);
+  const contextKey = clipContextKey({
+    open,
+    artStyle,
+    character,
+    duration,
+    lang: currentApiLanguage(),
+    ratio,
+    template: picked,
+    reference,
+    tier,
+  });
+  useLayoutEffect(() => {
+    context.current = advanceClipContext(context.current, contextKey, prompt);
+  });
+  const cheapest = cheapestPayable(tierEntry);
+  const cannotPayAnother = balance !== null && cheapest !== null && balance < cheapest;
+  const recommendations = useMemo(
+    () => fittingFirst(sources.templates, balance, (item) => item.creditsMember ?? item.credits),
+    [sources.templates, balance],
+  );
+
+  useTaskFollow(open ? task : null, {
+    onTask: setTask,
+    onFinal: sources.refreshBalance,
+    onFailure: (failure) => {
+      setError(messageOf(failure) || t("drama:clip.taskUnavailableBody"));
+      host.onError(failure);
+    },
+  });
+
+  const flashNudge = (target: "cast" | "prompt") => {
+    setNudge(target);
+    window.setTimeout(() => setNudge((n) => (n === target ? null : n)), 900);
+  };
+
+  const openCastCreator = (initialPhoto: { fileName: string; url: string } | null) => {
+    host.openDialog("quickCastCreator", {
+      initialPhoto,
+      onCreated: (created: CastCharacter) => {
+        // The creator closes once the character exists, so a second press cannot make a twin.
+        host.closeDialog("quickCastCreator");
+        sources.addCharacter(created);
+        if (isReadyCharacter(created)) {
+          setSelectedId(created.id);
+          setAwaitedId(null);
+        } else {
+          setSelectedId(null);
+          setAwaitedId(created.id);
+        }
+      },
+    });
+  };
+
+  const manageCast = () => {
+    onClose();
+    host.selectView("cast");
+  };
+
+  const mainAction = () => {
+    if (!character) {
+      if (cast.length === 0 && !castFull) {
+        openCastCreator(null);
+        return;
+      }
+      setError(pendingCast.length ? t("drama:cast.card.drawingEta") : t("drama:clip.castPendingHint"));
+      flashNudge("cast");
+      return "cast" as const;
+    }
+    if (!prompt.trim()) {
+      setError(t("drama:clip.promptPendingCta"));
+      flashNudge("prompt");
+      return "prompt" as const;
+    }
+    if (price.payable === null) {
+      setError(t("showcase:cast.priceUnavailable"));
+      return;
+    }
+    setLayer({ kind: "generate" });
+  };
+
+  const generate = async () => {
+    if (!character?.imageUrl || !prompt.trim() || price.payable === null || !tierEntry) return;
+    if (busy || generating.current) return;
+    generating.current = true;
+    const mine = ++epoch.current;
+    const prepared = context.current;
+    setBusy("generate");
+    const body = generationBody({
+      settings: { artStyle, character, duration, lang: currentApiLanguage(), ratio, tier },
+      tier: tierEntry,
+      template: picked,
+      prompt,
+      engine: engineText(engine, contextKey, prompt),
+      reference,
+    });
+    try {
+      const consented = await host.onRequireAIConsent();
+      if (!consented || mine !== epoch.current) return;
+      if (!sameClipContext(prepared, context.current)) {
+        setError(t("desktop:episodeBudget.formChanged"));
+        setLayer(null);
+        return;
+      }
+      const started = await postImageToVideo(body);
+      if (mine !== epoch.current) return;
+      setLayer(null);
+      setTask({ id: started.taskId, inputUrl: character.imageUrl, status: 1, type: "image_to_video" });
+    } catch (failure) {
+      if (mine !== epoch.current) return;
+      setLayer(null);
+      if (failure instanceof SorvantaApiError && failure.errorReason === "prompt_too_complex_for_duration") {
+        const asked = Number((failure.data as { durationSec?: unknown } | undefined)?.durationSec);
+        setLayer({ kind: "overload", duration: Number.isFinite(asked) && asked > 0 ? asked : duration });
+        return;
+      }
+      const reason = failure instanceof SorvantaApiError ? failure.errorReason : undefined;
+      if (reason === "cast_pending") setError(t("drama:errors.castPending"));
+      else if (reason === "realface_engine") setError(t("drama:clip.realfaceBlockedBody"));
+      else setError(messageOf(failure) || t("drama:common.netRetry"));
+      host.onError(failure);
+    } finally {
+      if (mine === epoch.current) {
+        generating.current = false;
+        setBusy("");
+      }
+    }
+  };
+
+  const assist = async (mode: AssistMode, force = false) => {
+    if (!prompt.trim() || busy || (untouched && !force) || assisting.current) return;
+    assisting.current = true;
+    const mine = ++epoch.current;
+    const prepared = context.current;
+    const sent = prompt;
+    const preparedKey = contextKey;
+    setBusy(mode);
+    setError("");
+    setNotice("");
+    const fields = assistFields({ artStyle, character, duration, lang: currentApiLanguage(), ratio, tier }, mode, sent);
+    try {
+      const consented = await host.onRequireAIConsent();
+      if (!consented || mine !== epoch.current || !sameClipContext(prepared, context.current)) return;
+      const result = await postPolishPromptClip(fields);
+      if (mine !== epoch.current) return;
+      if (!sameClipContext(prepared, context.current)) {
+        setError(t("drama:clip.polishInputChanged"));
+        return;
+      }
+      const outcome = classifyPromptAssist(result, mode, sent);
+      if (outcome.kind === "unavailable") {
+        setError(t(mode === "organize" ? "drama:clip.organizeUnavailable" : "drama:clip.polishFailed"));
+      } else if (outcome.kind === "unchanged") {
+        if (mode === "organize") setNotice("drama:clip.organizeUnchanged");
+      } else {
+        setUnassisted((original) => original ?? sent);
+        setPromptText(outcome.display);
+        setAssisted(outcome.display);
+        setLastEnhancement(character ? { characterId: character.id, text: outcome.display } : null);
+        setEngine({ body: outcome.engine, contextKey: preparedKey, sourceText: outcome.display });
+        if (mode === "organize") setNotice("drama:clip.organizeDone");
+      }
+    } catch {
+      if (mine === epoch.current) {
+        setError(t(mode === "organize" ? "drama:clip.organizeFailed" : "drama:clip.polishFailed"));
+      }
+    } finally {
+      if (mine === epoch.current) {
+        assisting.current = false;
+        setBusy("");
+      }
+    }
+  };
+
+  const restore = (confirmed = false) => {
+    if (unassisted === null) return;
+    if (!confirmed && prompt !== assisted) {
+      setLayer({ kind: "restore" });
+      return;
+    }
+    setLayer(null);
+    setPromptText(unassisted);
+    context.current = { ...context.current, revision: context.current.revision + 1 };
+    setEngine(null);
+    setLastEnhancement(null);
+    setAssisted(null);
+    setNotice("");
+    setError("");
+  };
+
+  const editPrompt = (text: string) => {
+    setNotice("");
+    setError("");
+    setForm((f) => ({ ...f, prompt: text, picked: text.trim() ? f.picked : null }));
+  };
+
+  const pickTemplate = (item: TemplateFeedItem) => {
+    const display = translateSeed(item);
+    setForm((f) => ({
+      ...f,
+      prompt: display,
+      picked: { id: item.id, display, seed: item.seedText ?? "", title: translateTitle(item) },
+      tier: item.tier && catalog?.tiers?.some((entry) => entry.tier === item.tier) ? item.tier : f.tier,
+      duration: (item.durationSec ?? 0) > 0 ? item.durationSec! : f.duration,
+      ratio: normalizeClipRatio(item.ratio),
+    }));
+    setUnassisted(null);
+    setAssisted(null);
+    setNotice("");
+    setEngine(null);
+    setLastEnhancement(null);
+    setError("");
+  };
+
+  const askPhoto = (assetKind: AssetKind) => setLayer({ kind: "photoConsent", assetKind });
+
+  const addPhoto = async (assetKind: AssetKind) => {
+    setLayer(null);
+    const mine = epoch.current;
+    if (!(await host.onRequireAIConsent()) || mine !== epoch.current) return;
+    setBusy("upload");
+    try {
+      const picked = await uploadImage();
+      if (!picked || mine !== epoch.current) return;
+      const url = httpsUrl(typeof picked.url === "string" ? picked.url : (picked.url as { url?: unknown })?.url);
+      if (!url) throw new Error(t("showcase:errors.pickFailed"));
+      const photo = { fileName: picked.fileName, url };
+      const verdict = await postAssetCheck(url, assetKind);
+      if (mine !== epoch.current) return;
+      if (isPersonVerdict(verdict)) setLayer({ kind: "person", assetKind, photo });
+      else setReference({ ...photo, kind: assetKind });
+    } catch (failure) {
+      if (mine !== epoch.current) return;
+      setError(messageOf(failure) || t("showcase:errors.pickFailed"));
+      host.onError(failure);
+    } finally {
+      if (mine === epoch.current) setBusy("");
+    }
+  };
+
+  const personAsCast = (photo: { fileName: string; url: string }) => {
+    setLayer(null);
+    if (castFull) manageCast();
+    else openCastCreator(photo);
+  };
+
+  const save = async () => {
+    const url = task?.resultUrl?.trim();
+    if (!url || busy) return;
+    const mine = epoch.current;
+    setBusy("download");
+    setError("");
+    try {
+      const saved = await saveRemoteFile(url, t("drama:clip.title"), "video");
+      if (saved && mine === epoch.current) {
+        setNotice("");
+        host.showStatus(t("drama:clip.savedAs", { name: saved.path.split(/[\\/]/).pop() }));
+      }
+    } catch (failure) {
+      if (mine !== epoch.current) return;
+      setError(messageOf(failure) || t("desktop:works.saveFailed"));
+      host.onError(failure);
+    } finally {
+      if (mine === epoch.current) setBusy("");
+    }
+  };
+
+  /** Back to the form for another clip: the actor and the settings stay. */
+  const makeAnother = () => {
+    setTask(null);
+    setForm((f) => ({ ...f, prompt: "", picked: null }));
+    setUnassisted(null);
+    setAssisted(null);
+    setNotice("");
+    setEngine(null);
+    setLastEnhancement(null);
+    setReference(null);
+    setError("");
+    sources.refreshBalance();
+  };
+
+  /** From a failed clip back to the form, everything kept. */
+  const backToForm = () => {
+    setTask(null);
+    setError("");
+  };
+
+  const requestClose = () => {
+    if (busy) return;
+    epoch.current += 1;
+    onClose();
+    if (task) host.openQuickClipHistory(task);
+  };
+
+  const affordable = (payable: number | null) => affordableCount(balance, payable);
+
+  return {
+    t,
+    host,
+    titleOf: translateTitle,
+    sources,
+    prompt,
+    picked,
+    tier,
+    duration,
+    ratio,
+    artStyle,
+    character,
+    readyCast,
+    pendingCast,
+    castFull,
+    untouched,
+    price,
+    tierEntry,
+    balance,
+    cannotPayAnother,
+    recommendations,
+    reference,
+    unassisted,
+    assisted,
+    lastEnhancement,
+    notice,
+    error,
+    task,
+    busy,
+    layer,
+    settingsOpen,
+    nudge,
+    selectedId,
+    setSelectedId,
+    setTier: (value: string) => setForm((f) => ({ ...f, tier: value })),
+    setDuration: (value: number) => setForm((f) => ({ ...f, duration: value })),
+    setRatio: (value: string) => setForm((f) => ({ ...f, ratio: value })),
+    setArtStyle,
+    setSettingsOpen,
+    setLayer,
+    setReference,
+    mainAction,
+    generate,
+    assist,
+    restore,
+    editPrompt,
+    pickTemplate,
+    askPhoto,
+    addPhoto,
+    personAsCast,
+    openCastCreator,
+    manageCast,
+    save,
+    makeAnother,
+    backToForm,
+    requestClose,
+    affordable,
+  };
+}
+
+export type ClipForm = ReturnType<typeof useClipForm>;
