@@ -395,8 +395,4 @@ module.exports = (service) => {
     });
     return ctx.ok({ projectId: project.id, deduped: false });
   });
-
-  service.control("GET", "/cast-orders", (ctx) => [
-    ...ctx.state.castOrders.entries(),
-  ]);
 };

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import {
   SorvantaApiError,
@@ -28,7 +28,6 @@ import {
   sameClipContext,
   type AssistMode,
   type ClipContext,
-  type PickedTemplate,
   type ReferenceAsset,
 } from "./clipRules";
 import { useClipSources } from "./useClipSources";

@@ -32,7 +32,8 @@ export function useItemText() {
 
 /** The current item: its video (or cover), the episode overlays, the texts and the actions. */
 export function ShowcaseStage(props: ShowcaseStageProps) {
-  const { item, itemKey, episodes, autoplay, slideDirection, muted, onMutedChange } = props;
+  const { item, itemKey, episodes, autoplay, slideDirection, mediaRef, muted, onMutedChange, onPrimary } =
+    props;
   const { t } = useTranslation();
   const itemText = useItemText();
   const player = useRef<HTMLVideoElement>(null);
@@ -63,7 +64,7 @@ export function ShowcaseStage(props: ShowcaseStageProps) {
     <div className="showcase-stage">
       <div className="showcase-media-frame">
         <CoverImage src={item.coverUrl} className="showcase-backdrop" />
-        <div ref={props.mediaRef} className={`showcase-media${slide}`} aria-label={title} role="group">
+        <div ref={mediaRef} className={`showcase-media${slide}`} aria-label={title} role="group">
           {video ? (
             <video
               key={`${itemKey}-${autoplay.episodeIndex}`}
@@ -156,7 +157,7 @@ export function ShowcaseStage(props: ShowcaseStageProps) {
           <Button
             variant="primary"
             icon={item.kind === "clip" ? "spark" : "cast"}
-            onClick={props.onPrimary}
+            onClick={onPrimary}
           >
             {item.kind === "clip" ? t("showcase:feed.useTemplate") : t("showcase:cta.castMe")}
           </Button>
