@@ -8,6 +8,8 @@ import {
   type ViewRow,
 } from "../ui";
 import { creationChooserRow } from "../workspace/chooser";
+import { quickClipRow } from "../workspace/quick-clip";
+import { showcaseRow } from "../workspace/showcase";
 
 const pendingDialog = lazyScreen(() => import("./PendingDialog"));
 const pendingView = lazyScreen(() =>
@@ -43,7 +45,7 @@ function pendingViewRow(
 /** Every screen and dialog that the shell composes, one row each. */
 export const screenRows: readonly ScreenRow[] = [
   pendingViewRow("academy", (area) => area.view === "academy"),
-  pendingViewRow("showcase", (area) => area.view === "showcase"),
+  showcaseRow,
   pendingViewRow(
     "outlineReview",
     (area) => area.view === "studio" && area.project !== null && area.showsOutlineReview,
@@ -58,7 +60,7 @@ export const screenRows: readonly ScreenRow[] = [
   pendingViewRow("worksLibrary", (area) => area.view === "projects"),
   pendingDialogRow("creationForm", false, ["palette"]),
   creationChooserRow,
-  pendingDialogRow("quickClip", true, ["palette"]),
+  quickClipRow,
   pendingDialogRow("addEpisode", true, underWork),
   pendingDialogRow("projectSettings", true, underWork),
   pendingDialogRow("projectCharacters", true, underWork),

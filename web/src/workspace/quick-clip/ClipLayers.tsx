@@ -15,7 +15,13 @@ function Layer({
   actions: ReactNode;
 }) {
   return (
-    <Dialog open onClose={onCancel} title={title} layer="work-sheet" className="modal-dialog clip-layer">
+    <Dialog
+      open
+      onClose={onCancel}
+      title={title}
+      layer="work-sheet"
+      className="modal-dialog clip-layer"
+    >
       <div className="clip-layer-body">{children}</div>
       <footer className="clip-layer-actions">{actions}</footer>
     </Dialog>
@@ -23,7 +29,13 @@ function Layer({
 }
 
 /** The questions the quick clip asks over its form, one at a time. */
-export function ClipLayers({ form, onOpenDirector }: { form: ClipForm; onOpenDirector?: (text: string) => void }) {
+export function ClipLayers({
+  form,
+  onOpenDirector,
+}: {
+  form: ClipForm;
+  onOpenDirector?: (text: string) => void;
+}) {
   const { t, layer, busy } = form;
   if (!layer) return null;
   const cancel = () => {
@@ -63,9 +75,13 @@ export function ClipLayers({ form, onOpenDirector }: { form: ClipForm; onOpenDir
             })}
           </p>
           {form.price.payable !== null && (
-            <p className="clip-layer-price">{t("drama:common.creditsCount", { count: form.price.payable })}</p>
+            <p className="clip-layer-price">
+              {t("drama:common.creditsCount", { count: form.price.payable })}
+            </p>
           )}
-          {form.picked && <span className="clip-badge">{form.picked.title || t("drama:clip.title")}</span>}
+          {form.picked && (
+            <span className="clip-badge">{form.picked.title || t("drama:clip.title")}</span>
+          )}
         </Layer>
       );
     case "restore":
@@ -94,7 +110,9 @@ export function ClipLayers({ form, onOpenDirector }: { form: ClipForm; onOpenDir
             <>
               {cancelButton}
               {onOpenDirector && (
-                <Button onClick={() => onOpenDirector(form.prompt)}>{t("drama:clip.overloadDirector")}</Button>
+                <Button onClick={() => onOpenDirector(form.prompt)}>
+                  {t("drama:clip.overloadDirector")}
+                </Button>
               )}
               <Button
                 variant="primary"
@@ -137,7 +155,9 @@ export function ClipLayers({ form, onOpenDirector }: { form: ClipForm; onOpenDir
           actions={
             <>
               {cancelButton}
-              <Button onClick={() => form.askPhoto(layer.assetKind)}>{t("drama:clip.assetPersonRetry")}</Button>
+              <Button onClick={() => form.askPhoto(layer.assetKind)}>
+                {t("drama:clip.assetPersonRetry")}
+              </Button>
               <Button variant="primary" onClick={() => form.personAsCast(layer.photo)}>
                 {t("drama:clip.assetPersonAsCast")}
               </Button>

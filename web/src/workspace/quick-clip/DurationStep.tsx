@@ -3,7 +3,9 @@ import type { ClipForm } from "./useClipForm";
 
 /** A style's label: the automatic one, or the creation form's style name. */
 export function styleLabelKey(style: string): string {
-  return style ? `drama:create.style${style[0].toUpperCase()}${style.slice(1)}` : "drama:clipStyle.auto";
+  return style
+    ? `drama:create.style${style[0].toUpperCase()}${style.slice(1)}`
+    : "drama:clipStyle.auto";
 }
 
 /** How long, at which price, and the settings behind it: quality, frame and style. */
@@ -46,7 +48,8 @@ export function DurationStep({ form }: { form: ClipForm }) {
         aria-expanded={form.settingsOpen}
         onClick={() => form.setSettingsOpen(!form.settingsOpen)}
       >
-        {t("drama:clip.settings")}: {t(`drama:clipTiers.names.${tier}`)} · {ratio} · {t(styleLabelKey(artStyle))}
+        {t("drama:clip.settings")}: {t(`drama:clipTiers.names.${tier}`)} · {ratio} ·{" "}
+        {t(styleLabelKey(artStyle))}
       </button>
       {form.settingsOpen && (
         <div className="clip-settings">

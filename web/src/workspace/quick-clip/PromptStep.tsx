@@ -38,7 +38,11 @@ export const PromptStep = forwardRef<HTMLTextAreaElement, { form: ClipForm }>(fu
         onChange={(event) => form.editPrompt(event.target.value)}
       />
       <div className="clip-prompt-tools">
-        <span className={prompt.length >= promptWarningFrom ? "clip-counter is-warning" : "clip-counter"}>
+        <span
+          className={
+            prompt.length >= promptWarningFrom ? "clip-counter is-warning" : "clip-counter"
+          }
+        >
           {prompt.length} / {promptLimit}
         </span>
         {!untouched && (
@@ -68,7 +72,12 @@ export const PromptStep = forwardRef<HTMLTextAreaElement, { form: ClipForm }>(fu
           </>
         )}
         {form.unassisted !== null && (
-          <button type="button" className="link-button" disabled={busy !== ""} onClick={() => form.restore()}>
+          <button
+            type="button"
+            className="link-button"
+            disabled={busy !== ""}
+            onClick={() => form.restore()}
+          >
             {t("drama:clip.restoreOriginal")}
           </button>
         )}
@@ -92,7 +101,11 @@ export const PromptStep = forwardRef<HTMLTextAreaElement, { form: ClipForm }>(fu
         {reference ? (
           <div className="clip-reference-photo">
             <span className="clip-badge">
-              {t(reference.kind === "place" ? "drama:clip.kindBadgePlace" : "drama:clip.kindBadgeProp")}
+              {t(
+                reference.kind === "place"
+                  ? "drama:clip.kindBadgePlace"
+                  : "drama:clip.kindBadgeProp",
+              )}
             </span>
             <span className="clip-reference-name">{reference.fileName}</span>
             <button

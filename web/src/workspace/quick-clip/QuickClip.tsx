@@ -35,7 +35,8 @@ export default function QuickClip({ open, onClose, args }: RegistryDialogProps<Q
 
   const press = () => {
     const nudged = form.mainAction();
-    if (nudged === "cast") subject.current?.scrollIntoView({ block: "nearest", behavior: "smooth" });
+    if (nudged === "cast")
+      subject.current?.scrollIntoView({ block: "nearest", behavior: "smooth" });
     if (nudged === "prompt") {
       promptBox.current?.scrollIntoView({ block: "nearest", behavior: "smooth" });
       promptBox.current?.focus();

@@ -39,7 +39,11 @@ export const SubjectStep = forwardRef<HTMLElement, { form: ClipForm }>(function 
               onClick={() => form.setSelectedId(character.id)}
             >
               <span className="clip-cast-portrait" aria-hidden="true">
-                {portrait && !pending ? <img src={portrait} alt="" /> : <Icon name="cast" size={20} />}
+                {portrait && !pending ? (
+                  <img src={portrait} alt="" />
+                ) : (
+                  <Icon name="cast" size={20} />
+                )}
               </span>
               <span className="clip-cast-name">{character.name}</span>
               {pending && <small>{t("drama:cast.card.drawing")}</small>}

@@ -79,8 +79,16 @@ export function QuickClipTemplateCards({
                 type="button"
                 className="clip-template-preview"
                 disabled={!video}
-                aria-label={video ? t("drama:common.play") : t("desktop:quickClipTemplates.previewUnavailable")}
-                title={video ? t("drama:common.play") : t("desktop:quickClipTemplates.previewUnavailable")}
+                aria-label={
+                  video
+                    ? t("drama:common.play")
+                    : t("desktop:quickClipTemplates.previewUnavailable")
+                }
+                title={
+                  video
+                    ? t("drama:common.play")
+                    : t("desktop:quickClipTemplates.previewUnavailable")
+                }
                 onClick={() => onPreview(video, title || t("drama:clip.title"))}
               >
                 {cover && <img src={cover} alt="" />}

@@ -1,7 +1,15 @@
-import { act, cleanup, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import {
+  act,
+  cleanup,
+  configure,
+  fireEvent,
+  render,
+  screen,
+  waitFor,
+} from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { CastCharacter, CastList, QualityTierCatalog } from "../../api/types";
-import { initLocalization } from "../../i18n";
+import { i18n, initLocalization } from "../../i18n";
 import { ShellHostContext, type ShellHost } from "../../ui";
 import QuickClip from "./QuickClip";
 
@@ -79,7 +87,9 @@ function renderClip(host: ShellHost, onClose = vi.fn()) {
 
 async function writePromptAndConfirm(text: string) {
   await screen.findByRole("radio", { name: /Mira/ });
-  fireEvent.change(screen.getByRole("textbox", { name: "What happens" }), { target: { value: text } });
+  fireEvent.change(screen.getByRole("textbox", { name: "What happens" }), {
+    target: { value: text },
+  });
   fireEvent.click(await screen.findByRole("button", { name: "Generate clip" }));
   fireEvent.click(await screen.findByRole("button", { name: "Confirm" }));
 }
@@ -128,7 +138,9 @@ describe("QuickClip", () => {
     // Closing with a task hands it to the works library.
     fireEvent.click(screen.getByRole("button", { name: "Open my clips" }));
     expect(onClose).toHaveBeenCalled();
-    expect(host.openQuickClipHistory).toHaveBeenCalledWith(expect.objectContaining({ id: 41, status: 2 }));
+    expect(host.openQuickClipHistory).toHaveBeenCalledWith(
+      expect.objectContaining({ id: 41, status: 2 }),
+    );
   });
 
   it("sends nothing when the actor's portrait changes while consent is asked", async () => {
@@ -136,21 +148,28 @@ describe("QuickClip", () => {
     const host = hostWith({
       onRequireAIConsent: vi.fn(() => new Promise<boolean>((resolve) => (answerConsent = resolve))),
     });
-    const drawing: CastCharacter = { ...mira, id: 612, name: "Biscuit", imageStatus: "pending", imageUrl: null };
+    const drawing: CastCharacter = {
+      ...mira,
+      id: 612,
+      name: "Biscuit",
+      imageStatus: "pending",
+      imageUrl: null,
+    };
     getCast.mockResolvedValue(castOf(mira, drawing));
     renderClip(host);
     vi.useFakeTimers({ shouldAdvanceTime: true });
     await writePromptAndConfirm("Mira waves.");
     await waitFor(() => expect(host.onRequireAIConsent).toHaveBeenCalled());
     // The cast poll brings a new portrait of the chosen actor.
-    getCast.mockResolvedValue(castOf({ ...mira, imageUrl: "https://sorvanta-media.cos.test/pictures/mira-2.jpg" }, drawing));
+    getCast.mockResolvedValue(
+      castOf({ ...mira, imageUrl: "https://sorvanta-media.cos.test/pictures/mira-2.jpg" }, drawing),
+    );
     await act(async () => {
       await vi.advanceTimersByTimeAsync(4_000);
     });
     await act(async () => answerConsent(true));
-    expect(
-      await screen.findByText("Your story or settings changed. Review the updated budget and try again."),
-    ).toBeTruthy();
+    // The form-changed notice (its text belongs to the creation budget's family).
+    expect(await screen.findByText(i18n.t("desktop:episodeBudget.formChanged"))).toBeTruthy();
     expect(postImageToVideo).not.toHaveBeenCalled();
   });
 
@@ -158,13 +177,19 @@ describe("QuickClip", () => {
     const { SorvantaApiError } = api;
     postImageToVideo.mockRejectedValue(
       new SorvantaApiError("Too much story", 42201, {
-        body: { error: 42201, errorReason: "prompt_too_complex_for_duration", data: { durationSec: 5 } },
+        body: {
+          error: 42201,
+          errorReason: "prompt_too_complex_for_duration",
+          data: { durationSec: 5 },
+        },
       }),
     );
     const host = hostWith();
     renderClip(host);
     await writePromptAndConfirm("A very long story.");
-    expect(await screen.findByRole("dialog", { name: "Too much story for 5 seconds" })).toBeTruthy();
+    expect(
+      await screen.findByRole("dialog", { name: "Too much story for 5 seconds" }),
+    ).toBeTruthy();
     expect(screen.getByRole("button", { name: "Compress to 5s with AI" })).toBeTruthy();
     expect(host.onError).not.toHaveBeenCalled();
   });

@@ -91,9 +91,18 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
 
   // A new opening: each time the modal opens, or its template, initial values or language change.
   const openKey = open
-    ? JSON.stringify([args.template?.id ?? null, args.initialPrompt, args.initialDuration, args.initialRatio, lang])
+    ? JSON.stringify([
+        args.template?.id ?? null,
+        args.initialPrompt,
+        args.initialDuration,
+        args.initialRatio,
+        lang,
+      ])
     : null;
-  const [form, setForm] = useState(() => ({ key: null as string | null, ...startingForm(args, translateSeed) }));
+  const [form, setForm] = useState(() => ({
+    key: null as string | null,
+    ...startingForm(args, translateSeed),
+  }));
   const [selectedId, setSelectedId] = useState<number | null>(null);
   const [awaitedId, setAwaitedId] = useState<number | null>(null);
   const [reference, setReference] = useState<ReferenceAsset | null>(null);
@@ -101,7 +110,10 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
   const [unassisted, setUnassisted] = useState<string | null>(null);
   const [assisted, setAssisted] = useState<string | null>(null);
   const [engine, setEngine] = useState<EnginePrompt | null>(null);
-  const [lastEnhancement, setLastEnhancement] = useState<{ characterId: number; text: string } | null>(null);
+  const [lastEnhancement, setLastEnhancement] = useState<{
+    characterId: number;
+    text: string;
+  } | null>(null);
   const [notice, setNotice] = useState("");
   const [task, setTask] = useState<ClipTask | null>(null);
   const [busy, setBusy] = useState<BusyKey>("");
@@ -163,7 +175,9 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
         }
         return;
       }
-      setSelectedId((id) => (id !== null && ready.some((c) => c.id === id) ? id : (ready[0]?.id ?? null)));
+      setSelectedId((id) =>
+        id !== null && ready.some((c) => c.id === id) ? id : (ready[0]?.id ?? null),
+      );
     },
     [t],
   );
@@ -248,7 +262,9 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
         openCastCreator(null);
         return;
       }
-      setError(pendingCast.length ? t("drama:cast.card.drawingEta") : t("drama:clip.castPendingHint"));
+      setError(
+        pendingCast.length ? t("drama:cast.card.drawingEta") : t("drama:clip.castPendingHint"),
+      );
       flashNudge("cast");
       return "cast" as const;
     }
@@ -290,13 +306,24 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
       const started = await postImageToVideo(body);
       if (mine !== epoch.current) return;
       setLayer(null);
-      setTask({ id: started.taskId, inputUrl: character.imageUrl, status: 1, type: "image_to_video" });
+      setTask({
+        id: started.taskId,
+        inputUrl: character.imageUrl,
+        status: 1,
+        type: "image_to_video",
+      });
     } catch (failure) {
       if (mine !== epoch.current) return;
       setLayer(null);
-      if (failure instanceof SorvantaApiError && failure.errorReason === "prompt_too_complex_for_duration") {
+      if (
+        failure instanceof SorvantaApiError &&
+        failure.errorReason === "prompt_too_complex_for_duration"
+      ) {
         const asked = Number((failure.data as { durationSec?: unknown } | undefined)?.durationSec);
-        setLayer({ kind: "overload", duration: Number.isFinite(asked) && asked > 0 ? asked : duration });
+        setLayer({
+          kind: "overload",
+          duration: Number.isFinite(asked) && asked > 0 ? asked : duration,
+        });
         return;
       }
       const reason = failure instanceof SorvantaApiError ? failure.errorReason : undefined;
@@ -322,10 +349,15 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     setBusy(mode);
     setError("");
     setNotice("");
-    const fields = assistFields({ artStyle, character, duration, lang: currentApiLanguage(), ratio, tier }, mode, sent);
+    const fields = assistFields(
+      { artStyle, character, duration, lang: currentApiLanguage(), ratio, tier },
+      mode,
+      sent,
+    );
     try {
       const consented = await host.onRequireAIConsent();
-      if (!consented || mine !== epoch.current || !sameClipContext(prepared, context.current)) return;
+      if (!consented || mine !== epoch.current || !sameClipContext(prepared, context.current))
+        return;
       const result = await postPolishPromptClip(fields);
       if (mine !== epoch.current) return;
       if (!sameClipContext(prepared, context.current)) {
@@ -334,7 +366,9 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
       }
       const outcome = classifyPromptAssist(result, mode, sent);
       if (outcome.kind === "unavailable") {
-        setError(t(mode === "organize" ? "drama:clip.organizeUnavailable" : "drama:clip.polishFailed"));
+        setError(
+          t(mode === "organize" ? "drama:clip.organizeUnavailable" : "drama:clip.polishFailed"),
+        );
       } else if (outcome.kind === "unchanged") {
         if (mode === "organize") setNotice("drama:clip.organizeUnchanged");
       } else {
@@ -385,7 +419,8 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
       ...f,
       prompt: display,
       picked: { id: item.id, display, seed: item.seedText ?? "", title: translateTitle(item) },
-      tier: item.tier && catalog?.tiers?.some((entry) => entry.tier === item.tier) ? item.tier : f.tier,
+      tier:
+        item.tier && catalog?.tiers?.some((entry) => entry.tier === item.tier) ? item.tier : f.tier,
       duration: (item.durationSec ?? 0) > 0 ? item.durationSec! : f.duration,
       ratio: normalizeClipRatio(item.ratio),
     }));
@@ -407,7 +442,9 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     try {
       const picked = await uploadImage();
       if (!picked || mine !== epoch.current) return;
-      const url = httpsUrl(typeof picked.url === "string" ? picked.url : (picked.url as { url?: unknown })?.url);
+      const url = httpsUrl(
+        typeof picked.url === "string" ? picked.url : (picked.url as { url?: unknown })?.url,
+      );
       if (!url) throw new Error(t("showcase:errors.pickFailed"));
       const photo = { fileName: picked.fileName, url };
       const verdict = await postAssetCheck(url, assetKind);

@@ -12,7 +12,8 @@ function ownCast(characters: unknown): CastCharacter[] {
 }
 
 function pointsOf(profile: { account?: unknown; extra_account?: unknown }): number | null {
-  const part = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
+  const part = (value: unknown) =>
+    typeof value === "number" && Number.isFinite(value) ? value : 0;
   const total = part(profile.account) + part(profile.extra_account);
   return Number.isFinite(total) ? total : null;
 }

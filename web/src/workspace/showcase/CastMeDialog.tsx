@@ -58,7 +58,9 @@ function OpenCastMe({
     try {
       const picked = await uploadImage();
       if (picked) {
-        const url = httpsUrl(typeof picked.url === "string" ? picked.url : (picked.url as { url?: unknown })?.url);
+        const url = httpsUrl(
+          typeof picked.url === "string" ? picked.url : (picked.url as { url?: unknown })?.url,
+        );
         if (!url) throw new Error(t("showcase:errors.pickFailed"));
         setPhoto({ fileName: picked.fileName, url });
       }
@@ -86,7 +88,12 @@ function OpenCastMe({
     setCastError("");
     const displayName = leadName.trim();
     const held = orderKey.current ?? openingCastKey(template.id);
-    orderKey.current = castKeyFor(held, { templateId: template.id, photoUrl: photo.url, tier, displayName });
+    orderKey.current = castKeyFor(held, {
+      templateId: template.id,
+      photoUrl: photo.url,
+      tier,
+      displayName,
+    });
     try {
       const { projectId } = await postTemplateCast(template.id, {
         displayName: displayName || null,
@@ -144,7 +151,9 @@ function OpenCastMe({
             >
               {photoPicture ? <img src={photoPicture} alt="" /> : <Icon name="plus" size={26} />}
             </button>
-            <figcaption>{photo ? t("showcase:cast.uploaded") : t("desktop:works.fileSource")}</figcaption>
+            <figcaption>
+              {photo ? t("showcase:cast.uploaded") : t("desktop:works.fileSource")}
+            </figcaption>
           </figure>
         </div>
         <p className="cast-me-hint">{photo ? photo.fileName : t("showcase:cast.leadUploadHint")}</p>
@@ -158,9 +167,15 @@ function OpenCastMe({
             placeholder={lead || t("showcase:cast.namePlaceholder")}
             onChange={(event) => setLeadName(event.target.value)}
           />
-          {lead && <span className="field-hint">{t("showcase:cast.nameHintLead", { name: lead })}</span>}
+          {lead && (
+            <span className="field-hint">{t("showcase:cast.nameHintLead", { name: lead })}</span>
+          )}
         </label>
-        <div className="cast-me-tiers" role="radiogroup" aria-label={t("showcase:cast.qualitySection")}>
+        <div
+          className="cast-me-tiers"
+          role="radiogroup"
+          aria-label={t("showcase:cast.qualitySection")}
+        >
           <span className="field-label">{t("showcase:cast.qualitySection")}</span>
           {castTiers.map((option) => (
             <button
@@ -186,7 +201,9 @@ function OpenCastMe({
         )}
         <footer className="cast-me-footer">
           <div>
-            <strong>{t("showcase:cast.firstEpisodeSection", { total: template.episodeCount || 1 })}</strong>
+            <strong>
+              {t("showcase:cast.firstEpisodeSection", { total: template.episodeCount || 1 })}
+            </strong>
             <p>
               {price !== null
                 ? t("showcase:cast.firstEpisodePrice", { n: price })

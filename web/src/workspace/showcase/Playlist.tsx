@@ -37,11 +37,15 @@ export function Playlist({ items, currentKey, filter, onChoose }: PlaylistProps)
                 onClick={() => onChoose(key, position)}
               >
                 <CoverImage src={item.coverUrl} className="showcase-entry-cover" />
-                <span className="showcase-entry-number">{String(position + 1).padStart(2, "0")}</span>
+                <span className="showcase-entry-number">
+                  {String(position + 1).padStart(2, "0")}
+                </span>
                 <span className="showcase-entry-text">
                   <strong>{itemText(item.titleKey, item.title)}</strong>
                   <small>
-                    {item.kind === "clip" ? t("showcase:category.clip") : t("showcase:category.series")}
+                    {item.kind === "clip"
+                      ? t("showcase:category.clip")
+                      : t("showcase:category.series")}
                   </small>
                 </span>
                 {isCurrent && <Icon name="play" size={14} />}

@@ -22,13 +22,16 @@ const slideRest = 320;
 /** A modal dialog is open over the view: the feed leaves keys and the wheel to it. */
 const dialogOpen = () => document.querySelector('[aria-modal="true"]') !== null;
 const prefersReducedMotion = () =>
-  typeof window.matchMedia === "function" && window.matchMedia("(prefers-reduced-motion: reduce)").matches;
+  typeof window.matchMedia === "function" &&
+  window.matchMedia("(prefers-reduced-motion: reduce)").matches;
 
 /** The full-screen feed of sample works: browse, watch, and start one of your own. */
 export default function Showcase() {
   const { t, i18n } = useTranslation();
   const host = useShellHost();
-  const feed = useServiceRead(["showcase-feed", host.connected, i18n.language], () => getTemplateFeed());
+  const feed = useServiceRead(["showcase-feed", host.connected, i18n.language], () =>
+    getTemplateFeed(),
+  );
   const [filter, setFilter] = useState<FeedFilter>("all");
   const [selectedKey, setSelectedKey] = useState("");
   const [slideDirection, setSlideDirection] = useState(0);
@@ -140,7 +143,11 @@ export default function Showcase() {
     let wheel = restingWheel;
     const onWheel = (event: WheelEvent) => {
       if (latest.current.castOpen || dialogOpen()) return;
-      const outcome = wheelStep(wheel, { deltaX: event.deltaX, deltaY: event.deltaY, now: performance.now() });
+      const outcome = wheelStep(wheel, {
+        deltaX: event.deltaX,
+        deltaY: event.deltaY,
+        now: performance.now(),
+      });
       wheel = outcome.state;
       if (!outcome.consumed) return;
       event.preventDefault();
@@ -191,12 +198,17 @@ export default function Showcase() {
     body = (
       <ErrorState
         title={t("showcase:feed.errorTitle")}
-        message={feed.error instanceof Error && feed.error.message ? feed.error.message : t("showcase:feed.errorBody")}
+        message={
+          feed.error instanceof Error && feed.error.message
+            ? feed.error.message
+            : t("showcase:feed.errorBody")
+        }
         onRetry={() => void feed.reload()}
         retryLabel={t("showcase:feed.retry")}
       />
     );
-  else if (!current) body = <EmptyState title={t("showcase:feed.emptyTitle")} body={t("showcase:feed.emptyBody")} />;
+  else if (!current)
+    body = <EmptyState title={t("showcase:feed.emptyTitle")} body={t("showcase:feed.emptyBody")} />;
   else
     body = (
       <div className="showcase-body">

@@ -32,8 +32,17 @@ export function useItemText() {
 
 /** The current item: its video (or cover), the episode overlays, the texts and the actions. */
 export function ShowcaseStage(props: ShowcaseStageProps) {
-  const { item, itemKey, episodes, autoplay, slideDirection, mediaRef, muted, onMutedChange, onPrimary } =
-    props;
+  const {
+    item,
+    itemKey,
+    episodes,
+    autoplay,
+    slideDirection,
+    mediaRef,
+    muted,
+    onMutedChange,
+    onPrimary,
+  } = props;
   const { t } = useTranslation();
   const itemText = useItemText();
   const player = useRef<HTMLVideoElement>(null);
@@ -97,13 +106,19 @@ export function ShowcaseStage(props: ShowcaseStageProps) {
                   seconds: autoplay.countdown.seconds,
                 })}
               </p>
-              <Button onClick={autoplay.cancelCountdown}>{t("showcase:feed.cancelAutoPlay")}</Button>
+              <Button onClick={autoplay.cancelCountdown}>
+                {t("showcase:feed.cancelAutoPlay")}
+              </Button>
             </div>
           )}
           {!autoplay.countdown && paused && (
             <div className="showcase-overlay">
               <p>{t("showcase:feed.autoPlayPaused")}</p>
-              <Button variant="primary" icon="play" onClick={() => autoplay.play(autoplay.pausedNext!)}>
+              <Button
+                variant="primary"
+                icon="play"
+                onClick={() => autoplay.play(autoplay.pausedNext!)}
+              >
                 {t("showcase:feed.playEpisode", { count: paused.episodeNo })}
               </Button>
             </div>
@@ -136,7 +151,9 @@ export function ShowcaseStage(props: ShowcaseStageProps) {
           )}
           {item.tier && <span className="showcase-badge">{item.tier.toUpperCase()}</span>}
           {price !== null && (
-            <span className="showcase-badge is-price">{t("showcase:feed.tryCredits", { count: price })}</span>
+            <span className="showcase-badge is-price">
+              {t("showcase:feed.tryCredits", { count: price })}
+            </span>
           )}
         </div>
         <h2 className="showcase-title">{title}</h2>

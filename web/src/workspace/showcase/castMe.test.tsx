@@ -54,7 +54,10 @@ beforeAll(async () => {
 });
 
 beforeEach(() => {
-  uploadImage.mockResolvedValue({ fileName: "me.jpg", url: "https://sorvanta-media.cos.test/files/me.jpg" });
+  uploadImage.mockResolvedValue({
+    fileName: "me.jpg",
+    url: "https://sorvanta-media.cos.test/files/me.jpg",
+  });
   postTemplateCast.mockReset();
 });
 
@@ -79,7 +82,11 @@ describe("CastMeDialog", () => {
     expect(changed).not.toBe(first);
     expect(postTemplateCast.mock.calls[0]).toEqual([
       211,
-      expect.objectContaining({ displayName: "Ava", tier: "standard", photoUrl: "https://sorvanta-media.cos.test/files/me.jpg" }),
+      expect.objectContaining({
+        displayName: "Ava",
+        tier: "standard",
+        photoUrl: "https://sorvanta-media.cos.test/files/me.jpg",
+      }),
     ]);
     expect(props.onError).toHaveBeenCalledTimes(3);
   });

@@ -17,7 +17,11 @@ describe("series autoplay", () => {
     expect(seconds).toEqual([3, 2, 1]);
     expect(result.current.episodeIndex).toBe(0);
     act(() => vi.advanceTimersByTime(1000));
-    expect(result.current).toMatchObject({ episodeIndex: 1, countdown: null, seriesFinished: false });
+    expect(result.current).toMatchObject({
+      episodeIndex: 1,
+      countdown: null,
+      seriesFinished: false,
+    });
   });
 
   it("pauses on cancel and resumes at the announced episode", () => {
@@ -41,6 +45,10 @@ describe("series autoplay", () => {
     act(() => result.current.onEnded());
     expect(result.current.seriesFinished).toBe(true);
     rerender({ key: "drama-213" });
-    expect(result.current).toMatchObject({ episodeIndex: 0, seriesFinished: false, countdown: null });
+    expect(result.current).toMatchObject({
+      episodeIndex: 0,
+      seriesFinished: false,
+      countdown: null,
+    });
   });
 });

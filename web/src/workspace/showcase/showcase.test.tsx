@@ -1,4 +1,12 @@
-import { act, cleanup, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import {
+  act,
+  cleanup,
+  configure,
+  fireEvent,
+  render,
+  screen,
+  waitFor,
+} from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { TemplateFeedItem } from "../../api/types";
 import { initLocalization } from "../../i18n";
@@ -16,7 +24,14 @@ configure({ asyncUtilTimeout: 5000 });
 
 const feed: TemplateFeedItem[] = [
   { kind: "drama", id: 211, title: "The Last Train", protagonistName: "Wen Li", episodeCount: 3 },
-  { kind: "clip", id: 201, title: "Cat Chef", seedText: "A cat flips a pancake.", credits: 12, creditsMember: 10 },
+  {
+    kind: "clip",
+    id: 201,
+    title: "Cat Chef",
+    seedText: "A cat flips a pancake.",
+    credits: 12,
+    creditsMember: 10,
+  },
   { kind: "clip", id: 202, title: "Rooftop Rain", seedText: "Rain at dusk." },
 ];
 
