@@ -106,7 +106,6 @@ export default {
       budgetNextStep: "Weiter · {{step}}",
       ctaImagesNoPrice: "Alle Bilder zeichnen",
       ctaVideosNoPrice: "Alle Einstellungen drehen",
-      quoteFailed: "Der Preis konnte nicht abgerufen werden. Versuch es erneut.",
       reason_assemble: "Alle Einstellungen sind gedreht. Schneide die Folge im nächsten Tab.",
       reason_choice_direction:
         "Die Bilder sind fertig. Prüfe sie und drehe dann die Einstellungen.",

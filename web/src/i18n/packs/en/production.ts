@@ -105,7 +105,6 @@ export default {
       budgetNextStep: "Next · {{step}}",
       ctaImagesNoPrice: "Draw all frames",
       ctaVideosNoPrice: "Film all shots",
-      quoteFailed: "The price could not be fetched. Try again.",
       reason_assemble: "Every shot is filmed. Assemble the final cut on the next tab.",
       reason_choice_direction: "Frames are ready. Review them, then film the shots.",
       reason_credits: "Your balance does not cover this estimate.",

@@ -105,7 +105,6 @@ export default {
       budgetNextStep: "Siguiente · {{step}}",
       ctaImagesNoPrice: "Dibujar todos los fotogramas",
       ctaVideosNoPrice: "Rodar todos los planos",
-      quoteFailed: "No se pudo obtener el precio. Inténtalo de nuevo.",
       reason_assemble:
         "Todos los planos están rodados. Monta el corte final en la pestaña siguiente.",
       reason_choice_direction: "Los fotogramas están listos. Revísalos y rueda los planos.",

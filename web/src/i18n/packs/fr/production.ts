@@ -105,7 +105,6 @@ export default {
       budgetNextStep: "Étape suivante · {{step}}",
       ctaImagesNoPrice: "Dessiner toutes les images",
       ctaVideosNoPrice: "Tourner tous les plans",
-      quoteFailed: "Impossible d’obtenir le prix. Réessayez.",
       reason_assemble: "Tous les plans sont tournés. Montez l’épisode dans l’onglet suivant.",
       reason_choice_direction: "Les images sont prêtes. Vérifiez-les, puis tournez les plans.",
       reason_credits: "Votre solde ne couvre pas cette estimation.",

@@ -105,7 +105,6 @@ export default {
       budgetNextStep: "Berikutnya · {{step}}",
       ctaImagesNoPrice: "Gambar semua frame",
       ctaVideosNoPrice: "Rekam semua shot",
-      quoteFailed: "Harga tidak dapat diambil. Coba lagi.",
       reason_assemble: "Semua shot sudah direkam. Rakit hasil akhir di tab berikutnya.",
       reason_choice_direction: "Frame sudah siap. Tinjau dulu, lalu rekam shot-nya.",
       reason_credits: "Saldo Anda tidak cukup untuk perkiraan ini.",

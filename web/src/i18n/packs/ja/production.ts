@@ -105,7 +105,6 @@ export default {
       budgetNextStep: "次へ · {{step}}",
       ctaImagesNoPrice: "すべてのフレームを描く",
       ctaVideosNoPrice: "すべてのショットを撮影",
-      quoteFailed: "価格を取得できませんでした。もう一度お試しください。",
       reason_assemble: "全ショットの撮影が完了しました。次のタブで完成版を作成できます。",
       reason_choice_direction: "フレームの準備ができました。確認してから撮影しましょう。",
       reason_credits: "残高がこの見積もりに足りません。",

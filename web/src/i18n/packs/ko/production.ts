@@ -105,7 +105,6 @@ export default {
       budgetNextStep: "다음 · {{step}}",
       ctaImagesNoPrice: "모든 프레임 그리기",
       ctaVideosNoPrice: "모든 샷 촬영",
-      quoteFailed: "가격을 가져오지 못했어요. 다시 시도하세요.",
       reason_assemble: "모든 샷 촬영이 끝났어요. 다음 탭에서 최종본을 만드세요.",
       reason_choice_direction: "프레임이 준비됐어요. 확인한 뒤 샷을 촬영하세요.",
       reason_credits: "잔액이 이 견적보다 부족해요.",

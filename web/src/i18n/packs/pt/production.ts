@@ -105,7 +105,6 @@ export default {
       budgetNextStep: "Próximo · {{step}}",
       ctaImagesNoPrice: "Desenhar todos os quadros",
       ctaVideosNoPrice: "Filmar todos os planos",
-      quoteFailed: "Não foi possível obter o preço. Tente de novo.",
       reason_assemble: "Todos os planos foram filmados. Monte o corte final na próxima aba.",
       reason_choice_direction: "Os quadros estão prontos. Revise-os e depois filme os planos.",
       reason_credits: "Seu saldo não cobre esta estimativa.",

@@ -102,7 +102,6 @@ export default {
       budgetNextStep: "ถัดไป · {{step}}",
       ctaImagesNoPrice: "วาดเฟรมทั้งหมด",
       ctaVideosNoPrice: "ถ่ายทุกช็อต",
-      quoteFailed: "ดึงราคาไม่สำเร็จ ลองอีกครั้ง",
       reason_assemble: "ถ่ายครบทุกช็อตแล้ว รวมฉบับสมบูรณ์ได้ที่แท็บถัดไป",
       reason_choice_direction: "เฟรมพร้อมแล้ว ตรวจดูแล้วค่อยถ่ายทำ",
       reason_credits: "ยอดคงเหลือไม่พอสำหรับค่าประมาณนี้",

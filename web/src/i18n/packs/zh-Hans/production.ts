@@ -101,7 +101,6 @@ export default {
       budgetNextStep: "下一步 · {{step}}",
       ctaImagesNoPrice: "绘制全部画面",
       ctaVideosNoPrice: "拍摄全部镜头",
-      quoteFailed: "无法获取价格，请重试。",
       reason_assemble: "所有镜头已拍摄完成，可在下一个标签页合成成片。",
       reason_choice_direction: "画面已就绪，确认后即可拍摄镜头。",
       reason_credits: "余额不足以支付此次预估费用。",

@@ -101,7 +101,6 @@ export default {
       budgetNextStep: "下一步 · {{step}}",
       ctaImagesNoPrice: "繪製全部畫面",
       ctaVideosNoPrice: "拍攝全部鏡頭",
-      quoteFailed: "無法取得價格，請重試。",
       reason_assemble: "所有鏡頭已拍攝完成，可在下一個分頁合成成片。",
       reason_choice_direction: "畫面已就緒，確認後即可拍攝鏡頭。",
       reason_credits: "餘額不足以支付此次預估費用。",
