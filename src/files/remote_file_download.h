@@ -4,24 +4,17 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 
 #include "core/config.h"
+#include "core/https_transport.h"
 #include "core/outcome.h"
 #include "files/download_names.h"
 
 namespace sorvanta {
 
-struct CurlEasyDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct CurlSlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-
 struct FileDownloadClient {
-  std::unique_ptr<CURL, CurlEasyDeleter> curl;
-  std::unique_ptr<curl_slist, CurlSlistDeleter> connect_to;  // test builds only
+  HttpsTransport transport;
+  HttpsRoute route;
 };
 
 // Largest file of each kind, declared or received: 64 MiB of PDF, 4 GiB of video.

@@ -11,6 +11,7 @@
 
 #include "account/qr_login_state.h"
 #include "core/config.h"
+#include "core/https_transport.h"
 #include "core/shutdown.h"
 #include "core/task_runner.h"
 #include "platform/asset_scheme.h"
@@ -148,6 +149,8 @@ int finish(Application& app) {
     std::fflush(nullptr);
     std::_Exit(app.exit_code);
   }
+  // Every command thread has ended: the kept connections close with a proper goodbye.
+  close_https_connections();
   return app.exit_code;
 }
 

@@ -36,7 +36,8 @@ struct ApiReply {
 };
 
 // A client for one command call: the fixed headers, the session's bearer token
-// and the transport rules of this build. Never pooled between commands.
+// and the transport rules of this build. The client goes with its call; the
+// connections it opened stay open for later calls.
 class ApiClient {
  public:
   ApiClient(ApiClient&&) noexcept;

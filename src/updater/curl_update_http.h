@@ -7,8 +7,8 @@
 
 namespace sorvanta {
 
-// libcurl transport. Test and demo builds map every host to the fake
-// service's loopback port and trust only its CA.
+// The program's HTTPS transport with the updater's rules: the system proxy
+// settings kept, 30 s to connect and at most 30 s without a byte.
 class CurlUpdateHttp final : public UpdateHttp {
  public:
   explicit CurlUpdateHttp(const AppConfig& config);
@@ -16,8 +16,7 @@ class CurlUpdateHttp final : public UpdateHttp {
               HttpBodyReader& reader) override;
 
  private:
-  std::string connect_to_;
-  std::string ca_file_;
+  HttpsRoute route_;
   std::string user_agent_;
 };
 

@@ -1,33 +1,14 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+
+#include "core/https_transport.h"
 
 namespace sorvanta {
 
-using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
-
-// The status line and headers of an answer, before its body.
-struct HttpHead {
-  long status = 0;
-  HttpHeaders headers;
-  // The first value of a header, its name compared without regard to case.
-  std::optional<std::string> header(std::string_view name) const;
-};
-
 // Receives one answer as it streams in; returning false stops the transfer.
-class HttpBodyReader {
- public:
-  virtual ~HttpBodyReader() = default;
-  virtual bool on_head(const HttpHead& head) = 0;
-  virtual bool on_chunk(std::span<const std::uint8_t> chunk) = 0;
-};
+using HttpBodyReader = HttpReceiver;
 
 enum class HttpEnd {
   Complete,         // the whole body arrived

@@ -46,8 +46,16 @@ async function main() {
       });
     },
   );
+  let servingTrusted = true;
   const tls = {
-    use: (trusted) => server.setSecureContext(trusted ? certs.trusted : certs.untrusted),
+    use: (trusted) => {
+      if (trusted === servingTrusted) return;
+      servingTrusted = trusted;
+      server.setSecureContext(trusted ? certs.trusted : certs.untrusted);
+      // A server that changes its certificate starts over: clients kept
+      // connections open, and those would skip the new handshake.
+      server.closeIdleConnections();
+    },
   };
   server.on("clientError", (_err, socket) => socket.destroy());
   await new Promise((resolve, reject) => {

@@ -151,6 +151,9 @@ class FakeService {
       bodyLength: body.length,
       scriptId: null,
       status: null,
+      // The client's end of the connection: equal on two records when the
+      // client kept the connection open between them.
+      remotePort: req.socket.remotePort,
     };
     for (let i = 0; i < req.rawHeaders.length; i += 2)
       record.headers.push([req.rawHeaders[i], req.rawHeaders[i + 1]]);
