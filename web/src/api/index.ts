@@ -22,3 +22,4 @@ export * from "./endpoints/projects";
 export * from "./endpoints/referral";
 export { cursorPagination } from "./endpoints/reading";
 export { isDesktopShell } from "../bridge";
+export * from "./prices";

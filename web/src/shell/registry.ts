@@ -10,6 +10,8 @@ import {
 import { creationChooserRow } from "../workspace/chooser";
 import { quickClipRow } from "../workspace/quick-clip";
 import { showcaseRow } from "../workspace/showcase";
+import { productionSheetRow } from "../workspace/production-sheet";
+import { shotEditorRow } from "../workspace/shot-editor";
 
 const pendingDialog = lazyScreen(() => import("./PendingDialog"));
 const pendingView = lazyScreen(() =>
@@ -74,8 +76,8 @@ export const screenRows: readonly ScreenRow[] = [
     above: [],
   },
   connectionSheetRow,
-  pendingDialogRow("productionSheet", true, underWork),
-  pendingDialogRow("shotEditor", true, underWork),
+  productionSheetRow,
+  shotEditorRow,
   {
     id: "videoPreview",
     kind: "dialog",

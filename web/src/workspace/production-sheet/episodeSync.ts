@@ -126,6 +126,8 @@ export function messageLine(error: unknown, fallback = "drama:common.netRetry"):
 export class EpisodeSync {
   state: SheetState = initialState;
   private active = true;
+  /** Raised by every start, so that reads of an earlier start are dropped. */
+  private generation = 0;
   private syncedContent: string | null = null;
   private operation: PendingOperation | null = null;
   private read: Promise<void> | null = null;
@@ -142,8 +144,17 @@ export class EpisodeSync {
   constructor(
     readonly key: string,
     readonly episodeId: number,
-    private readonly services: SyncServices,
+    private services: SyncServices,
   ) {}
+
+  /** The root's callbacks change with every render of the sheet; the newest are used. */
+  setCallbacks(callbacks: Pick<SyncServices, "onChanged" | "onError">) {
+    this.services = { ...this.services, ...callbacks };
+  }
+
+  protected report(error: unknown) {
+    this.services.onError(error);
+  }
 
   subscribe = (listener: () => void) => {
     this.listeners.add(listener);
@@ -159,10 +170,21 @@ export class EpisodeSync {
     return this.active;
   }
 
+  /** Begins (or begins again) following the episode with a first read. */
+  start() {
+    this.active = true;
+    this.generation += 1;
+    this.read = null;
+    this.busyToken = null;
+    this.mutating = false;
+    this.set({ busy: "" });
+    return this.readEpisode(true);
+  }
+
+  /** Stops following: the timer ends and every late answer is dropped. */
   dispose() {
     this.active = false;
     this.clearTimer();
-    this.listeners.clear();
   }
 
   /** The gate that keeps media requests back: from the episode, else from a refused request. */
@@ -179,8 +201,10 @@ export class EpisodeSync {
     this.clearTimer();
     this.readAgain = false;
     const version = this.readVersion;
+    const generation = this.generation;
     const token = showBusy && !this.state.busy ? this.takeToken("loading") : null;
-    const current = () => this.active && version === this.readVersion;
+    const current = () =>
+      this.active && generation === this.generation && version === this.readVersion;
     const read = this.services.getEpisode(this.episodeId).then(
       (detail) => {
         if (current()) this.applyDetail(detail);
@@ -194,13 +218,14 @@ export class EpisodeSync {
         this.services.onError(error);
       },
     );
-    this.read = read.finally(() => {
-      this.read = null;
-      if (!this.active) return;
+    const tracked = read.finally(() => {
+      if (this.read === tracked) this.read = null;
+      if (!this.active || generation !== this.generation) return;
       if (token !== null) this.releaseBusy(token);
       else if (!this.mutating) this.scheduleNext();
     });
-    return this.read;
+    this.read = tracked;
+    return tracked;
   }
 
   private scheduleNext() {

@@ -70,10 +70,7 @@ export class ProductionSync extends EpisodeSync {
     private readonly api: SheetApi = sheetApi,
   ) {
     super(key, episodeId, { ...services, getEpisode: api.getEpisode });
-    this.onError = services.onError;
   }
-
-  private readonly onError: (error: unknown) => void;
 
   async saveScript() {
     const sent = this.state.draft;
@@ -88,7 +85,7 @@ export class ProductionSync extends EpisodeSync {
     if (!outcome) return;
     if (!outcome.ok) {
       this.patch({ error: messageLine(outcome.error) });
-      this.onError(outcome.error);
+      this.report(outcome.error);
       return;
     }
     this.savedScript(sent, trimmed);
@@ -134,7 +131,7 @@ export class ProductionSync extends EpisodeSync {
     if (!outcome) return false;
     if (outcome.ok) return outcome.value;
     this.patch({ error: messageLine(outcome.error) });
-    this.onError(outcome.error);
+    this.report(outcome.error);
     return false;
   }
 
@@ -202,7 +199,7 @@ export class ProductionSync extends EpisodeSync {
     if (!outcome) return;
     if (!outcome.ok) {
       this.patch({ error: messageLine(outcome.error) });
-      this.onError(outcome.error);
+      this.report(outcome.error);
       return;
     }
     this.patch({ continuity: continuityOf(outcome.value) });
@@ -228,7 +225,7 @@ export class ProductionSync extends EpisodeSync {
     } else {
       this.patch({ error: messageLine(outcome.error, "drama:workflow.quoteFailed") });
     }
-    this.onError(outcome.error);
+    this.report(outcome.error);
   }
 
   /** Quotes a reshoot; answers true when the service refused it for a real face. */
@@ -261,7 +258,7 @@ export class ProductionSync extends EpisodeSync {
         ? { key: "drama:clip.realfaceBlockedBody" }
         : messageLine(outcome.error, "drama:workflow.quoteFailed"),
     });
-    this.onError(outcome.error);
+    this.report(outcome.error);
     return realFace;
   }
 
@@ -297,7 +294,7 @@ export class ProductionSync extends EpisodeSync {
     if (!outcome) return null;
     if (!outcome.ok) {
       if (savedKey) this.patch({ error: { key: "desktop:works.saveFailed" } });
-      this.onError(outcome.error);
+      this.report(outcome.error);
       return "failed";
     }
     if (outcome.value === null) return null;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { QualityTierCatalog } from "../api/types";
-import { creationPrices, shotVideoPrice, videoPricePerShot } from "./dialogPrices";
+import type { QualityTierCatalog } from "./types";
+import { creationPrices, shotVideoPrice, videoPricePerShot } from "./prices";
 
 const tier = (resolution: string, base: number) => ({
   tier: resolution,

@@ -1,10 +1,5 @@
-import type { WorkspaceProject, WorkspaceShot } from "../api/models";
-import type {
-  ActionPrice,
-  QualityTier,
-  QualityTierCatalog,
-  QualityTierDuration,
-} from "../api/types";
+import type { WorkspaceProject, WorkspaceShot } from "./models";
+import type { ActionPrice, QualityTier, QualityTierCatalog, QualityTierDuration } from "./types";
 
 /** What a member pays: the member price when the catalogue has one, else the list price. */
 export function payablePrice(

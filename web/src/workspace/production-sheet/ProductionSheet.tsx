@@ -1,0 +1,148 @@
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { payablePrice, type CloudStoryboard } from "../../api";
+import { Dialog, ErrorState, LoadingState, useShellHost, type RegistryDialogProps } from "../../ui";
+import { ConfirmationDialog } from "./ConfirmationDialog";
+import { emptyMediaState, type MediaState } from "./episode-media/mediaState";
+import { FinalCutTab } from "./episode-media/FinalCutTab";
+import { ProductionTab } from "./episode-media/ProductionTab";
+import { useLineText } from "./lineText";
+import { ScriptTab } from "./ScriptTab";
+import { StatusBar } from "./StatusBar";
+import { useProductionSync } from "./useProductionSync";
+import "./productionSheet.css";
+
+type Tab = "script" | "production" | "finish";
+
+const tabs: readonly [Tab, string][] = [
+  ["script", "drama:workflow.stepScript"],
+  ["production", "production.tabProduction"],
+  ["finish", "drama:workflow.stepCut"],
+];
+
+/** The episode workshop: script, frames and filming, and the final cut of one episode. */
+export default function ProductionSheet({ open, onClose }: RegistryDialogProps) {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const { project, episode } = host.selection;
+  const { sync, state } = useProductionSync(open, project, episode);
+  const [view, setView] = useState<{
+    key: string;
+    tab: Tab;
+    media: MediaState;
+    instruction: string;
+  }>();
+  const lineText = useLineText();
+  const key = sync?.key ?? "";
+  const sheet =
+    view?.key === key
+      ? view
+      : { key, tab: "script" as Tab, media: emptyMediaState, instruction: "" };
+  const update = (patch: Partial<typeof sheet>) => setView({ ...sheet, ...patch });
+
+  if (!project || !episode) return null;
+  const busy = Boolean(state?.busy);
+  const close = () => {
+    if (busy) return;
+    if (state?.confirmation) sync?.closeConfirmation();
+    else onClose();
+  };
+
+  const editShot = (board: CloudStoryboard) => {
+    const shot = episode.shots.find((candidate) => candidate.remoteId === board.id);
+    if (!shot || episode.remoteId === undefined) {
+      if (project.remoteId !== undefined) void host.refreshProject(project.remoteId);
+      return;
+    }
+    host.selection.selectShot(shot.id);
+    host.closeDialog("productionSheet");
+    host.openDialog("shotEditor");
+  };
+
+  const rewritePrice = payablePrice(host.prices?.prices.actions.rewrite);
+  const detail = state?.detail ?? null;
+  return (
+    <Dialog
+      open={open}
+      onClose={close}
+      layer="work-sheet"
+      className="modal-dialog production-sheet"
+      closeOnBackdrop={!busy}
+      kicker={t("studio.episodeN", { n: episode.episodeNo })}
+      title={t("drama:workflow.title")}
+      description={episode.title}
+    >
+      <div className="production-tabs" role="tablist">
+        {tabs.map(([id, label]) => (
+          <button
+            key={id}
+            type="button"
+            role="tab"
+            aria-selected={sheet.tab === id}
+            className={sheet.tab === id ? "is-active" : undefined}
+            onClick={() => {
+              sync?.closeConfirmation();
+              update({ tab: id });
+            }}
+          >
+            {t(label)}
+          </button>
+        ))}
+      </div>
+      <div className="production-body">
+        {!sync || !state || !detail ? (
+          state?.firstReadFailed ? (
+            <ErrorState
+              message={lineText(state.syncError ?? state.error ?? { key: "drama:common.netRetry" })}
+              onRetry={() => void sync?.readEpisode(true)}
+              retryLabel={t("drama:common.retry")}
+            />
+          ) : (
+            <LoadingState label={t("drama:common.generating")} />
+          )
+        ) : sheet.tab === "script" ? (
+          <ScriptTab
+            sync={sync}
+            state={state}
+            detail={detail}
+            rewritePrice={rewritePrice}
+            instruction={sheet.instruction}
+            onInstruction={(instruction) => update({ instruction })}
+          />
+        ) : sheet.tab === "production" ? (
+          <ProductionTab
+            sync={sync}
+            state={state}
+            detail={detail}
+            project={project}
+            media={sheet.media}
+            onMedia={(media) => update({ media })}
+          />
+        ) : (
+          <FinalCutTab
+            sync={sync}
+            state={state}
+            detail={detail}
+            project={project}
+            episode={episode}
+            media={sheet.media}
+            onMedia={(media) => update({ media })}
+          />
+        )}
+      </div>
+      {sync && state && <StatusBar sync={sync} state={state} onEditShot={editShot} />}
+      {sync && state?.confirmation && detail && (
+        <ConfirmationDialog
+          sync={sync}
+          state={state}
+          detail={detail}
+          project={project}
+          episode={episode}
+          instruction={sheet.instruction}
+          media={sheet.media}
+          onMedia={(media) => update({ media })}
+        />
+      )}
+    </Dialog>
+  );
+}

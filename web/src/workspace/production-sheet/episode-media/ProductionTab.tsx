@@ -1,0 +1,181 @@
+import { useTranslation } from "react-i18next";
+import {
+  postEpisodeWholeclipGroups,
+  type EpisodeDetail,
+  type WholeclipGroup,
+  type WorkspaceProject,
+} from "../../../api";
+import { Button, useServiceRead } from "../../../ui";
+import type { SheetState } from "../episodeSync";
+import type { ProductionSync } from "../productionSync";
+import { groupLabel } from "./groupLabel";
+import { mediaFigures } from "./mediaFigures";
+import type { MediaState } from "./mediaState";
+
+export interface ProductionTabProps {
+  sync: ProductionSync;
+  state: SheetState;
+  detail: EpisodeDetail;
+  project: WorkspaceProject;
+  media: MediaState;
+  onMedia: (media: MediaState) => void;
+}
+
+const stepKeys = {
+  image: "production.stepFrames",
+  video: "production.stepFilming",
+  none: "production.stepFinalCut",
+};
+
+/** Frames and filming of the whole episode in two batches, and reshoots of filmed blocks. */
+export function ProductionTab({
+  sync,
+  state,
+  detail,
+  project,
+  media,
+  onMedia,
+}: ProductionTabProps) {
+  const { t } = useTranslation();
+  const figures = mediaFigures(detail);
+  const locked = Boolean(state.busy) || state.running;
+  const gate = sync.mediaGate();
+  const phase = figures.nextPhase;
+  const groupsWanted = figures.anyVideoDone && !figures.anyPending;
+  const groups = useServiceRead(
+    [
+      sync.key,
+      "wholeclip-groups",
+      detail.storyboards.filter((b) => b.videoStatus === "done").length,
+    ],
+    () => postEpisodeWholeclipGroups(sync.episodeId),
+    { enabled: groupsWanted },
+  );
+  const shownGroups: WholeclipGroup[] = groupsWanted && !groups.error ? (groups.data ?? []) : [];
+
+  const quoteRetake = async (group: WholeclipGroup, mode: "block" | "perShot", hd: boolean) => {
+    onMedia({ ...media, realFaceGroup: null });
+    const realFace = await sync.quoteRetake(project.remoteId, group, mode, hd);
+    if (realFace) onMedia({ ...media, realFaceGroup: group.index });
+  };
+
+  const title =
+    phase === "image"
+      ? t("drama:workflow.storyboardReviewTitle")
+      : phase === "video"
+        ? t("drama:episodeReview.estimateEpisode", { n: figures.videosMissing })
+        : t("production.mediaComplete");
+  const reason = figures.anyPending
+    ? "drama:workflow.autoLeave"
+    : phase === "image"
+      ? "drama:workflow.reason_image_review_anchor"
+      : phase === "video"
+        ? "drama:workflow.reason_choice_direction"
+        : "drama:workflow.reason_assemble";
+
+  return (
+    <div className="production-tab">
+      <div className="media-counters">
+        <Counter
+          label={t("drama:workflow.stepImage")}
+          done={figures.boards - figures.imagesMissing}
+          total={figures.boards}
+          complete={figures.imagesMissing === 0}
+        />
+        <Counter
+          label={t("drama:workflow.stepVideo")}
+          done={figures.boards - figures.videosMissing}
+          total={figures.boards}
+          complete={figures.allVideosDone}
+        />
+      </div>
+      <section className="next-step-card">
+        <p className="section-kicker">
+          {t("drama:workflow.budgetNextStep", { step: t(stepKeys[phase ?? "none"]) })}
+        </p>
+        <h3>{title}</h3>
+        <p>{t(reason)}</p>
+        {phase === "video" && figures.starred > 0 && (
+          <label className="check-row">
+            <input
+              type="checkbox"
+              checked={media.mixByStar}
+              disabled={locked}
+              onChange={(event) => onMedia({ ...media, mixByStar: event.target.checked })}
+            />
+            {t("drama:episodeReview.mixByStar")}
+            <span className="sheet-note">
+              {t("production.starredCount", { n: figures.starred })}
+            </span>
+          </label>
+        )}
+        {gate && <p className="sheet-warning">{t(gate)}</p>}
+        {phase && !figures.anyPending && (
+          <Button
+            variant="primary"
+            disabled={locked || gate !== null}
+            busy={state.busy === "quote"}
+            busyLabel={t("drama:common.generating")}
+            onClick={() => void sync.quoteMedia(project.remoteId, phase, media.mixByStar)}
+          >
+            {t(
+              phase === "image"
+                ? "drama:workflow.ctaImagesNoPrice"
+                : "drama:workflow.ctaVideosNoPrice",
+            )}
+          </Button>
+        )}
+      </section>
+      {shownGroups.length > 0 && (
+        <section className="retake-panel">
+          <h3>{t("drama:blockRetake.title")}</h3>
+          <p className="sheet-note">{t("drama:workflow.autoLeave")}</p>
+          <ul>
+            {shownGroups.map((group) => (
+              <li key={group.index}>
+                <div>
+                  <strong>{groupLabel(t, group)}</strong>
+                  <p className="sheet-note">{t("drama:blockRetake.retakeDescTag")}</p>
+                  {media.realFaceGroup === group.index && (
+                    <p className="sheet-warning">{t("drama:clip.realfaceBlockedBody")}</p>
+                  )}
+                </div>
+                <div className="chip-row">
+                  {media.realFaceGroup === group.index ? (
+                    <Button
+                      disabled={locked}
+                      onClick={() => void quoteRetake(group, "perShot", true)}
+                    >
+                      {t("drama:clip.realFaceTierSwitch")}
+                    </Button>
+                  ) : (
+                    <Button
+                      disabled={locked}
+                      onClick={() => void quoteRetake(group, "perShot", false)}
+                    >
+                      {t("drama:blockRetake.perShotAsk")}
+                    </Button>
+                  )}
+                  <Button disabled={locked} onClick={() => void quoteRetake(group, "block", false)}>
+                    {t("drama:blockRetake.retake", { c: group.credits })}
+                  </Button>
+                </div>
+              </li>
+            ))}
+          </ul>
+        </section>
+      )}
+    </div>
+  );
+}
+
+function Counter(props: { label: string; done: number; total: number; complete: boolean }) {
+  return (
+    <div className={props.complete ? "media-counter is-complete" : "media-counter"}>
+      <span>{props.label}</span>
+      <strong>
+        {props.done}/{props.total}
+      </strong>
+    </div>
+  );
+}

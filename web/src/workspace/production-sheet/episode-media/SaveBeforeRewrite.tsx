@@ -1,0 +1,60 @@
+import { useTranslation } from "react-i18next";
+import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../../api";
+import { Button } from "../../../ui";
+import type { SheetState } from "../episodeSync";
+import type { ProductionSync } from "../productionSync";
+import { assembledVideoOf, savableShots } from "./mediaFigures";
+import type { MediaState } from "./mediaState";
+import { saveEpisodeVideo, saveShotVideo } from "./saveFiles";
+
+export interface SaveBeforeRewriteProps {
+  sync: ProductionSync;
+  state: SheetState;
+  detail: EpisodeDetail;
+  project: WorkspaceProject;
+  episode: WorkspaceEpisode;
+  media: MediaState;
+  onMedia: (media: MediaState) => void;
+}
+
+/** Before a rewrite that replaces the videos: a chance to save them. It never confirms. */
+export function SaveBeforeRewrite(props: SaveBeforeRewriteProps) {
+  const { sync, state, detail, project, episode, media, onMedia } = props;
+  const { t } = useTranslation();
+  const assembled = assembledVideoOf(detail, episode);
+  const shots = savableShots(detail);
+  if (!assembled && shots.length === 0) return null;
+  const busy = Boolean(state.busy);
+  return (
+    <section className="save-before-rewrite">
+      <h4>{t("production.saveBeforeRewriteTitle")}</h4>
+      <p>{t("production.saveBeforeRewriteWarning")}</p>
+      <p className="sheet-note">{t("production.saveBeforeRewriteOptional")}</p>
+      <div className="chip-row">
+        {assembled && (
+          <Button
+            disabled={busy}
+            onClick={() => void saveEpisodeVideo(sync, project, episode, assembled, media, onMedia)}
+          >
+            {t("production.saveBeforeRewriteAssembled")}
+          </Button>
+        )}
+        {shots.map((board) => (
+          <Button
+            key={board.id}
+            disabled={busy}
+            onClick={() => void saveShotVideo(sync, project, episode, board, media, onMedia)}
+          >
+            {t("production.saveBeforeRewriteShot", { number: board.boardNo })}
+          </Button>
+        ))}
+      </div>
+      {media.saveResult === "saved" && <p>{t("production.saveBeforeRewriteSaved")}</p>}
+      {media.saveResult === "failed" && (
+        <p className="sheet-error" role="alert">
+          {t("production.saveBeforeRewriteFailed")}
+        </p>
+      )}
+    </section>
+  );
+}

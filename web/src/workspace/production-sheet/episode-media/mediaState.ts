@@ -1,0 +1,22 @@
+export interface AssemblyOptions {
+  bgm: boolean;
+  narrationCards: boolean;
+  subtitles: boolean;
+  transition: "cut" | "fade" | "dissolve";
+}
+
+/** The production and final cut tabs' own choices, kept for one opening of one episode. */
+export interface MediaState {
+  mixByStar: boolean;
+  /** The group whose reshoot the service refused for a real face. */
+  realFaceGroup: number | null;
+  saveResult: "saved" | "failed" | null;
+  assembly: AssemblyOptions;
+}
+
+export const emptyMediaState: MediaState = {
+  mixByStar: false,
+  realFaceGroup: null,
+  saveResult: null,
+  assembly: { bgm: false, narrationCards: true, subtitles: true, transition: "cut" },
+};

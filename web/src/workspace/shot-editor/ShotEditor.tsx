@@ -1,0 +1,40 @@
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { payablePrice, shotVideoPrice } from "../../api";
+import { Dialog, useShellHost, type RegistryDialogProps } from "../../ui";
+import { ShotEditorBody } from "./ShotEditorBody";
+import "./shotEditor.css";
+
+/** One shot of the episode: its direction and dialogue, frame, video and versions. */
+export default function ShotEditor({ open, onClose }: RegistryDialogProps) {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const { project, episode, shotId } = host.selection;
+  const shot = episode?.shots.find((candidate) => candidate.id === shotId) ?? null;
+  const [busy, setBusy] = useState(false);
+  if (!open || !project || !episode || !shot) return null;
+  const catalog = host.prices?.prices;
+  return (
+    <Dialog
+      open={open}
+      onClose={() => !busy && onClose()}
+      closeOnBackdrop={!busy}
+      layer="shot-editor"
+      className="modal-dialog shot-editor"
+      kicker={t("studio.sceneBoard")}
+      title={t("inspector.shotN", { n: String(shot.boardNo).padStart(2, "0") })}
+      description={shot.title}
+    >
+      <ShotEditorBody
+        key={shot.id}
+        project={project}
+        episode={episode}
+        shot={shot}
+        boardImagePrice={payablePrice(catalog?.actions.boardImage)}
+        boardImageHdPrice={payablePrice(catalog?.actions.boardImageHq)}
+        videoPrice={shotVideoPrice(catalog, project, shot)}
+        onBusyChange={setBusy}
+      />
+    </Dialog>
+  );
+}

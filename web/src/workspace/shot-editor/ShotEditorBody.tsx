@@ -1,0 +1,148 @@
+import { useEffect, useState } from "react";
+import { useTranslation } from "react-i18next";
+import {
+  patchEpisodeSegment,
+  postStoryboardStar,
+  type DialogueLine,
+  type WorkspaceEpisode,
+  type WorkspaceProject,
+  type WorkspaceShot,
+} from "../../api";
+import { Button, httpsUrl, useShellHost } from "../../ui";
+import { DialogueEditor } from "./DialogueEditor";
+import { ShotMedia } from "./ShotMedia";
+import { dialogueLinesOf, isFilmed, isShotPending, savedLines } from "./shotRules";
+import { ShotVersions } from "./ShotVersions";
+import { useShotAction, type ShotLine } from "./useShotAction";
+
+export interface ShotEditorBodyProps {
+  project: WorkspaceProject;
+  episode: WorkspaceEpisode;
+  shot: WorkspaceShot;
+  boardImagePrice: number | undefined;
+  boardImageHdPrice: number | undefined;
+  videoPrice: number | undefined;
+  onBusyChange: (busy: boolean) => void;
+}
+
+export function ShotEditorBody(props: ShotEditorBodyProps) {
+  const { project, episode, shot, onBusyChange } = props;
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const action = useShotAction();
+  const [tab, setTab] = useState<"edit" | "versions">("edit");
+  const [direction, setDirection] = useState(shot.scene);
+  const [lines, setLines] = useState<DialogueLine[]>(() => dialogueLinesOf(shot));
+  const filmed = isFilmed(shot);
+  const pending = isShotPending(shot);
+  const busy = action.busy !== "";
+  useEffect(() => onBusyChange(busy), [busy, onBusyChange]);
+
+  const onChanged = () =>
+    project.remoteId === undefined ? Promise.resolve() : host.refreshProject(project.remoteId);
+  const fail = (error: unknown, live: () => boolean) => {
+    if (!live()) return;
+    const message = error instanceof Error ? error.message.trim() : "";
+    action.setError(message ? { text: message } : { key: "drama:common.netRetry" });
+    host.onError(error);
+  };
+  const lineText = (line: ShotLine) => ("key" in line ? t(line.key, line.values) : line.text);
+
+  const save = () =>
+    action.run("save", async (live) => {
+      if (episode.remoteId === undefined || shot.remoteId === undefined || filmed) return;
+      try {
+        await patchEpisodeSegment(episode.remoteId, shot.remoteId, direction, savedLines(lines));
+        if (!live()) return;
+        action.setNotice({ key: "drama:reader.editSaved" });
+        await onChanged();
+      } catch (error) {
+        fail(error, live);
+      }
+    });
+
+  const star = () =>
+    action.run("star", async (live) => {
+      if (shot.remoteId === undefined) return;
+      try {
+        await postStoryboardStar(shot.remoteId, !shot.starred);
+        if (!live()) return;
+        action.setNotice({ key: "drama:common.done" });
+        void onChanged();
+      } catch (error) {
+        fail(error, live);
+      }
+    });
+
+  const image = httpsUrl(shot.imageUrl);
+  const video = shot.videoUrl?.trim();
+  return (
+    <div className="shot-editor-body">
+      <div className="shot-frame">
+        {image ? <img src={image} alt="" /> : <div className="shot-frame-empty">{shot.visual}</div>}
+        {video && (
+          <button
+            type="button"
+            className="shot-play"
+            aria-label={t("shotEditor.play")}
+            onClick={() =>
+              host.openVideoPreview({ url: video, title: `${project.title} · ${shot.title}` })
+            }
+          >
+            ▶
+          </button>
+        )}
+        {pending && <span className="shot-pending">{t("drama:common.generating")}</span>}
+      </div>
+      {filmed && <p className="sheet-warning">{t("production.filmedEditLocked")}</p>}
+      <div className="production-tabs" role="tablist">
+        {(["edit", "versions"] as const).map((id) => (
+          <button
+            key={id}
+            type="button"
+            role="tab"
+            aria-selected={tab === id}
+            className={tab === id ? "is-active" : undefined}
+            onClick={() => setTab(id)}
+          >
+            {t(id === "edit" ? "shotEditor.tabEdit" : "shotEditor.tabVersions")}
+          </button>
+        ))}
+      </div>
+      {tab === "edit" ? (
+        <div className="shot-edit-tab">
+          <label className="field">
+            <span className="field-label">{t("shotEditor.direction")}</span>
+            <textarea
+              value={direction}
+              rows={3}
+              disabled={filmed}
+              onChange={(event) => setDirection(event.target.value)}
+            />
+          </label>
+          <DialogueEditor lines={lines} disabled={filmed} onChange={setLines} />
+          <Button
+            variant="primary"
+            disabled={busy || filmed || !direction.trim()}
+            busy={action.busy === "save"}
+            busyLabel={t("drama:common.generating")}
+            onClick={() => void save()}
+          >
+            {t("drama:common.save")}
+          </Button>
+          <ShotMedia {...props} action={action} onChanged={onChanged} />
+        </div>
+      ) : (
+        <ShotVersions shot={shot} action={action} onChanged={onChanged} />
+      )}
+      <footer className="shot-editor-footer">
+        <span className={action.error ? "sheet-error" : "sheet-note"} role="status">
+          {action.error ? lineText(action.error) : action.notice ? lineText(action.notice) : ""}
+        </span>
+        <Button icon="spark" disabled={busy} onClick={() => void star()}>
+          {t(shot.starred ? "drama:workshop.unstarShot" : "drama:workshop.starShot")}
+        </Button>
+      </footer>
+    </div>
+  );
+}
