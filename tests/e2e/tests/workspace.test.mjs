@@ -132,7 +132,10 @@ test(
     );
 
     await app.session.click(await app.session.find(".avatar-button"));
-    await waitFor(() => clickButtonWithText(app, ".connection-footer button", "Sign out"), {
+    await waitFor(() => clickButtonWithText(app, ".account-tab", "Settings"), {
+      what: "the account settings",
+    });
+    await waitFor(() => clickButtonWithText(app, ".account-final-row button", "Sign out"), {
       what: "the sign-out button",
     });
     await waitFor(async () => (await railTitles(app)).length === 0, {

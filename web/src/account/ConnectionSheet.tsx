@@ -6,6 +6,7 @@ import { changeUiLanguage, isChineseUi, normalizeUiLanguage, uiLanguages } from 
 import { Dialog, Icon } from "../ui";
 import { adaptPlatformWording, platformName } from "../ui/platform";
 import { useRestartBlocker } from "../ui/restartBlockers";
+import { AccountCenter } from "./AccountCenter";
 import { legalDocumentUrl, type LegalDocument } from "./legal";
 import {
   appleErrorText,
@@ -47,6 +48,7 @@ export function ConnectionSheet({
   onConnect,
   onAppleConnect,
   onDisconnect,
+  onDeleteAccount,
   updateSettings,
 }: ConnectionSheetProps) {
   const { t, i18n } = useTranslation(["desktop", "common", "mine"]);
@@ -222,15 +224,6 @@ export function ConnectionSheet({
     }
   };
 
-  const signOut = async () => {
-    setError("");
-    try {
-      await onDisconnect();
-    } catch (failure) {
-      setError(failureText(failure) || t("common:normal.unknownError"));
-    }
-  };
-
   const openLegal = (kind: LegalDocument) => {
     openUrl(legalDocumentUrl(kind, language)).catch((failure: unknown) => {
       setError(failureText(failure) || t("common:normal.unknownError"));
@@ -265,23 +258,17 @@ export function ConnectionSheet({
     >
       {connected ? (
         <>
-          <div className="connection-content">
-            <section className="connection-state" aria-busy={profileLoading}>
-              <Icon name="cloud" size={20} />
-              <strong>
-                {profile?.nick_name || profile?.email || profile?.phone || "Sorvanta"}
-              </strong>
-              <p>{profile?.email || profile?.phone || ""}</p>
-            </section>
-            {updateSettings}
-          </div>
+          <AccountCenter
+            appInfo={appInfo}
+            profile={profile}
+            profileLoading={profileLoading}
+            onProfileChanged={refreshProfile}
+            onDisconnect={onDisconnect}
+            onDeleteAccount={onDeleteAccount}
+            onClose={onClose}
+            updateSettings={updateSettings}
+          />
           {errorLine}
-          <footer className="connection-footer">
-            <FooterProduct appInfo={appInfo} />
-            <button type="button" className="secondary-button" onClick={() => void signOut()}>
-              {t("common.signOut")}
-            </button>
-          </footer>
         </>
       ) : (
         <>

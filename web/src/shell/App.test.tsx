@@ -154,6 +154,7 @@ describe("App session guard", () => {
     await waitFor(() => expect(callsOf("api_request", "v1/tobrel/drama/projects")).toHaveLength(1));
 
     fireEvent.click(screen.getByRole("button", { name: "Account" }));
+    fireEvent.click(await screen.findByRole("button", { name: "Settings" }));
     await act(async () => {
       fireEvent.click(await screen.findByRole("button", { name: "Sign out" }));
     });

@@ -1,0 +1,443 @@
+import {
+  act,
+  cleanup,
+  configure,
+  fireEvent,
+  render,
+  screen,
+  waitFor,
+  within,
+} from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import type { UserProfile } from "../api/types";
+import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
+import { initLocalization } from "../i18n";
+import { AccountCenter, type AccountCenterProps } from "./AccountCenter";
+
+configure({ asyncUtilTimeout: 5000 });
+vi.setConfig({ testTimeout: 20000 });
+
+type Reply = { status: number; body: unknown } | Promise<{ status: number; body: unknown }>;
+type Route = (args: Record<string, unknown>) => Reply | unknown;
+
+const ok = (data: unknown, extra: object = {}) => ({
+  status: 200,
+  body: { error: 0, data, ...extra },
+});
+const expired = () => ({
+  status: 401,
+  body: { error: 401, message: "Your Sorvanta session has expired." },
+});
+
+function held() {
+  let release!: (reply: { status: number; body: unknown }) => void;
+  const promise = new Promise<{ status: number; body: unknown }>((done) => (release = done));
+  return { promise, release };
+}
+
+const quiet: Record<string, Route> = {
+  "GET v1/users/check_user_bind": () => ok({ apple: false }),
+  "GET v1/notifications/inbox": () =>
+    ok({ items: [], pagination: { cursor: null, hasMore: false } }),
+  "GET v1/notifications/unread-counts": () => ok({ total: 0 }),
+  "GET v1/feedback": () => ok({ items: [], pagination: { hasMore: false } }),
+};
+
+let shell: FakeShell;
+
+/** A desktop shell whose service answers by "METHOD path" (without the query), and commands by name. */
+function service(routes: Record<string, Route>, commands: Record<string, Route> = {}) {
+  const all = { ...quiet, ...routes };
+  shell = installFakeShell((command, args = {}) => {
+    if (command === "api_request") {
+      const path = String(args.path).split("?")[0];
+      const route = all[`${args.method} ${path}`];
+      return route ? route(args) : ok(null);
+    }
+    const answer = commands[command];
+    return answer ? answer(args) : null;
+  });
+  return shell;
+}
+
+const calls = (command: string, path?: string) =>
+  shell.calls.filter(
+    (call) => call.command === command && (!path || String(call.args?.path).startsWith(path)),
+  );
+
+const profile: UserProfile = {
+  account: 1200,
+  extra_account: 80,
+  nick_name: "Mira Chen",
+  gender: 0,
+  email: "demo@sorvanta.test",
+  phone: "13800138000",
+  member_level: 3,
+  app_account_status: "normal",
+};
+
+function centre(overrides: Partial<AccountCenterProps> = {}) {
+  const props: AccountCenterProps = {
+    appInfo: {
+      appleAuthMode: "web",
+      distributionChannel: "direct",
+      name: "Sorvanta Studio",
+      version: "1.0.14",
+      platform: "linux",
+    },
+    profile,
+    profileLoading: false,
+    onProfileChanged: vi.fn(async () => undefined),
+    onDisconnect: vi.fn(async () => undefined),
+    onDeleteAccount: vi.fn(async () => undefined),
+    onClose: vi.fn(),
+    ...overrides,
+  };
+  render(<AccountCenter {...props} />);
+  return props;
+}
+
+const tab = (name: RegExp) => fireEvent.click(screen.getByRole("button", { name }));
+const button = (name: string | RegExp) => screen.getByRole("button", { name });
+
+beforeAll(async () => {
+  await initLocalization();
+});
+
+afterEach(() => {
+  cleanup();
+  shell?.remove();
+  vi.useRealTimers();
+});
+
+describe("account centre failures", () => {
+  it.each([
+    ["reading the Apple binding", {}, () => {}],
+    [
+      "saving the profile",
+      {},
+      () => {
+        fireEvent.change(screen.getByDisplayValue("Mira Chen"), { target: { value: "Mira" } });
+        fireEvent.click(button("Confirm"));
+      },
+    ],
+    [
+      "cancelling a scheduled deletion",
+      { app_account_status: "pending_deletion", app_will_delete_at: "2026-12-24T10:00:00Z" },
+      () => fireEvent.click(button("Cancel deletion")),
+    ],
+  ])("a 401 while %s signs out without an error line", async (_what, extra, act) => {
+    service({
+      "GET v1/users/check_user_bind": expired,
+      "POST v1/users/update_profile": expired,
+      "POST v1/users/app_account/cancel_close": expired,
+    });
+    const props = centre({ profile: { ...profile, ...extra } });
+    tab(/Settings/);
+    act();
+    await waitFor(() => expect(props.onDisconnect).toHaveBeenCalled());
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it("shows any other failure's own message in the error line", async () => {
+    service({
+      "POST v1/users/update_profile": () => ({
+        status: 200,
+        body: { error: 40000, message: "Nickname taken" },
+      }),
+    });
+    const props = centre();
+    tab(/Settings/);
+    fireEvent.change(screen.getByDisplayValue("Mira Chen"), { target: { value: "Mira" } });
+    fireEvent.click(button("Confirm"));
+    expect((await screen.findByRole("alert")).textContent).toContain("Nickname taken");
+    expect(props.onDisconnect).not.toHaveBeenCalled();
+  });
+});
+
+describe("account deletion", () => {
+  it.each([
+    ["sorvanta", false],
+    ["SORVANTA ", false],
+    ["SORVANTA", true],
+  ])("typing %j allows scheduling: %s", async (typed, allowed) => {
+    service({});
+    const props = centre();
+    tab(/Settings/);
+    fireEvent.click(button("Delete Sorvanta account"));
+    fireEvent.change(screen.getByPlaceholderText("SORVANTA"), { target: { value: typed } });
+    const schedule = button("Schedule deletion");
+    expect((schedule as HTMLButtonElement).disabled).toBe(!allowed);
+    fireEvent.click(schedule);
+    await act(async () => undefined);
+    expect(props.onDeleteAccount).toHaveBeenCalledTimes(allowed ? 1 : 0);
+  });
+});
+
+describe("contact change", () => {
+  const openEditor = (kind: "Email" | "Phone") => {
+    tab(/Settings/);
+    fireEvent.click(button(`Update ${kind}`));
+  };
+  const target = () => screen.getByPlaceholderText(/Please enter a new (Email|Phone)/);
+  const code = () => screen.getByPlaceholderText("Please enter the verification code");
+  const editorConfirm = () =>
+    within(code().closest(".contact-editor") as HTMLElement).getByRole("button", {
+      name: "Confirm",
+    }) as HTMLButtonElement;
+
+  it.each([
+    ["Email", " DEMO@Sorvanta.test ", "Cannot be modified to the current email"],
+    ["Phone", "+8613900139000", "Please enter a valid Chinese mainland phone number"],
+    ["Phone", "13800138000", "Cannot be modified to the current phone number"],
+  ] as const)("%s %j is refused before a code is sent", async (kind, value, message) => {
+    service({});
+    centre();
+    openEditor(kind);
+    fireEvent.change(target(), { target: { value } });
+    fireEvent.click(button("Send Code"));
+    expect((await screen.findByRole("alert")).textContent).toContain(message);
+    expect(shell.calls.filter((call) => call.command.startsWith("account_send"))).toEqual([]);
+  });
+
+  it("confirms from 4 digits and keeps the wait after cancel and reopen", async () => {
+    service({}, { account_send_email_code: () => ok({ sent: true }) });
+    centre();
+    openEditor("Email");
+    fireEvent.change(target(), { target: { value: "new@sorvanta.test" } });
+    fireEvent.change(code(), { target: { value: "12a3" } });
+    expect(editorConfirm().disabled).toBe(true);
+    fireEvent.change(code(), { target: { value: "123456789" } });
+    expect((code() as HTMLInputElement).value).toBe("12345678");
+    expect(editorConfirm().disabled).toBe(false);
+
+    fireEvent.click(button("Send Code"));
+    await screen.findByRole("button", { name: /^\d+s$/ });
+    expect(calls("account_send_email_code")[0].args?.email).toBe("new@sorvanta.test");
+    fireEvent.click(button("Cancel"));
+    fireEvent.click(button("Update Email"));
+    expect((screen.getByRole("button", { name: /^\d+s$/ }) as HTMLButtonElement).disabled).toBe(
+      true,
+    );
+    fireEvent.click(button("Cancel"));
+    fireEvent.click(button("Update Phone"));
+    expect((button("Send Code") as HTMLButtonElement).disabled).toBe(false);
+  });
+});
+
+describe("messages", () => {
+  const item = (uuid: string, category: string, title: string, isRead = false) => ({
+    uuid,
+    category,
+    title,
+    content: "",
+    isRead,
+    createdAt: "2026-12-16T08:00:00Z",
+  });
+
+  it("a category chosen while a read runs replaces it; the late answer is dropped", async () => {
+    const all = held();
+    service({
+      "GET v1/notifications/inbox": (args) =>
+        String(args.path).includes("category=task")
+          ? ok({
+              items: [item("t1", "task", "Episode 3 is ready")],
+              pagination: { cursor: null, hasMore: false },
+            })
+          : all.promise,
+      "GET v1/notifications/unread-counts": () => ok({ total: 1 }),
+    });
+    centre();
+    tab(/Message Center/);
+    fireEvent.click(screen.getByRole("button", { name: "Creation" }));
+    expect(await screen.findByText("Episode 3 is ready")).toBeTruthy();
+    await act(async () =>
+      all.release(
+        ok({
+          items: [item("b1", "billing", "Refund requested")],
+          pagination: { cursor: null, hasMore: false },
+        }),
+      ),
+    );
+    expect(screen.queryByText("Refund requested")).toBeNull();
+    expect(screen.getByText("Episode 3 is ready")).toBeTruthy();
+  });
+
+  it("marks an item read at once and reloads the first page when the mark fails", async () => {
+    let reads = 0;
+    service({
+      "GET v1/notifications/inbox": () => {
+        reads += 1;
+        return ok({
+          items: [item("n1", "system", "Sign-in from a new device")],
+          pagination: { cursor: null, hasMore: false },
+        });
+      },
+      "GET v1/notifications/unread-counts": () => ok({ total: 1 }),
+      "PATCH v1/notifications/n1/read": () => ({
+        status: 200,
+        body: { error: 50000, message: "Try later" },
+      }),
+    });
+    centre();
+    tab(/Message Center/);
+    const entry = await screen.findByRole("button", { name: /Sign-in from a new device/ });
+    expect(await within(screen.getByRole("navigation")).findByText("1")).toBeTruthy();
+    fireEvent.click(entry);
+    expect((await screen.findByRole("alert")).textContent).toContain("Try later");
+    await waitFor(() => expect(reads).toBe(2));
+  });
+});
+
+describe("feedback thread", () => {
+  it("opening another ticket while the first one's messages load never shows them", async () => {
+    const first = held();
+    const ticket = (id: number, title: string) => ({
+      id,
+      title,
+      description: "Details of the report.",
+      type: "bug",
+      status: 0,
+      createdAt: "2026-12-15T08:00:00Z",
+    });
+    service({
+      "GET v1/feedback": () =>
+        ok({
+          items: [ticket(1, "Subtitles overlap"), ticket(2, "Reorder episodes")],
+          pagination: { hasMore: false },
+        }),
+      "GET v1/feedback/1/messages": () => first.promise,
+      "GET v1/feedback/2/messages": () =>
+        ok({
+          items: [
+            {
+              id: 21,
+              content: "We are on it",
+              senderType: "admin",
+              senderName: "Nadia",
+              createdAt: "2026-12-16T08:00:00Z",
+            },
+          ],
+          pagination: { hasMore: false },
+        }),
+    });
+    centre();
+    tab(/Help/);
+    const details = await screen.findAllByRole("button", { name: "Feedback Detail" });
+    fireEvent.click(details[0]);
+    fireEvent.keyDown(document.activeElement ?? document.body, { key: "Escape" });
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    fireEvent.click(screen.getAllByRole("button", { name: "Feedback Detail" })[1]);
+    expect(await screen.findByText("We are on it")).toBeTruthy();
+    await act(async () =>
+      first.release(
+        ok({
+          items: [
+            {
+              id: 11,
+              content: "Which style?",
+              senderType: "admin",
+              createdAt: "2026-12-16T07:00:00Z",
+            },
+          ],
+          pagination: { hasMore: false },
+        }),
+      ),
+    );
+    expect(screen.queryByText("Which style?")).toBeNull();
+  });
+
+  it("refuses a ticket whose description is under 10 characters", async () => {
+    service({});
+    centre();
+    tab(/Help/);
+    fireEvent.change(screen.getByPlaceholderText("Enter feedback title"), {
+      target: { value: "Crash" },
+    });
+    fireEvent.change(screen.getByPlaceholderText(/describe the issue/), {
+      target: { value: " 123456789 " },
+    });
+    fireEvent.click(screen.getByRole("button", { name: "Submit Feedback" }));
+    expect((await screen.findByRole("alert")).textContent).toContain(
+      "Description must be at least 10 characters",
+    );
+    expect(calls("api_request", "v1/feedback").filter((c) => c.args?.method === "POST")).toEqual(
+      [],
+    );
+  });
+});
+
+describe("store panel", () => {
+  it.each([
+    [
+      "WEB_BILLING_UNAVAILABLE: missing handoff URL",
+      "Website account management is unavailable. Try again later.",
+      true,
+    ],
+    [
+      "WEB_BILLING_UNTRUSTED_URL",
+      "The website link could not be verified. Update the app or contact support.",
+      true,
+    ],
+    [
+      "WEB_BILLING_NETWORK: timed out",
+      "Could not reach website account management. Check your connection and retry.",
+      false,
+    ],
+    [
+      "WEB_BILLING_BROWSER_UNAVAILABLE",
+      "Could not open your browser. Check your default browser and retry.",
+      false,
+    ],
+  ])("%j shows its message; manual pricing offered: %s", async (failure, message, manual) => {
+    service(
+      {},
+      {
+        open_web_billing: () => Promise.reject(failure),
+        open_website_pricing: () => null,
+      },
+    );
+    centre();
+    fireEvent.click(button("Manage on web"));
+    expect(await screen.findByText(message)).toBeTruthy();
+    const pricing = screen.queryByRole("button", { name: /Sign in on the website to top up/ });
+    expect(pricing !== null).toBe(manual);
+    if (!pricing) return;
+    fireEvent.click(pricing);
+    await waitFor(() => expect(calls("open_website_pricing")).toHaveLength(1));
+    fireEvent.click(button("Manage on web"));
+    await waitFor(() => expect(screen.queryByRole("button", { name: /top up/ })).toBeNull());
+  });
+
+  it("sends one hand-off for a second click while it runs, and signs out on an expired session", async () => {
+    let fail!: (reason: unknown) => void;
+    service({}, { open_web_billing: () => new Promise((_, reject) => (fail = reject)) });
+    const props = centre();
+    fireEvent.click(button("Manage on web"));
+    fireEvent.click(screen.getByRole("button", { name: /Opening website account management/ }));
+    expect(calls("open_web_billing")).toHaveLength(1);
+    await act(async () => fail("SORVANTA_AUTH_EXPIRED"));
+    expect(
+      await screen.findByText("Your sign-in could not be verified. Sign in again and retry."),
+    ).toBeTruthy();
+    expect(props.onDisconnect).toHaveBeenCalledTimes(1);
+  });
+
+  it("shows the store as unavailable with a retry in a store build", async () => {
+    service({}, { store_products: () => Promise.reject("STORE_UNAVAILABLE") });
+    centre({
+      appInfo: {
+        appleAuthMode: "web",
+        distributionChannel: "development",
+        name: "Sorvanta Studio",
+        version: "1.0.14",
+        platform: "linux",
+      },
+    });
+    expect(
+      await screen.findByText("App Store purchases are unavailable on this Mac."),
+    ).toBeTruthy();
+    fireEvent.click(button("Retry"));
+    await waitFor(() => expect(calls("store_products")).toHaveLength(2));
+  });
+});

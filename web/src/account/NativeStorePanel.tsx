@@ -1,0 +1,179 @@
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { storeProducts, storePurchase, storeRestore } from "../api/commands";
+import { Icon, useServiceRead } from "../ui";
+import type { StorePanelProps } from "./StorePanel";
+import { isCurrentSubscription, isStoreCancellation, storeErrorKey } from "./store";
+import { useShown } from "./useShown";
+
+/** A catalogue entry as the store commands answer it. */
+export interface StoreProduct {
+  internalProductId: string;
+  kind: "subscription" | "credits" | string;
+  displayName: string;
+  description: string;
+  displayPrice: string;
+  credits?: number;
+}
+
+/** The store catalogue with buy and restore; the store commands of this program always refuse. */
+export function NativeStorePanel({ memberLevel, onAccountChanged }: StorePanelProps) {
+  const { t } = useTranslation();
+  const shown = useShown();
+  const [purchasing, setPurchasing] = useState<string | null>(null);
+  const [restoring, setRestoring] = useState(false);
+  const [notice, setNotice] = useState("");
+  const [actionError, setActionError] = useState("");
+  const [reloads, setReloads] = useState(0);
+  const busy = purchasing !== null || restoring;
+
+  const catalogue = useServiceRead(["store-products", reloads], storeProducts);
+  const products = Array.isArray(catalogue.data) ? (catalogue.data as StoreProduct[]) : [];
+  const loading = catalogue.loading;
+  const error = catalogue.error ? t(storeErrorKey(catalogue.error, "catalog")) : actionError;
+  const setError = setActionError;
+
+  const buy = async (productId: string) => {
+    setPurchasing(productId);
+    setNotice("");
+    setError("");
+    try {
+      await storePurchase(productId);
+      await onAccountChanged();
+      if (shown.current) setNotice(t("store.purchaseSuccess"));
+    } catch (failure) {
+      if (shown.current && !isStoreCancellation(failure)) {
+        setError(t(storeErrorKey(failure, "purchase")));
+      }
+    } finally {
+      if (shown.current) setPurchasing(null);
+    }
+  };
+
+  const restore = async () => {
+    setRestoring(true);
+    setNotice("");
+    setError("");
+    try {
+      const answer = (await storeRestore()) as { restoredCount?: unknown } | null;
+      const count = typeof answer?.restoredCount === "number" ? answer.restoredCount : 0;
+      if (count > 0) {
+        await onAccountChanged();
+        if (shown.current) setNotice(t("store.restoreSuccess", { count }));
+      } else if (shown.current) {
+        setNotice(t("store.restoreNone"));
+      }
+    } catch (failure) {
+      if (shown.current && !isStoreCancellation(failure)) {
+        setError(t(storeErrorKey(failure, "restore")));
+      }
+    } finally {
+      if (shown.current) setRestoring(false);
+    }
+  };
+
+  const subscriptions = products.filter((p) => p.kind === "subscription");
+  const packs = products.filter((p) => p.kind === "credits");
+  return (
+    <section className="store-purchase-panel" aria-busy={loading || busy}>
+      <header className="store-header">
+        <span className="store-badge">{t("store.appStoreBadge")}</span>
+        <h3>{t("store.title")}</h3>
+        <p>{t("store.appStoreDesc")}</p>
+        <button
+          type="button"
+          className="secondary-button"
+          disabled={busy}
+          onClick={() => void restore()}
+        >
+          <Icon name="refresh" size={15} />
+          {restoring ? t("store.restoring") : t("store.restore")}
+        </button>
+      </header>
+      {loading && products.length === 0 ? (
+        <div className="store-loading" aria-label={t("store.loading")}>
+          <span />
+          <span />
+          <span />
+        </div>
+      ) : (
+        <>
+          <h4>{t("store.subscriptions")}</h4>
+          <ul className="store-products">
+            {subscriptions.map((product) => {
+              const current = isCurrentSubscription(product.internalProductId, memberLevel);
+              return (
+                <li
+                  key={product.internalProductId}
+                  className={product.internalProductId === "vip3" ? "is-featured" : undefined}
+                >
+                  <strong>{product.displayName}</strong>
+                  <p>{product.description}</p>
+                  <span>
+                    {product.displayPrice} {t("store.perMonth")}
+                  </span>
+                  <button
+                    type="button"
+                    className="primary-button"
+                    disabled={busy || current}
+                    onClick={() => void buy(product.internalProductId)}
+                  >
+                    {current
+                      ? t("store.active")
+                      : purchasing === product.internalProductId
+                        ? t("store.buying")
+                        : t("store.buy")}
+                  </button>
+                </li>
+              );
+            })}
+          </ul>
+          <h4>{t("store.credits")}</h4>
+          <div className="store-packs">
+            {packs.map((product) => (
+              <button
+                key={product.internalProductId}
+                type="button"
+                className="secondary-button"
+                disabled={busy}
+                onClick={() => void buy(product.internalProductId)}
+              >
+                <strong>{t("store.points", { count: product.credits ?? 0 })}</strong>
+                <span>{product.displayName}</span>
+                <span>
+                  {purchasing === product.internalProductId
+                    ? t("store.buying")
+                    : product.displayPrice}
+                </span>
+              </button>
+            ))}
+          </div>
+        </>
+      )}
+      {error && (
+        <div className="store-error" role="alert">
+          <p>{error}</p>
+          {products.length === 0 && !loading && (
+            <button
+              type="button"
+              className="secondary-button"
+              onClick={() => setReloads((n) => n + 1)}
+            >
+              {t("store.retry")}
+            </button>
+          )}
+        </div>
+      )}
+      {notice && (
+        <p className="account-notice" role="status">
+          <Icon name="check" size={15} />
+          {notice}
+        </p>
+      )}
+      <p className="store-note">
+        <Icon name="lock" size={15} />
+        {t("store.secure")}
+      </p>
+    </section>
+  );
+}

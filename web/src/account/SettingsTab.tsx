@@ -1,0 +1,126 @@
+import { useEffect, useState, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+import { bindAppleAccount, getCheckUserBind, openUrl } from "../api";
+import { changeUiLanguage, normalizeUiLanguage, uiLanguages } from "../i18n";
+import { Icon } from "../ui";
+import { useAccountCentre, useUnsaved } from "./accountCentreState";
+import { DeletionBlock } from "./DeletionBlock";
+import { legalDocumentUrl, type LegalDocument } from "./legal";
+import { ProfileCard } from "./ProfileCard";
+
+/** Updates, profile, Apple binding, language, legal documents, sign-out and deletion. */
+export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) {
+  const { t, i18n } = useTranslation(["desktop", "common", "mine"]);
+  const centre = useAccountCentre();
+  const language = normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language);
+  const [appleBound, setAppleBound] = useState<boolean | null>(null);
+  const [binding, setBinding] = useState(false);
+
+  useUnsaved("apple", binding);
+
+  // Read once, the first time the tab is shown.
+  useEffect(() => {
+    getCheckUserBind()
+      .then((bindings) => centre.isOpen() && setAppleBound(bindings.apple === true))
+      .catch((failure: unknown) => centre.fail(failure, t("common:normal.unknownError")));
+  }, []); // eslint-disable-line react-hooks/exhaustive-deps
+
+  const bindApple = async () => {
+    if (appleBound || binding || centre.busy) return;
+    setBinding(true);
+    centre.clearMessages();
+    try {
+      const reply = (await bindAppleAccount()) as { status?: unknown } | null;
+      if (!centre.isOpen()) return;
+      if (reply?.status !== 1) {
+        centre.setError(t("common:profile.alreadyBindOther"));
+      } else {
+        setAppleBound(true);
+        centre.setNotice(t("common:profile.bindSuccess"));
+      }
+    } catch (failure) {
+      centre.fail(failure, t("common:profile.bindError"));
+    } finally {
+      if (centre.isOpen()) setBinding(false);
+    }
+  };
+
+  const openLegal = (kind: LegalDocument) => {
+    openUrl(legalDocumentUrl(kind, language)).catch((failure: unknown) =>
+      centre.fail(failure, t("common:normal.unknownError")),
+    );
+  };
+
+  const appleStatus =
+    appleBound === null
+      ? t("common:normal.loading")
+      : appleBound
+        ? t("common:profile.bind")
+        : t("common:profile.notBind");
+  return (
+    <div className="account-settings">
+      {updateSettings}
+      <ProfileCard />
+      <section className="account-card apple-card">
+        <div>
+          <strong>{t("common:profile.bindApple")}</strong>
+          <p>{appleStatus}</p>
+        </div>
+        <button
+          type="button"
+          className="secondary-button"
+          aria-busy={binding}
+          disabled={appleBound !== false || binding || centre.busy}
+          onClick={() => void bindApple()}
+        >
+          {binding ? (
+            <span className="loading-spinner" aria-hidden="true" />
+          ) : (
+            <Icon name={appleBound ? "check" : "lock"} size={15} />
+          )}
+          Apple
+        </button>
+      </section>
+      <div className="settings-row">
+        <div>
+          <strong>{t("account.language")}</strong>
+          <p>{t("account.languageDesc")}</p>
+        </div>
+        <select
+          aria-label={t("account.language")}
+          value={language}
+          onChange={(event) =>
+            void changeUiLanguage(normalizeUiLanguage(event.target.value)).catch(
+              (failure: unknown) => centre.fail(failure, t("common:normal.unknownError")),
+            )
+          }
+        >
+          {uiLanguages.map((entry) => (
+            <option key={entry.code} value={entry.code}>
+              {entry.nativeName}
+            </option>
+          ))}
+        </select>
+      </div>
+      <section className="account-card legal-card">
+        <strong>{t("mine:menu.agreement")}</strong>
+        <p>
+          {t("account.version", {
+            name: centre.appInfo.name,
+            version: centre.appInfo.version,
+            platform: centre.appInfo.platform,
+          })}
+        </p>
+        <nav className="legal-links">
+          <button type="button" onClick={() => openLegal("agreement")}>
+            {t("mine:menu.agreement")}
+          </button>
+          <button type="button" onClick={() => openLegal("privacy")}>
+            {t("mine:menu.privacy")}
+          </button>
+        </nav>
+      </section>
+      <DeletionBlock />
+    </div>
+  );
+}

@@ -1,0 +1,149 @@
+import {
+  createContext,
+  useCallback,
+  useContext,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+} from "react";
+import { SorvantaApiError } from "../api/errors";
+import type { AppInfo, UserProfile } from "../api/types";
+
+/** What every tab of the account centre shares: one busy flag, one notice and one error line. */
+export interface AccountCentre {
+  appInfo: AppInfo;
+  profile: UserProfile | null;
+  profileLoading: boolean;
+  onProfileChanged: () => Promise<void>;
+  onDisconnect: () => Promise<void>;
+  onDeleteAccount: () => Promise<void>;
+  onClose: () => void;
+  busy: boolean;
+  notice: string;
+  error: string;
+  setNotice: (text: string) => void;
+  setError: (text: string) => void;
+  clearMessages: () => void;
+  /** A 401 signs out and shows nothing; any other failure shows its message, else the fallback. */
+  fail: (error: unknown, fallback: string) => void;
+  /**
+   * Runs one writing action under the shared busy flag (ignored while another runs). Its failure
+   * goes through `fail` with the fallback; answers after the centre closed are dropped.
+   */
+  write: (action: () => Promise<void>, fallback: string) => Promise<void>;
+  /** Whether the centre is still shown: late answers check it before they apply. */
+  isOpen: () => boolean;
+  /** Unsaved input or a running action of one part, for the restart blocker. */
+  setUnsaved: (part: string, unsaved: boolean) => void;
+}
+
+export const AccountCentreContext = createContext<AccountCentre | null>(null);
+
+export function useAccountCentre(): AccountCentre {
+  const centre = useContext(AccountCentreContext);
+  if (!centre) throw new Error("useAccountCentre outside the account centre");
+  return centre;
+}
+
+export function isSessionGone(error: unknown): boolean {
+  return error instanceof SorvantaApiError && error.code === 401;
+}
+
+export interface AccountCentreProps {
+  appInfo: AppInfo;
+  profile: UserProfile | null;
+  profileLoading: boolean;
+  onProfileChanged: () => Promise<void>;
+  onDisconnect: () => Promise<void>;
+  onDeleteAccount: () => Promise<void>;
+  onClose: () => void;
+}
+
+/** The shared state of one opening of the account centre. */
+export function useAccountCentreState(props: AccountCentreProps) {
+  const [busy, setBusy] = useState(false);
+  const [notice, setNotice] = useState("");
+  const [error, setError] = useState("");
+  const [unsaved, setUnsavedParts] = useState<ReadonlySet<string>>(new Set());
+  const open = useRef(true);
+  const running = useRef(false);
+  const latest = useRef(props);
+  useLayoutEffect(() => {
+    latest.current = props;
+  });
+
+  useEffect(() => {
+    open.current = true;
+    return () => {
+      open.current = false;
+    };
+  }, []);
+
+  const fail = useCallback((failure: unknown, fallback: string) => {
+    if (!open.current) return;
+    if (isSessionGone(failure)) {
+      latest.current.onDisconnect().catch(() => undefined);
+      return;
+    }
+    setError(failure instanceof Error ? failure.message : fallback);
+  }, []);
+
+  const write = useCallback(
+    async (action: () => Promise<void>, fallback: string) => {
+      if (running.current) return;
+      running.current = true;
+      setBusy(true);
+      try {
+        await action();
+      } catch (failure) {
+        fail(failure, fallback);
+      } finally {
+        running.current = false;
+        if (open.current) setBusy(false);
+      }
+    },
+    [fail],
+  );
+
+  const setUnsaved = useCallback((part: string, value: boolean) => {
+    setUnsavedParts((parts) => {
+      if (parts.has(part) === value) return parts;
+      const next = new Set(parts);
+      if (value) next.add(part);
+      else next.delete(part);
+      return next;
+    });
+  }, []);
+
+  const clearMessages = useCallback(() => {
+    setNotice("");
+    setError("");
+  }, []);
+
+  const centre = useMemo<AccountCentre>(
+    () => ({
+      ...props,
+      busy,
+      notice,
+      error,
+      setNotice,
+      setError,
+      clearMessages,
+      fail,
+      write,
+      isOpen: () => open.current,
+      setUnsaved,
+    }),
+    [props, busy, notice, error, clearMessages, fail, write, setUnsaved],
+  );
+  return { centre, notice, error, unsaved: unsaved.size > 0 };
+}
+
+/** Reports one part's unsaved input (or running action) for as long as it lasts. */
+export function useUnsaved(part: string, unsaved: boolean): void {
+  const { setUnsaved } = useAccountCentre();
+  useEffect(() => setUnsaved(part, unsaved), [setUnsaved, part, unsaved]);
+  useEffect(() => () => setUnsaved(part, false), [setUnsaved, part]);
+}
