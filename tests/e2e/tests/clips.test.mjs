@@ -9,15 +9,29 @@ import { assert, test, waitFor } from "../lib/harness.mjs";
 const email = "demo@sorvanta.test";
 
 async function signIn(app) {
-  const sent = await app.invoke("auth_send_email_code", { email, language: "en" });
+  const sent = await app.invoke("auth_send_email_code", {
+    email,
+    language: "en",
+  });
   assert.equal(sent.ok, true, JSON.stringify(sent));
   const { code } = await app.service.control(
     "GET",
     `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
   );
-  const signedIn = await app.invoke("auth_login_email", { email, code, language: "en" });
+  const signedIn = await app.invoke("auth_login_email", {
+    email,
+    code,
+    language: "en",
+  });
   assert.equal(signedIn.ok, true, JSON.stringify(signedIn));
   await app.reload();
+  await waitFor(
+    () =>
+      app.run(`return document.querySelectorAll(".project-row").length > 0;`),
+    {
+      what: "the signed-in project list",
+    },
+  );
 }
 
 const clickButtonWithText = (app, selector, text) =>
@@ -45,14 +59,28 @@ const typeInto = (app, selector, text) =>
     text,
   );
 
-const pressKey = (app, key) =>
-  app.run(
-    `window.dispatchEvent(new KeyboardEvent("keydown", { key: arguments[0], bubbles: true, cancelable: true }));`,
-    key,
-  );
+// A key press through WebDriver's keyboard, as the user's keyboard would send it.
+const keyCodes = { ArrowUp: "\uE013", ArrowDown: "\uE015" };
+const pressKey = (app, key) => {
+  const value = keyCodes[key] ?? key;
+  return app.session.call("POST", "/actions", {
+    actions: [
+      {
+        type: "key",
+        id: "keyboard",
+        actions: [
+          { type: "keyDown", value },
+          { type: "keyUp", value },
+        ],
+      },
+    ],
+  });
+};
 
 const showcaseTitle = (app) =>
-  app.run(`return document.querySelector(".showcase-title")?.textContent ?? null;`);
+  app.run(
+    `return document.querySelector(".showcase-title")?.textContent ?? null;`,
+  );
 
 test(
   "make a clip from a prompt, follow it until it is ready and save the video",
@@ -61,25 +89,47 @@ test(
     await app.reload();
     await signIn(app);
 
-    await waitFor(() => clickButtonWithText(app, "button", "Shoot one clip"), {
-      what: "the quick clip entry of the studio home",
+    await waitFor(() => clickButtonWithText(app, ".rail-item", "Showcase"), {
+      what: "the showcase entry",
     });
     await waitFor(
-      () => app.run(`return document.querySelectorAll(".clip-cast-card[role=radio]").length > 0;`),
+      () => clickButtonWithText(app, ".showcase-new-clip", "Quick clip"),
+      {
+        what: "the new-clip button of the showcase",
+      },
+    );
+    await waitFor(
+      () =>
+        app.run(
+          `return document.querySelectorAll(".clip-cast-card[role=radio]").length > 0;`,
+        ),
       { what: "the user's actors" },
     );
     // The first ready actor is chosen for the user.
     assert.equal(
-      await app.run(`return document.querySelector(".clip-cast-card[aria-checked=true] .clip-cast-name")?.textContent;`),
+      await app.run(
+        `return document.querySelector(".clip-cast-card[aria-checked=true] .clip-cast-name")?.textContent;`,
+      ),
       "Mira",
     );
-    await typeInto(app, ".clip-prompt", "Mira opens an umbrella in the rain and smiles.");
-    await waitFor(() => clickButtonWithText(app, ".quick-clip-footer button", "Generate clip"), {
-      what: "the generate button",
-    });
-    await waitFor(() => clickButtonWithText(app, ".clip-layer button", "Confirm"), {
-      what: "the price confirmation",
-    });
+    await typeInto(
+      app,
+      ".clip-prompt",
+      "Mira opens an umbrella in the rain and smiles.",
+    );
+    await waitFor(
+      () =>
+        clickButtonWithText(app, ".quick-clip-footer button", "Generate clip"),
+      {
+        what: "the generate button",
+      },
+    );
+    await waitFor(
+      () => clickButtonWithText(app, ".clip-layer button", "Confirm"),
+      {
+        what: "the price confirmation",
+      },
+    );
     // The AI-consent question comes first on a fresh profile.
     await waitFor(
       async () =>
@@ -87,34 +137,60 @@ test(
         (await clickButtonWithText(app, "button", "Agree & Continue")),
       { what: "the clip to start" },
     );
-    await waitFor(() => app.run(`return !!document.querySelector(".clip-result");`), {
-      what: "the task view",
+    await waitFor(
+      () => app.run(`return !!document.querySelector(".clip-result");`),
+      {
+        what: "the task view",
+      },
+    );
+    const [started] = await app.service.requests({
+      method: "POST",
+      path: "/v1/tobrel/image-to-video",
     });
-    const [started] = await app.service.requests({ method: "POST", path: "/v1/tobrel/image-to-video" });
     const body = JSON.parse(started.body);
     assert.equal(body.prompt, "Mira opens an umbrella in the rain and smiles.");
     assert.equal(body.clipMode, "subject");
     assert.equal(body.castCharacterId, 611);
 
-    await waitFor(() => app.run(`return !!document.querySelector(".clip-result-video");`), {
-      what: "the finished clip",
-      timeoutMs: 30000,
+    await waitFor(
+      () => app.run(`return !!document.querySelector(".clip-result-video");`),
+      {
+        what: "the finished clip",
+        timeoutMs: 30000,
+      },
+    );
+    const { clipTasks } = await app.service.control("GET", "/state");
+    const reads = await app.service.requests({
+      method: "GET",
+      path: `/v1/tobrel/task/${clipTasks[0].id}`,
     });
-    const reads = await app.service.requests({ method: "GET", path: "/v1/tobrel/task/" });
     assert.ok(reads.length >= 2, `${reads.length} task reads`);
 
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-clip-"));
     const target = path.join(folder, "my clip.mp4");
-    await app.service.control("POST", "/dialogs", { path: target });
-    assert.ok(await clickButtonWithText(app, ".clip-result-actions button", "Save video"));
-    await waitFor(() => fs.existsSync(target) && fs.statSync(target).size > 1000, {
-      what: "the saved video",
-    });
-    const asked = await app.service.control("GET", "/dialogs");
+    await app.service.answerNextDialog(target);
+    assert.ok(
+      await clickButtonWithText(
+        app,
+        ".clip-result-actions button",
+        "Save video",
+      ),
+    );
+    await waitFor(
+      () => fs.existsSync(target) && fs.statSync(target).size > 1000,
+      {
+        what: "the saved video",
+      },
+    );
+    const asked = await app.service.dialogs();
     assert.equal(asked.at(-1).kind, "save");
     assert.equal(asked.at(-1).suggestedName, "Quick clip.mp4");
     const saved = fs.readFileSync(target);
-    assert.equal(saved.subarray(0, 4).toString("hex"), "1a45dfa3", "a WebM file");
+    assert.equal(
+      saved.subarray(0, 4).toString("hex"),
+      "1a45dfa3",
+      "a WebM file",
+    );
     fs.rmSync(folder, { recursive: true, force: true });
   },
   { timeoutMs: 90000 },
@@ -123,9 +199,12 @@ test(
 test("browse the showcase with the keyboard", async (app) => {
   await app.service.reset({ demo: true });
   await app.reload();
-  await waitFor(() => clickButtonWithText(app, "nav button, aside button", "Showcase"), {
-    what: "the showcase entry",
-  });
+  await waitFor(
+    () => clickButtonWithText(app, "nav button, aside button", "Showcase"),
+    {
+      what: "the showcase entry",
+    },
+  );
   await waitFor(() => showcaseTitle(app), { what: "the first sample" });
   const entries = await app.run(
     `return [...document.querySelectorAll(".showcase-entry strong")].map((e) => e.textContent);`,
@@ -133,33 +212,53 @@ test("browse the showcase with the keyboard", async (app) => {
   assert.ok(entries.length >= 5, entries.join(", "));
   assert.equal(await showcaseTitle(app), entries[0]);
 
+  // The keyboard goes to the page once the user has clicked into it.
+  await app.session.click(await app.session.find(".showcase-title"));
   // Arrow up on the first item stays; arrow down moves one item at a time.
   await pressKey(app, "ArrowUp");
   assert.equal(await showcaseTitle(app), entries[0]);
   for (const expected of entries.slice(1, 3)) {
     await pressKey(app, "ArrowDown");
-    await waitFor(async () => (await showcaseTitle(app)) === expected, { what: expected });
+    await waitFor(async () => (await showcaseTitle(app)) === expected, {
+      what: expected,
+    });
     // A slide blocks the next one for a moment; wait until it settles.
-    await waitFor(() => app.run(`return !document.querySelector(".showcase-media.is-forward");`));
+    await waitFor(() =>
+      app.run(`return !document.querySelector(".showcase-media.is-forward");`),
+    );
   }
   await pressKey(app, "ArrowUp");
-  await waitFor(async () => (await showcaseTitle(app)) === entries[1], { what: entries[1] });
+  await waitFor(async () => (await showcaseTitle(app)) === entries[1], {
+    what: entries[1],
+  });
 
   // "m" switches the shared sound on and off.
-  const soundLabel = () => app.run(`return document.querySelector(".showcase-sound")?.getAttribute("aria-pressed");`);
+  const soundLabel = () =>
+    app.run(
+      `return document.querySelector(".showcase-sound")?.getAttribute("aria-pressed");`,
+    );
   const before = await soundLabel();
   await pressKey(app, "m");
-  await waitFor(async () => (await soundLabel()) !== before, { what: "the sound switch" });
+  await waitFor(async () => (await soundLabel()) !== before, {
+    what: "the sound switch",
+  });
 
   // The series filter shows dramas only; their action asks to sign in while signed out.
   assert.ok(await clickButtonWithText(app, ".showcase-filter", "Series"));
   await waitFor(
     async () =>
-      (await app.run(`return [...document.querySelectorAll(".showcase-entry small")].every((e) => e.textContent === "Series");`)) === true,
+      (await app.run(
+        `return [...document.querySelectorAll(".showcase-entry small")].every((e) => e.textContent === "Series");`,
+      )) === true,
     { what: "the series filter" },
   );
-  assert.ok(await clickButtonWithText(app, ".showcase-actions button", "Cast Me"));
-  await waitFor(() => app.run(`return !!document.querySelector(".connection-sheet");`), {
-    what: "the sign-in sheet",
-  });
+  assert.ok(
+    await clickButtonWithText(app, ".showcase-actions button", "Cast Me"),
+  );
+  await waitFor(
+    () => app.run(`return !!document.querySelector(".connection-sheet");`),
+    {
+      what: "the sign-in sheet",
+    },
+  );
 });

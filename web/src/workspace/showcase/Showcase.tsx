@@ -256,7 +256,7 @@ export default function Showcase() {
             </button>
           ))}
         </div>
-        <button type="button" className="secondary-button" onClick={newClip}>
+        <button type="button" className="secondary-button showcase-new-clip" onClick={newClip}>
           <Icon name="plus" size={15} />
           {t("drama:clip.title")}
         </button>
