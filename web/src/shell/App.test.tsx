@@ -310,7 +310,7 @@ describe("App layers and restart", () => {
     expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
     const chooser = screen.getByRole("dialog", { name: "Choose how to shoot" });
     fireEvent.click(within(chooser).getByRole("button", { name: "Director mode" }));
-    expect(screen.getByRole("dialog", { name: "Not available yet" })).toBeTruthy();
+    expect(screen.getByRole("dialog", { name: "Director mode" })).toBeTruthy();
     fireEvent.keyDown(window, { key: "k", ctrlKey: true });
     expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
     expect(prepare?.()).toBe(false);

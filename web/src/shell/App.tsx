@@ -21,10 +21,12 @@ import {
   getProject,
   hasAccessToken,
   isDetailGenerating,
+  isSignedOutFailure,
   postAppAccountClose,
   projectFromCloud,
   projectFromDetail,
   SorvantaApiError,
+  type CreationRequest,
 } from "../api";
 import type { WorkspaceProject } from "../api/models";
 import type { ApiResult, AppInfo, PricesAndStyles } from "../api/types";
@@ -48,7 +50,9 @@ import { SessionGuard } from "./sessionGuard";
 import { Sidebar } from "./Sidebar";
 import { StatusLine, useStatusLine } from "./useStatusLine";
 import { useWindowDragRegions } from "./windowDrag";
+import { submitCreation as submitCreationWith } from "./submitCreation";
 import {
+  createLocalDraft,
   fallbackAppInfo,
   loadWorkspace,
   saveWorkspace,
@@ -57,6 +61,7 @@ import {
   type WorkspaceView,
 } from "./workspace";
 import {
+  adaptPlatformWording,
   ShellHostContext,
   type CodeMethod,
   type CreationPresets,
@@ -316,9 +321,10 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
 
   // Bound to this render's generation: a screen that hands back a 401 from a request it began
   // under an earlier session holds an earlier handler, and so can never sign out the current one.
+  // A native command that found no saved session at all means the same.
   const handleApiError = useCallback(
     (error: unknown) => {
-      if (error instanceof SorvantaApiError && error.code === 401) void forceSignOut(generation);
+      if (isSignedOutFailure(error)) void forceSignOut(generation);
     },
     [forceSignOut, generation],
   );
@@ -461,6 +467,47 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     [openDialog, closeDialogs],
   );
   const { requireAiConsent, answerAiConsent } = useAiConsent(setConsentOpen);
+
+  const submitCreation = useCallback(
+    (request: CreationRequest, idempotencyKey: string, isStillCurrent: () => boolean) =>
+      submitCreationWith(
+        {
+          guard,
+          generation,
+          requireAiConsent,
+          createDraft: (draft) =>
+            dispatch({ type: "create-project", project: createLocalDraft(draft, Date.now()) }),
+          showCreated: (detail) => {
+            const project = projectFromDetail(detail);
+            dispatch({ type: "upsert-project", project });
+            dispatch({ type: "select-project", projectId: project.id });
+            fastPollDeadline.current = Date.now() + fastPollWindow;
+            setDetailRefreshTick((tick) => tick + 1);
+          },
+          syncQuietly: () => void syncCloudProjects({ announce: false }),
+          closeForm: () => closeDialogs("creationForm"),
+          announce: (outcome) =>
+            showToast(
+              outcome === "draft"
+                ? adaptPlatformWording(t("toast.draft"), appInfo.platform)
+                : t(outcome === "deduped" ? "drama:create.dupBody" : "drama:common.generating"),
+            ),
+        },
+        request,
+        idempotencyKey,
+        isStillCurrent,
+      ),
+    [
+      guard,
+      generation,
+      requireAiConsent,
+      syncCloudProjects,
+      closeDialogs,
+      showToast,
+      t,
+      appInfo.platform,
+    ],
+  );
 
   // Sign-in handlers of the connection sheet.
   const onSendCode = useCallback(
@@ -724,6 +771,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       onError: handleApiError,
       onRequireAIConsent: requireAiConsent,
       answerAiConsent,
+      submitCreation,
       refreshProject,
       syncCloudProjects,
       signOut: () => void forceSignOut(generation),
@@ -765,6 +813,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       handleApiError,
       requireAiConsent,
       answerAiConsent,
+      submitCreation,
       refreshProject,
       syncCloudProjects,
       forceSignOut,

@@ -8,6 +8,8 @@ import {
   type ViewRow,
 } from "../ui";
 import { creationChooserRow } from "../workspace/chooser";
+import { creationFormRow } from "../workspace/creation";
+import { quickCastCreatorRow } from "../workspace/quick-cast-creator";
 import { quickClipRow } from "../workspace/quick-clip";
 import { showcaseRow } from "../workspace/showcase";
 import { productionSheetRow } from "../workspace/production-sheet";
@@ -60,7 +62,8 @@ export const screenRows: readonly ScreenRow[] = [
   ),
   pendingViewRow("castLibrary", (area) => area.view === "cast"),
   pendingViewRow("worksLibrary", (area) => area.view === "projects"),
-  pendingDialogRow("creationForm", false, ["palette"]),
+  creationFormRow,
+  quickCastCreatorRow,
   creationChooserRow,
   quickClipRow,
   pendingDialogRow("addEpisode", true, underWork),

@@ -1,5 +1,6 @@
 import { createContext, useContext, type ReactNode } from "react";
 import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
+import type { CreationRequest } from "../api/createProject";
 import type { AppInfo, ClipTask, PricesAndStyles } from "../api/types";
 
 export type WorkspaceView = "studio" | "projects" | "cast" | "showcase" | "academy";
@@ -87,6 +88,15 @@ export interface ShellHost extends ShellOpeners {
   onRequireAIConsent: () => Promise<boolean>;
   /** The AI-consent dialog's answer to everyone waiting in `onRequireAIConsent`. */
   answerAiConsent: (agreed: boolean) => void;
+  /**
+   * Creates a project (signed out: a local draft) under the idempotency key; false when nothing
+   * was done. `isStillCurrent` holds while the form that asked still waits for the answer.
+   */
+  submitCreation: (
+    request: CreationRequest,
+    idempotencyKey: string,
+    isStillCurrent: () => boolean,
+  ) => Promise<boolean>;
   /** Re-reads one cloud project (its remote id) and polls it for a while. */
   refreshProject: (remoteId: number) => Promise<void>;
   syncCloudProjects: (options?: { announce?: boolean }) => Promise<void>;

@@ -76,6 +76,13 @@ export function tierOfResolution(
   );
 }
 
+/** The catalogue's member prices of the three ways of creating. */
+export function creationPricesOf(catalog: QualityTierCatalog | null | undefined): CreationPrices {
+  const script = actionPriceOf(catalog, "script", false) ?? undefined;
+  const outline = actionPriceOf(catalog, "outline", false) ?? undefined;
+  return { auto: script, director: script, adapt: outline };
+}
+
 /** The fallback charge for this kind of creation. */
 export function fallbackPriceOf(
   prices: CreationPrices | null | undefined,

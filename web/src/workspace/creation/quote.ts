@@ -17,13 +17,17 @@ export function estimateParams(request: BudgetRequest, workflow: Workflow): Cost
   };
 }
 
-/** Everything the budget card's quote depends on; a new key asks the service again. */
+/**
+ * Everything a quote depends on; a new key asks the service again. The budget card always asks
+ * for the step-by-step workflow.
+ */
 export function estimateKey(
   request: BudgetRequest,
   catalog: QualityTierCatalog | null | undefined,
+  workflow: Workflow = "step",
 ): string {
   return JSON.stringify({
-    parameters: estimateParams(request, "step"),
+    parameters: estimateParams(request, workflow),
     discount: catalog?.memberDiscount ?? null,
     actions: catalog?.actions ?? null,
     tier: tierOfResolution(catalog, request.videoResolution) ?? null,

@@ -1,0 +1,259 @@
+import {
+  act,
+  cleanup,
+  configure,
+  fireEvent,
+  render,
+  screen,
+  waitFor,
+  within,
+} from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import type { CostEstimate, PricesAndStyles } from "../../api/types";
+import { initLocalization } from "../../i18n";
+import { ShellHostContext, type ShellHost } from "../../ui";
+import CreationForm from "./CreationForm";
+
+vi.mock("../../api", async (original) => ({
+  ...(await original<typeof import("../../api")>()),
+  getEpisodeCostEstimate: vi.fn(),
+  getUserInfo: vi.fn(),
+  getCollections: vi.fn(async () => []),
+  getCast: vi.fn(async () => ({ characters: [], limit: 20, tier: 3 })),
+  importDocument: vi.fn(),
+}));
+
+const api = await import("../../api");
+const estimate = vi.mocked(api.getEpisodeCostEstimate);
+const userInfo = vi.mocked(api.getUserInfo);
+const importDocument = vi.mocked(api.importDocument);
+
+configure({ asyncUtilTimeout: 5000 });
+
+const prices: PricesAndStyles = {
+  prices: {
+    tiers: [
+      {
+        tier: "standard",
+        provider: "p",
+        resolution: "480p",
+        businessResolution: "480p",
+        durations: [{ seconds: 5, credits: 6, memberCredits: 5 }],
+      },
+    ],
+    actions: {
+      script: { credits: 12, memberCredits: 10 },
+      outline: { credits: 9, memberCredits: 7 },
+      boardImage: { credits: 3, memberCredits: 2 },
+      characterImage: { credits: 5, memberCredits: 4 },
+    },
+  },
+  styles: { active: [] },
+};
+
+const quote = (fields: Partial<CostEstimate> = {}): CostEstimate => ({
+  estimate: 10,
+  listEstimate: 12,
+  media: false,
+  balance: 500,
+  sufficient: true,
+  precheck: true,
+  breakdown: [{ step: "script", credits: 10, unitList: 12, count: 1 }],
+  fullEpisode: { estimate: 58, listEstimate: 73 },
+  ...fields,
+});
+
+function deferred<T>() {
+  let resolve!: (value: T) => void;
+  const promise = new Promise<T>((done) => {
+    resolve = done;
+  });
+  return { promise, resolve };
+}
+
+function hostWith(change: Partial<ShellHost> = {}): ShellHost {
+  const base = {
+    connected: true,
+    sessionGeneration: 1,
+    prices,
+    creationPresets: {
+      serial: 1,
+      castCharacterId: null,
+      collectionId: null,
+      guided: false,
+      text: "",
+      mode: null,
+    },
+    onError: vi.fn(),
+    onRequireAIConsent: vi.fn(async () => true),
+    submitCreation: vi.fn(async () => true),
+    openAccount: vi.fn(),
+    ...change,
+  };
+  return base as unknown as ShellHost;
+}
+
+function renderForm(host: ShellHost) {
+  return render(
+    <ShellHostContext.Provider value={host}>
+      <CreationForm open onClose={vi.fn()} />
+    </ShellHostContext.Provider>,
+  );
+}
+
+const enabled = (element: HTMLElement) => !(element as HTMLButtonElement).disabled;
+const idea = () => screen.getByLabelText("Your idea");
+const typeIdea = (text: string) => fireEvent.change(idea(), { target: { value: text } });
+const action = () => screen.getByRole("button", { name: "Action!" });
+const layer = () => screen.queryByRole("dialog", { name: "Confirm this creation" });
+
+async function openLayer(host: ShellHost) {
+  renderForm(host);
+  typeIdea("A lighthouse keeper adopts a robot gull.");
+  await waitFor(() => expect(enabled(action())).toBe(true));
+  fireEvent.click(action());
+  await waitFor(() => expect(layer()).not.toBeNull());
+}
+
+beforeAll(async () => {
+  await initLocalization();
+});
+
+beforeEach(() => {
+  estimate.mockReset();
+  estimate.mockResolvedValue(quote());
+  userInfo.mockReset();
+  userInfo.mockResolvedValue({ account: 500 });
+});
+
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
+
+describe("CreationForm", () => {
+  it("confirms the quoted price and creates with the opening's key", async () => {
+    const host = hostWith();
+    await openLayer(host);
+    expect(screen.getByText("500 credits available")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Confirm" }));
+    await waitFor(() => expect(host.submitCreation).toHaveBeenCalledTimes(1));
+    const [request, key] = vi.mocked(host.submitCreation).mock.calls[0];
+    expect(request).toMatchObject({
+      idea: "A lighthouse keeper adopts a robot gull.",
+      workflow: "step",
+    });
+    expect(key).toMatch(/^desktop-/);
+  });
+
+  it("ends with formChanged and no layer when the idea is edited during the quote", async () => {
+    const host = hostWith();
+    renderForm(host);
+    typeIdea("First idea.");
+    await waitFor(() => expect(enabled(action())).toBe(true));
+    const pending = deferred<CostEstimate>();
+    estimate.mockReturnValueOnce(pending.promise);
+    fireEvent.click(action());
+    typeIdea("A different idea.");
+    await act(async () => pending.resolve(quote()));
+    await screen.findByText(
+      "Your story or settings changed. Review the updated budget and try again.",
+    );
+    expect(layer()).toBeNull();
+    expect(host.submitCreation).not.toHaveBeenCalled();
+  });
+
+  it("stops before creating when the quote at Confirm turns insufficient", async () => {
+    const host = hostWith();
+    await openLayer(host);
+    estimate.mockResolvedValueOnce(
+      quote({ sufficient: false, estimate: 70, balance: 65, fullEpisode: undefined }),
+    );
+    userInfo.mockResolvedValueOnce({ account: 65 });
+    fireEvent.click(screen.getByRole("button", { name: "Confirm" }));
+    await screen.findByText(
+      "This episode needs about 70 credits. You have 65. Nothing has been charged.",
+    );
+    expect(screen.getByRole("button", { name: "Get credits" })).toBeTruthy();
+    expect(host.submitCreation).not.toHaveBeenCalled();
+  });
+
+  it("offers the switch to step when the automatic run does not fit the balance", async () => {
+    userInfo.mockResolvedValue({ account: 50 });
+    estimate.mockResolvedValue(quote({ balance: 50 }));
+    const host = hostWith();
+    renderForm(host);
+    typeIdea("A robot gull learns to sing.");
+    fireEvent.click(screen.getByRole("radio", { name: /Run it for me/ }));
+    await waitFor(() => expect(enabled(action())).toBe(true));
+    fireEvent.click(action());
+    await screen.findByText(/This episode needs about 58 credits\. You have 50\./);
+    fireEvent.click(screen.getByRole("button", { name: "Switch to Step by step" }));
+    await screen.findByText(/Whole episode ≈ 58 credits; you have 50\..*about 8 more/);
+    expect(screen.getAllByRole("button", { name: "Get credits" })).toHaveLength(1);
+    expect(enabled(screen.getByRole("button", { name: "Confirm" }))).toBe(true);
+  });
+
+  it("keeps the key for an unchanged retry and renews it for an edited request", async () => {
+    const host = hostWith({
+      submitCreation: vi
+        .fn()
+        .mockRejectedValueOnce(new Error("SORVANTA_NETWORK_ERROR"))
+        .mockRejectedValueOnce(new Error("SORVANTA_NETWORK_ERROR"))
+        .mockResolvedValue(true),
+    });
+    await openLayer(host);
+    const confirm = () => fireEvent.click(screen.getByRole("button", { name: "Confirm" }));
+    confirm();
+    await screen.findByText("Network error, please retry");
+    confirm();
+    await waitFor(() => expect(host.submitCreation).toHaveBeenCalledTimes(2));
+    fireEvent.click(within(layer()!).getByRole("button", { name: "Cancel" }));
+    typeIdea("A robot gull learns to sing opera.");
+    await waitFor(() => expect(enabled(action())).toBe(true));
+    fireEvent.click(action());
+    await waitFor(() => expect(layer()).not.toBeNull());
+    confirm();
+    await waitFor(() => expect(host.submitCreation).toHaveBeenCalledTimes(3));
+    const keys = vi.mocked(host.submitCreation).mock.calls.map((call) => call[1]);
+    expect(keys[1]).toBe(keys[0]);
+    expect(keys[2]).not.toBe(keys[0]);
+    expect(host.onError).toHaveBeenCalledTimes(2);
+  });
+
+  it("drops an imported document that expired while the layer was open", async () => {
+    importDocument.mockResolvedValue({
+      docId: "doc-1",
+      fileName: "harbour.txt",
+      chapters: [{ idx: 1, title: "Arrival", charCount: 1200 }],
+      totalChars: 1200,
+      suggestedMapping: [[1]],
+      expiresIn: 1800,
+    });
+    const host = hostWith();
+    renderForm(host);
+    fireEvent.click(screen.getByRole("radio", { name: /Adapt a story/ }));
+    fireEvent.click(screen.getByRole("button", { name: "Choose a file" }));
+    await screen.findByText("harbour.txt");
+    const start = screen.getByRole("button", { name: "Start Adapting" });
+    await waitFor(() => expect(enabled(start)).toBe(true));
+    fireEvent.click(start);
+    await waitFor(() => expect(layer()).not.toBeNull());
+    const later = Date.now() + 3_600_000;
+    vi.spyOn(Date, "now").mockReturnValue(later);
+    fireEvent.click(screen.getByRole("button", { name: "Confirm" }));
+    await screen.findByText("Network hiccup — please try again.");
+    expect(screen.queryByText("harbour.txt")).toBeNull();
+    expect(host.submitCreation).not.toHaveBeenCalled();
+  });
+
+  it("makes a local draft while signed out, without prices or quotes", async () => {
+    const host = hostWith({ connected: false });
+    renderForm(host);
+    typeIdea("A robot gull learns to sing.");
+    fireEvent.click(screen.getByRole("button", { name: "Create draft" }));
+    await waitFor(() => expect(host.submitCreation).toHaveBeenCalledTimes(1));
+    expect(estimate).not.toHaveBeenCalled();
+    expect(screen.getByText("Saved locally first. No generation or credits yet.")).toBeTruthy();
+  });
+});

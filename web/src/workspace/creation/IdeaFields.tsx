@@ -1,0 +1,190 @@
+import type { RefObject } from "react";
+import { Icon } from "../../ui";
+import { DocumentPanel } from "./DocumentPanel";
+import { charCount, ideaLimit, notesTooLong, offersFormatChoice } from "./formModel";
+import { sources, storySparks, structures } from "./options";
+import type { CreationFormModel } from "./useCreationForm";
+
+interface IdeaFieldsProps {
+  form: CreationFormModel;
+  ideaRef: RefObject<HTMLTextAreaElement | null>;
+}
+
+/** The director face's story: where it comes from, the idea or notes, and its structure. */
+export function IdeaFields({ form, ideaRef }: IdeaFieldsProps) {
+  const { t, state } = form;
+  const novel = state.source === "novel";
+  return (
+    <>
+      <fieldset className="creation-group">
+        <legend className="creation-label">{t("drama:create.sourceLabel")}</legend>
+        <div className="creation-segments" role="radiogroup">
+          {sources.map((source) => (
+            <button
+              key={source.value}
+              type="button"
+              role="radio"
+              aria-checked={state.source === source.value}
+              className={
+                state.source === source.value ? "creation-chip is-active" : "creation-chip"
+              }
+              onClick={() => form.chooseSource(source.value)}
+            >
+              <Icon name={source.icon} size={15} />
+              {t(source.labelKey)}
+            </button>
+          ))}
+        </div>
+      </fieldset>
+      {novel && <DocumentPanel form={form} />}
+      <IdeaField form={form} ideaRef={ideaRef} />
+      {!novel && (
+        <div className="creation-sparks" aria-label={t("drama:create.sparksLabel")} role="group">
+          <span className="creation-label">{t("drama:create.sparksLabel")}</span>
+          {storySparks.map((spark) => (
+            <button
+              key={spark}
+              type="button"
+              className="creation-chip is-small"
+              onClick={() => form.applySpark(t(`drama:create.sparkPrompts.${spark}`))}
+            >
+              {t(`drama:create.sparks.${spark}`)}
+            </button>
+          ))}
+        </div>
+      )}
+      {offersFormatChoice(state) && (
+        <fieldset className="creation-group">
+          <legend className="creation-label">{t("drama:create.formatHintLead")}</legend>
+          <div className="creation-segments" role="radiogroup">
+            {(["standalone", "serial"] as const).map((format) => (
+              <button
+                key={format}
+                type="button"
+                role="radio"
+                aria-checked={state.selectedFormat === format}
+                className={
+                  state.selectedFormat === format ? "creation-chip is-active" : "creation-chip"
+                }
+                onClick={() => form.update({ selectedFormat: format })}
+              >
+                {t(
+                  format === "serial"
+                    ? "drama:create.formatSerial"
+                    : "drama:create.formatStandalone",
+                )}
+              </button>
+            ))}
+          </div>
+        </fieldset>
+      )}
+      {!novel && (
+        <fieldset className="creation-group">
+          <legend className="creation-label">{t("drama:create.structureLabel")}</legend>
+          <div className="creation-segments" role="radiogroup">
+            {structures.map((structure) => (
+              <button
+                key={structure.value}
+                type="button"
+                role="radio"
+                aria-checked={state.structure === structure.value}
+                className={
+                  state.structure === structure.value ? "creation-chip is-active" : "creation-chip"
+                }
+                onClick={() =>
+                  form.update(
+                    structure.value === "oneshot"
+                      ? { structure: "oneshot", useCast: false }
+                      : { structure: "interactive" },
+                  )
+                }
+              >
+                {t(structure.labelKey)}
+              </button>
+            ))}
+          </div>
+        </fieldset>
+      )}
+    </>
+  );
+}
+
+/** The idea (or the adaptation notes) with its counter, limit and the Enhance button. */
+export function IdeaField({ form, ideaRef }: IdeaFieldsProps) {
+  const { t, state } = form;
+  const novel = state.source === "novel";
+  const tooLong = notesTooLong(state);
+  const count = charCount(state.idea);
+  const number = (value: number) => value.toLocaleString(form.locale);
+  const canPolish =
+    form.connected && !form.busy.polishing && Array.from(state.idea.trim()).length >= 4;
+  const label = novel
+    ? t("drama:create.notesLabel")
+    : form.guided
+      ? t("drama:firstShot.sceneTitle")
+      : t("drama:create.ideaLabel");
+  const placeholder = novel
+    ? t("drama:create.notesPlaceholder")
+    : form.guided
+      ? state.genre
+        ? t(`drama:genre.items.${state.genre}.placeholder`)
+        : t("drama:create.ideaPlaceholder")
+      : t("drama:create.ideaPlaceholder");
+  return (
+    <div className="creation-idea">
+      <label className="creation-label" htmlFor="creation-idea">
+        {label}
+      </label>
+      <textarea
+        id="creation-idea"
+        ref={ideaRef}
+        className="creation-textarea"
+        rows={form.guided ? 3 : 5}
+        value={state.idea}
+        placeholder={placeholder}
+        aria-invalid={tooLong || undefined}
+        aria-describedby="creation-idea-line"
+        onChange={(event) => form.setIdea(event.target.value)}
+      />
+      <div className="creation-idea-tools">
+        {novel ? (
+          <p
+            id="creation-idea-line"
+            className={tooLong ? "creation-alert" : "creation-help"}
+            role={tooLong ? "alert" : undefined}
+          >
+            {tooLong
+              ? t("desktop:novelImport.requirementsTooLong", { count: number(ideaLimit) })
+              : t("desktop:novelImport.requirementsHelp", { count: number(ideaLimit) })}
+          </p>
+        ) : (
+          <p id="creation-idea-line" className="creation-notice" role="status">
+            {form.notice}
+          </p>
+        )}
+        <span className={tooLong ? "creation-counter is-over" : "creation-counter"}>
+          {number(count)}/{number(ideaLimit)}
+        </span>
+      </div>
+      {!novel && (
+        <div className="creation-polish">
+          <button
+            type="button"
+            className="secondary-button"
+            disabled={!canPolish}
+            onClick={() => void form.polish()}
+          >
+            <Icon name="spark" size={15} />
+            {t("drama:clip.polish")}
+            <span className="creation-free">{t("drama:clip.polishFree")}</span>
+          </button>
+          {form.canRestore && (
+            <button type="button" className="secondary-button" onClick={form.restoreIdea}>
+              {t("drama:create.restoreIdea")}
+            </button>
+          )}
+        </div>
+      )}
+    </div>
+  );
+}

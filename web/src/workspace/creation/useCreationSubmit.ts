@@ -1,0 +1,327 @@
+import { useCallback, useState } from "react";
+import { errorMessageKey, getEpisodeCostEstimate, type CreationRequest } from "../../api";
+import type { CostEstimate } from "../../api/types";
+import {
+  budgetVerdict,
+  creationPricesOf,
+  fallbackPriceOf,
+  localEpisodeBudget,
+  mergeQuotedBudget,
+  serverPrecheckOf,
+  type BudgetRequest,
+  type EpisodeBudget,
+  type ServerPrecheck,
+} from "./budget";
+import { isReady, notesTooLong } from "./formModel";
+import { estimateKey, estimateParams, refreshBalance } from "./quote";
+import type { CreationFormModel } from "./useCreationForm";
+
+/** The open confirmation layer. */
+export interface BudgetConfirmation {
+  brief: CreationRequest;
+  budget: EpisodeBudget;
+  balance: number | null;
+  balanceFresh: boolean;
+  serverPrecheck: ServerPrecheck;
+  /** The request's JSON when the layer was made; any other request closes it. */
+  formKey: string;
+}
+
+export function budgetRequestOf(request: CreationRequest): BudgetRequest {
+  return {
+    mode: request.mode ?? "interactive",
+    workflow: request.workflow ?? "step",
+    artStyle: request.artStyle,
+    episodeLength: request.episodeLength ?? "short",
+    videoResolution: request.videoResolution ?? "480p",
+  };
+}
+
+const nonNegative = (value: unknown): value is number =>
+  typeof value === "number" && Number.isFinite(value) && value >= 0;
+
+/** A quote, or null when the service did not give one in time. */
+function quoteFor(request: CreationRequest, workflow: "step" | "auto") {
+  return getEpisodeCostEstimate(estimateParams(budgetRequestOf(request), workflow)).catch(
+    () => null,
+  );
+}
+
+/**
+ * The primary button and the confirmation layer: a fresh quote and balance before the layer
+ * opens, and again before Confirm creates, so that nothing is charged on figures for another
+ * request.
+ */
+export function useCreationSubmit(
+  form: CreationFormModel,
+  cardQuote: CostEstimate | null,
+  quoteCache: Map<string, CostEstimate>,
+  focusIdea: () => void,
+) {
+  const { t, host, state, request, formKey, latestKey, busy, setBusy, setError } = form;
+  const [layer, setConfirmation] = useState<BudgetConfirmation | null>(null);
+  // The layer belongs to one request: an edit closes it.
+  const confirmation = layer?.formKey === formKey ? layer : null;
+  const [layerError, setLayerError] = useState("");
+  const changed = useCallback((key: string) => latestKey.current !== key, [latestKey]);
+  const formChanged = t("desktop:episodeBudget.formChanged");
+
+  const localBudgetOf = useCallback(
+    (brief: CreationRequest) => {
+      const budgetRequest = budgetRequestOf(brief);
+      const fallback = fallbackPriceOf(creationPricesOf(form.catalog), budgetRequest);
+      return localEpisodeBudget(budgetRequest, form.catalog, fallback);
+    },
+    [form.catalog],
+  );
+
+  /** The imported document may have expired while the user read the budget. */
+  const documentExpired = useCallback(() => {
+    if (!state.document || state.document.expiresAt > Date.now()) return false;
+    setConfirmation(null);
+    setError(t("drama:common.netRetry"));
+    form.dropDocument();
+    return true;
+  }, [state.document, setError, t, form]);
+
+  const failWith = useCallback(
+    (failure: unknown, show: (text: string) => void) => {
+      const message = errorMessageKey(failure, "drama:common.netRetry");
+      show(t(message.key, message.values));
+      host.onError(failure);
+    },
+    [t, host],
+  );
+
+  /** Hands the request to the root; the key stays while the same request is retried. */
+  const create = useCallback(
+    async (brief: CreationRequest, key: string, isCurrent: () => boolean) => {
+      const created = await host.submitCreation(brief, form.keyFor(key), isCurrent);
+      if (created === false || !isCurrent()) return;
+      form.update({ idea: "", document: null, mapping: { episodes: [], lengths: [] } });
+      setConfirmation(null);
+      form.renewKey();
+    },
+    [form, host],
+  );
+
+  const rememberBalance = useCallback(
+    (fresh: number | null, quote: CostEstimate | null, previous: number | null) => {
+      const balance = fresh ?? (nonNegative(quote?.balance) ? quote.balance : null) ?? previous;
+      if (nonNegative(balance)) form.setBalance(balance);
+      return {
+        balance,
+        balanceFresh: fresh !== null || nonNegative(quote?.balance),
+      };
+    },
+    [form],
+  );
+
+  const openLayer = useCallback(
+    (brief: CreationRequest, key: string, quote: CostEstimate | null, local: EpisodeBudget) => {
+      const budgetRequest = budgetRequestOf(brief);
+      if (quote)
+        quoteCache.set(estimateKey(budgetRequest, form.catalog, budgetRequest.workflow), quote);
+      return {
+        brief,
+        budget: mergeQuotedBudget(quote, budgetRequest.mode, local),
+        serverPrecheck: quote ? serverPrecheckOf(quote) : ({ kind: "unknown" } as const),
+        formKey: key,
+      };
+    },
+    [quoteCache, form.catalog],
+  );
+
+  const quoteAndConfirm = useCallback(
+    async (brief: CreationRequest, key: string, isCurrent: () => boolean) => {
+      setBusy((flags) => ({ ...flags, quoting: true }));
+      const [quote, fresh] = await Promise.all([
+        quoteFor(brief, budgetRequestOf(brief).workflow),
+        refreshBalance(),
+      ]);
+      if (!isCurrent()) return;
+      setBusy((flags) => ({ ...flags, quoting: false }));
+      if (changed(key)) {
+        setError(formChanged);
+        return;
+      }
+      const local = localBudgetOf(brief);
+      const layer = openLayer(brief, key, quote, local);
+      if (!quote) layer.budget = mergeQuotedBudget(cardQuote, budgetRequestOf(brief).mode, local);
+      setLayerError("");
+      setConfirmation({ ...layer, ...rememberBalance(fresh, quote, form.balance) });
+    },
+    [
+      setBusy,
+      changed,
+      setError,
+      formChanged,
+      localBudgetOf,
+      openLayer,
+      cardQuote,
+      rememberBalance,
+      form.balance,
+    ],
+  );
+
+  const anyBusy = busy.quoting || busy.creating || busy.parsing || busy.polishing;
+
+  const submit = useCallback(async () => {
+    if (form.guided && form.step !== 2) return;
+    if (busy.quoting || busy.creating) return;
+    if (!isReady(state, form)) {
+      focusIdea();
+      return;
+    }
+    if (documentExpired()) return;
+    if (notesTooLong(state) || busy.parsing || busy.polishing) return;
+    const brief = request;
+    const key = formKey;
+    const isCurrent = form.currentTest();
+    setError("");
+    if (!form.connected) {
+      setBusy((flags) => ({ ...flags, creating: true }));
+      try {
+        await create(brief, key, isCurrent);
+      } catch (failure) {
+        if (isCurrent()) failWith(failure, setError);
+      } finally {
+        if (isCurrent()) setBusy((flags) => ({ ...flags, creating: false }));
+      }
+      return;
+    }
+    await quoteAndConfirm(brief, key, isCurrent);
+  }, [
+    form,
+    busy,
+    state,
+    request,
+    formKey,
+    focusIdea,
+    documentExpired,
+    setError,
+    setBusy,
+    create,
+    failWith,
+    quoteAndConfirm,
+  ]);
+
+  const closeLayer = useCallback(() => {
+    if (busy.creating || busy.quoting) return;
+    setConfirmation(null);
+  }, [busy]);
+
+  const confirm = useCallback(async () => {
+    const layer = confirmation;
+    if (!layer || busy.creating || busy.quoting) return;
+    if (changed(layer.formKey)) {
+      setConfirmation(null);
+      setError(formChanged);
+      return;
+    }
+    if (documentExpired()) return;
+    const isCurrent = form.currentTest();
+    const stop = () => setBusy((flags) => ({ ...flags, creating: false }));
+    setBusy((flags) => ({ ...flags, creating: true }));
+    setLayerError("");
+    try {
+      if (!(await host.onRequireAIConsent())) {
+        if (isCurrent()) stop();
+        return;
+      }
+      if (!isCurrent()) return;
+      const workflow = budgetRequestOf(layer.brief).workflow;
+      const [quote, fresh] = await Promise.all([quoteFor(layer.brief, workflow), refreshBalance()]);
+      if (!isCurrent()) return;
+      if (changed(layer.formKey)) {
+        stop();
+        setConfirmation(null);
+        setError(formChanged);
+        return;
+      }
+      const rebuilt: BudgetConfirmation = {
+        ...layer,
+        budget: mergeQuotedBudget(quote, budgetRequestOf(layer.brief).mode, layer.budget),
+        serverPrecheck: quote ? serverPrecheckOf(quote) : layer.serverPrecheck,
+        ...rememberBalance(fresh, quote, layer.balance),
+      };
+      setConfirmation(rebuilt);
+      const verdict = budgetVerdict(
+        rebuilt.budget,
+        workflow,
+        rebuilt.balance,
+        rebuilt.serverPrecheck,
+      );
+      if (verdict.insufficient) {
+        stop();
+        return;
+      }
+      await create(layer.brief, layer.formKey, isCurrent);
+    } catch (failure) {
+      if (isCurrent()) failWith(failure, setLayerError);
+    }
+    if (isCurrent()) stop();
+  }, [
+    confirmation,
+    busy,
+    changed,
+    documentExpired,
+    form,
+    setBusy,
+    setError,
+    formChanged,
+    host,
+    rememberBalance,
+    create,
+    failWith,
+  ]);
+
+  const switchToStep = useCallback(async () => {
+    const layer = confirmation;
+    if (!layer || busy.creating || busy.quoting) return;
+    if (changed(layer.formKey)) {
+      setConfirmation(null);
+      setError(formChanged);
+      return;
+    }
+    const brief: CreationRequest = { ...layer.brief, workflow: "step" };
+    const key = JSON.stringify(brief);
+    form.update({ workflow: "step" });
+    setConfirmation(null);
+    const isCurrent = form.currentTest();
+    setBusy((flags) => ({ ...flags, quoting: true }));
+    const [quote, fresh] = await Promise.all([quoteFor(brief, "step"), refreshBalance()]);
+    if (!isCurrent()) return;
+    setBusy((flags) => ({ ...flags, quoting: false }));
+    if (changed(key)) {
+      setError(formChanged);
+      return;
+    }
+    setLayerError("");
+    setConfirmation({
+      ...openLayer(brief, key, quote, layer.budget),
+      ...rememberBalance(fresh, quote, form.balance),
+    });
+  }, [
+    confirmation,
+    busy,
+    changed,
+    setError,
+    formChanged,
+    form,
+    setBusy,
+    openLayer,
+    rememberBalance,
+  ]);
+
+  return {
+    confirmation,
+    layerError,
+    anyBusy,
+    submit,
+    confirm,
+    closeLayer,
+    switchToStep,
+    localBudgetOf,
+  };
+}
