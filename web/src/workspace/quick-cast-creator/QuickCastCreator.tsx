@@ -1,0 +1,312 @@
+import { useRef, useState, type RefObject } from "react";
+import { useTranslation } from "react-i18next";
+import { currentApiLanguage } from "../../i18n";
+import { errorMessageKey, postCast, uploadImage } from "../../api";
+import type { CastCharacter } from "../../api/types";
+import {
+  Button,
+  Dialog,
+  Icon,
+  IconButton,
+  httpsUrl,
+  useShellHost,
+  type RegistryDialogProps,
+} from "../../ui";
+import type { QuickCastArgs, QuickCastPhoto } from "./index";
+import "./quickCastCreator.css";
+
+const maxPhotos = 3;
+const ages = ["teen", "youth", "adult", "mid", "senior"] as const;
+
+type Busy = "" | "photo" | "save";
+
+/**
+ * A compact dialog that makes a cast character from at least one photo. Every opening (and a new
+ * starting photo) starts from empty fields.
+ */
+export default function QuickCastCreator({
+  open,
+  onClose,
+  args,
+}: RegistryDialogProps<QuickCastArgs>) {
+  const { t } = useTranslation();
+  const [busy, setBusy] = useState<Busy>("");
+  const [consentOpen, setConsentOpen] = useState(false);
+  const nameRef = useRef<HTMLInputElement>(null);
+  const close = () => {
+    if (busy) return;
+    if (consentOpen) setConsentOpen(false);
+    else onClose();
+  };
+  return (
+    <Dialog
+      open={open}
+      onClose={close}
+      closeOnBackdrop={!busy}
+      layer="cast-editor"
+      className="modal-dialog quick-cast-creator"
+      kicker={t("drama:clip.subjectTitle")}
+      title={t("drama:cast.create.title")}
+      description={t("drama:cast.create.photoGuide.title")}
+      initialFocus={nameRef}
+    >
+      <CreatorBody
+        key={args?.initialPhoto?.url ?? ""}
+        args={args}
+        busy={busy}
+        setBusy={setBusy}
+        consentOpen={consentOpen}
+        setConsentOpen={setConsentOpen}
+        onClose={onClose}
+        nameRef={nameRef}
+      />
+    </Dialog>
+  );
+}
+
+interface CreatorBodyProps {
+  args?: QuickCastArgs;
+  busy: Busy;
+  setBusy: (busy: Busy) => void;
+  consentOpen: boolean;
+  setConsentOpen: (open: boolean) => void;
+  onClose: () => void;
+  nameRef: RefObject<HTMLInputElement | null>;
+}
+
+function CreatorBody({
+  args,
+  busy,
+  setBusy,
+  consentOpen,
+  setConsentOpen,
+  onClose,
+  nameRef,
+}: CreatorBodyProps) {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const [name, setName] = useState("");
+  const [description, setDescription] = useState("");
+  const [kind, setKind] = useState<"human" | "pet">("human");
+  const [gender, setGender] = useState<"female" | "male">("female");
+  const [age, setAge] = useState<string>("adult");
+  const [photos, setPhotos] = useState<QuickCastPhoto[]>(
+    args?.initialPhoto ? [args.initialPhoto] : [],
+  );
+  const [error, setError] = useState("");
+  const pet = kind === "pet";
+
+  const fail = (failure: unknown, fallback: string) => {
+    const message = errorMessageKey(failure, fallback);
+    setError(t(message.key, message.values));
+    host.onError(failure);
+  };
+
+  const addPhoto = async () => {
+    if (busy || photos.length >= maxPhotos) return;
+    setConsentOpen(false);
+    setBusy("photo");
+    setError("");
+    try {
+      const upload = await uploadImage();
+      if (upload && typeof upload.url === "string") {
+        const added = { fileName: upload.fileName, url: upload.url };
+        setPhotos((current) => [...current, added].slice(0, maxPhotos));
+      }
+    } catch (failure) {
+      fail(failure, "drama:cast.create.photoError");
+    } finally {
+      setBusy("");
+    }
+  };
+
+  const create = async () => {
+    if (busy) return;
+    const trimmed = name.trim();
+    if (!trimmed) {
+      setError(t("drama:cast.create.needName"));
+      nameRef.current?.focus();
+      return;
+    }
+    if (photos.length === 0) {
+      setError(t("drama:cast.create.needPhoto"));
+      return;
+    }
+    if (!(await host.onRequireAIConsent())) return;
+    setBusy("save");
+    setError("");
+    try {
+      const { character } = await postCast({
+        age,
+        description: description.trim(),
+        gender: pet ? undefined : gender,
+        kind,
+        lang: currentApiLanguage(),
+        name: trimmed,
+        referenceImageUrls: photos.map((photo) => photo.url),
+      });
+      setBusy("");
+      args?.onCreated?.(character as CastCharacter);
+      // A second press would make the same character twice: the creator is done.
+      onClose();
+    } catch (failure) {
+      fail(failure, "drama:cast.create.failed");
+      setBusy("");
+    }
+  };
+
+  if (consentOpen) {
+    return (
+      <div className="quick-cast-consent" role="group" aria-label={t("drama:cast.consent.text")}>
+        <h3>
+          {pet ? t("drama:cast.create.petGuide.title") : t("drama:cast.create.photoGuide.title")}
+        </h3>
+        <p>
+          {pet
+            ? t("drama:cast.create.petPhotoNote")
+            : t("drama:cast.create.photoGuide.realisticLimit")}
+        </p>
+        <p className="quick-cast-consent-line">{t("drama:cast.consent.text")}</p>
+        <div className="quick-cast-actions">
+          <Button onClick={() => setConsentOpen(false)}>{t("drama:common.cancel")}</Button>
+          <Button variant="primary" onClick={() => void addPhoto()}>
+            {t("drama:clip.photoConsentAgree")}
+          </Button>
+        </div>
+      </div>
+    );
+  }
+
+  return (
+    <div className="quick-cast-body">
+      <div className="quick-cast-kinds" role="radiogroup">
+        {(["human", "pet"] as const).map((value) => (
+          <button
+            key={value}
+            type="button"
+            role="radio"
+            aria-checked={kind === value}
+            className={kind === value ? "quick-cast-chip is-active" : "quick-cast-chip"}
+            disabled={busy !== ""}
+            onClick={() => setKind(value)}
+          >
+            {t(`drama:cast.create.kind.${value}`)}
+          </button>
+        ))}
+      </div>
+      <div className="quick-cast-photos">
+        {photos.map((photo, index) => {
+          const picture = httpsUrl(photo.url);
+          return (
+            <figure key={`${photo.url}-${index}`} className="quick-cast-photo">
+              {picture ? <img src={picture} alt={photo.fileName} /> : <Icon name="image" />}
+              <IconButton
+                icon="x"
+                size={14}
+                label={t("drama:cast.create.removePhoto")}
+                disabled={busy !== ""}
+                onClick={() => setPhotos((current) => current.filter((_, at) => at !== index))}
+              />
+            </figure>
+          );
+        })}
+        {photos.length < maxPhotos && (
+          <button
+            type="button"
+            className="quick-cast-add"
+            disabled={busy !== ""}
+            onClick={() => setConsentOpen(true)}
+          >
+            <Icon name="plus" size={18} />
+            {busy === "photo"
+              ? t("drama:cast.create.uploadingProgress", {
+                  current: photos.length + 1,
+                  total: maxPhotos,
+                })
+              : t("drama:cast.create.photoCta")}
+          </button>
+        )}
+      </div>
+      <p className="quick-cast-help">
+        {t("drama:cast.create.photoCount", { n: photos.length })} ·{" "}
+        {pet ? t("drama:cast.create.petGuide.quality") : t("drama:cast.create.photoGuide.quality")}
+      </p>
+      <label className="quick-cast-field">
+        <span>{t("drama:cast.create.nameLabel")}</span>
+        <input
+          ref={nameRef}
+          value={name}
+          maxLength={64}
+          disabled={busy !== ""}
+          onChange={(event) => setName(event.target.value)}
+        />
+      </label>
+      <label className="quick-cast-field">
+        <span>{t("drama:cast.create.descLabel")}</span>
+        <textarea
+          rows={3}
+          value={description}
+          maxLength={600}
+          disabled={busy !== ""}
+          placeholder={
+            pet
+              ? t("drama:cast.create.descPlaceholderPet")
+              : t("drama:cast.create.descPlaceholderHuman")
+          }
+          onChange={(event) => setDescription(event.target.value)}
+        />
+      </label>
+      {!pet && (
+        <div className="quick-cast-row">
+          <label className="quick-cast-field">
+            <span>{t("drama:cast.create.genderLabel")}</span>
+            <select
+              value={gender}
+              disabled={busy !== ""}
+              onChange={(event) => setGender(event.target.value as "female" | "male")}
+            >
+              <option value="female">{t("drama:cast.create.gender.female")}</option>
+              <option value="male">{t("drama:cast.create.gender.male")}</option>
+            </select>
+          </label>
+          <label className="quick-cast-field">
+            <span>{t("drama:cast.create.ageLabel")}</span>
+            <select
+              value={age}
+              disabled={busy !== ""}
+              onChange={(event) => setAge(event.target.value)}
+            >
+              {ages.map((value) => (
+                <option key={value} value={value}>
+                  {t(`drama:cast.create.ages.${value}`)}
+                </option>
+              ))}
+            </select>
+          </label>
+        </div>
+      )}
+      {error && (
+        <p className="quick-cast-error" role="alert">
+          {error}
+        </p>
+      )}
+      <footer className="quick-cast-footer">
+        <span className="quick-cast-help">{t("drama:cast.card.drawingEta")}</span>
+        <div className="quick-cast-actions">
+          <Button disabled={busy !== ""} onClick={onClose}>
+            {t("drama:common.cancel")}
+          </Button>
+          <Button
+            variant="primary"
+            busy={busy === "save"}
+            disabled={busy === "photo"}
+            busyLabel={t("drama:common.generating")}
+            onClick={() => void create()}
+          >
+            {t("drama:cast.create.submitPersona")}
+          </Button>
+        </div>
+      </footer>
+    </div>
+  );
+}
