@@ -88,6 +88,11 @@ export default {
     common: {
       play: "Abspielen",
     },
+    cast: {
+      card: {
+        drawing: "Wird gezeichnet…",
+      },
+    },
     errors: {
       castPending:
         "Das Porträt des Darstellers wird noch gezeichnet. Warte kurz und versuch es dann erneut.",

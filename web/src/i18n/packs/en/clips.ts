@@ -82,6 +82,11 @@ export default {
     common: {
       play: "Play",
     },
+    cast: {
+      card: {
+        drawing: "Sketching…",
+      },
+    },
     errors: {
       castPending: "The actor's portrait is still being drawn. Wait a moment and try again.",
     },

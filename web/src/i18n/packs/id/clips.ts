@@ -86,6 +86,11 @@ export default {
     common: {
       play: "Putar",
     },
+    cast: {
+      card: {
+        drawing: "Sedang digambar…",
+      },
+    },
     errors: {
       castPending: "Potret aktor masih digambar. Tunggu sebentar lalu coba lagi.",
     },

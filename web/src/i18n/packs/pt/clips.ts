@@ -84,6 +84,11 @@ export default {
     common: {
       play: "Reproduzir",
     },
+    cast: {
+      card: {
+        drawing: "Desenhando…",
+      },
+    },
     errors: {
       castPending:
         "O retrato do ator ainda está sendo desenhado. Aguarde um pouco e tente de novo.",
