@@ -1,3 +1,4 @@
+import { useRef } from "react";
 import { useTranslation } from "react-i18next";
 import { Button, Dialog } from "../../ui";
 import { budgetVerdict } from "./budget";
@@ -24,6 +25,7 @@ export function ConfirmLayer({
   onGetCredits,
 }: ConfirmLayerProps) {
   const { t } = useTranslation();
+  const firstButton = useRef<HTMLButtonElement>(null);
   const { budget, balance, serverPrecheck, brief } = confirmation;
   const workflow = brief.workflow === "auto" ? "auto" : "step";
   const verdict = budgetVerdict(budget, workflow, balance, serverPrecheck);
@@ -58,6 +60,7 @@ export function ConfirmLayer({
       layer="work-sheet"
       className="modal-dialog creation-confirm"
       title={t("desktop:episodeBudget.confirmTitle")}
+      initialFocus={firstButton}
     >
       <div className="creation-confirm-body">
         <dl>
@@ -104,9 +107,15 @@ export function ConfirmLayer({
         )}
       </div>
       <footer className="creation-form-actions">
-        <Button disabled={creating} onClick={onCancel}>
+        <button
+          ref={firstButton}
+          type="button"
+          className="secondary-button"
+          disabled={creating}
+          onClick={onCancel}
+        >
           {t("drama:common.cancel")}
-        </Button>
+        </button>
         {verdict.insufficient ? (
           onGetCredits && (
             <Button variant="primary" onClick={onGetCredits}>
