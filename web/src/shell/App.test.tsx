@@ -253,10 +253,12 @@ describe("App main area", () => {
             progress: { percent: 10, generating: false },
           }),
       });
-      render(<App />);
+      const { container } = render(<App />);
       await within(rail()).findByText("Harbor Lights Detail");
-      expect(screen.queryAllByRole("region", { name: "Harbor Lights Detail" })).toHaveLength(
-        showsProject ? 1 : 0,
+      await waitFor(() =>
+        expect(container.querySelectorAll("main.outline-review")).toHaveLength(
+          showsProject ? 1 : 0,
+        ),
       );
       expect(
         screen.queryAllByRole("heading", { level: 1, name: "Choose how to shoot" }),

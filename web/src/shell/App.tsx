@@ -462,6 +462,15 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     [generation, guard, handleApiError],
   );
 
+  // A read of the selected project's detail on request; one that is already running answers it.
+  const refreshDetail = useCallback(() => {
+    if (!guard.isCurrent(generation) || selectedProject?.remoteId == null) return;
+    const current = projectDetailState;
+    if (current?.projectId === selectedProject.id && current.state === "loading") return;
+    setProjectDetailState({ projectId: selectedProject.id, state: "loading" });
+    setDetailRefreshTick((tick) => tick + 1);
+  }, [guard, generation, selectedProject, projectDetailState]);
+
   const setConsentOpen = useCallback(
     (open: boolean) => (open ? openDialog("aiConsent") : closeDialogs("aiConsent")),
     [openDialog, closeDialogs],
@@ -730,7 +739,13 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     return () => window.removeEventListener("keydown", onKey);
   }, [togglePalette, openCreationChooser]);
 
-  const showsInspector = false;
+  const outlinePhase = selectedProject ? showsOutlineReview(selectedProject) : false;
+  const showsInspector =
+    workspace.view === "studio" &&
+    !!selectedProject &&
+    !!selectedEpisode &&
+    !outlinePhase &&
+    workspace.inspectorOpen;
   const wide = workspace.view === "showcase" || workspace.view === "academy";
   const shellClass = ["app-shell", showsInspector && "has-inspector", wide && "wide-workspace"]
     .filter(Boolean)
@@ -745,13 +760,14 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     view: workspace.view,
     project: selectedProject ?? null,
     episode: selectedEpisode ?? null,
-    showsOutlineReview: selectedProject ? showsOutlineReview(selectedProject) : false,
+    showsOutlineReview: outlinePhase,
   });
 
   const host = useMemo<ShellHost>(
     () => ({
       connected,
       sessionGeneration: generation,
+      sessionChanging: session.changing,
       appInfo,
       prices,
       selection: {
@@ -773,6 +789,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       answerAiConsent,
       submitCreation,
       refreshProject,
+      refreshDetail,
       syncCloudProjects,
       signOut: () => void forceSignOut(generation),
       signIn: { onSendCode, onConnect, onAppleConnect, onDisconnect, onDeleteAccount },
@@ -799,6 +816,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     [
       connected,
       generation,
+      session.changing,
       appInfo,
       prices,
       workspace.view,
@@ -815,6 +833,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       answerAiConsent,
       submitCreation,
       refreshProject,
+      refreshDetail,
       syncCloudProjects,
       forceSignOut,
       onSendCode,

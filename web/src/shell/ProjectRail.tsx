@@ -2,7 +2,7 @@ import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
 import { Icon } from "../ui/Icon";
 import { shortcutLabel, statusLabelKey } from "../ui/platform";
-import { httpsUrl } from "../ui/safeUrl";
+import { ProjectCover } from "../ui/ProjectCover";
 
 export interface ProjectRailProps {
   connected: boolean;
@@ -13,14 +13,7 @@ export interface ProjectRailProps {
 }
 
 function RailCover({ project }: { project: WorkspaceProject }) {
-  const picture = httpsUrl(project.coverUrl);
-  return (
-    <span
-      className={`project-cover is-${project.cover ?? "noir"}`}
-      style={picture ? { backgroundImage: `url("${picture}")` } : undefined}
-      aria-hidden="true"
-    />
-  );
+  return <ProjectCover project={project} className="project-cover" aria-hidden="true" />;
 }
 
 export function ProjectRail({

@@ -7,20 +7,22 @@ import {
   type ScreenRow,
   type ViewRow,
 } from "../ui";
+import { addEpisodeRow } from "../workspace/add-episode";
 import { creationChooserRow } from "../workspace/chooser";
 import { creationFormRow } from "../workspace/creation";
+import { outlineReviewRow } from "../workspace/outline-review";
+import { productionSheetRow } from "../workspace/production-sheet";
+import { projectCharactersRow } from "../workspace/project-characters";
+import { projectSettingsRow } from "../workspace/project-settings";
 import { quickCastCreatorRow } from "../workspace/quick-cast-creator";
 import { quickClipRow } from "../workspace/quick-clip";
-import { showcaseRow } from "../workspace/showcase";
-import { productionSheetRow } from "../workspace/production-sheet";
 import { shotEditorRow } from "../workspace/shot-editor";
+import { showcaseRow } from "../workspace/showcase";
+import { workbenchRow } from "../workspace/workbench";
 
 const pendingDialog = lazyScreen(() => import("./PendingDialog"));
 const pendingView = lazyScreen(() =>
   import("./PendingScreens").then((module) => ({ default: module.PendingView })),
-);
-const pendingProject = lazyScreen(() =>
-  import("./PendingScreens").then((module) => ({ default: module.PendingProject })),
 );
 
 const underWork: readonly Opener[] = ["palette", "chooser"];
@@ -38,37 +40,25 @@ function pendingDialogRow(id: string, sessionOnly: boolean, above: readonly Open
   };
 }
 
-function pendingViewRow(
-  id: string,
-  shows: (area: MainArea) => boolean,
-  component = pendingView,
-): ViewRow {
-  return { id, kind: "view", component, needsSession: false, shows };
+function pendingViewRow(id: string, shows: (area: MainArea) => boolean): ViewRow {
+  return { id, kind: "view", component: pendingView, needsSession: false, shows };
 }
 
 /** Every screen and dialog that the shell composes, one row each. */
 export const screenRows: readonly ScreenRow[] = [
   pendingViewRow("academy", (area) => area.view === "academy"),
   showcaseRow,
-  pendingViewRow(
-    "outlineReview",
-    (area) => area.view === "studio" && area.project !== null && area.showsOutlineReview,
-    pendingProject,
-  ),
-  pendingViewRow(
-    "workbench",
-    (area) => area.view === "studio" && area.project !== null && area.episode !== null,
-    pendingProject,
-  ),
+  outlineReviewRow,
+  workbenchRow,
   pendingViewRow("castLibrary", (area) => area.view === "cast"),
   pendingViewRow("worksLibrary", (area) => area.view === "projects"),
   creationFormRow,
   quickCastCreatorRow,
   creationChooserRow,
   quickClipRow,
-  pendingDialogRow("addEpisode", true, underWork),
-  pendingDialogRow("projectSettings", true, underWork),
-  pendingDialogRow("projectCharacters", true, underWork),
+  addEpisodeRow,
+  projectSettingsRow,
+  projectCharactersRow,
   {
     id: "palette",
     kind: "dialog",

@@ -80,6 +80,8 @@ export interface ShellHost extends ShellOpeners {
   connected: boolean;
   /** Rises with every sign-in change; part of every service read's key. */
   sessionGeneration: number;
+  /** A sign-in or sign-out is under way: project actions wait for it. */
+  sessionChanging: boolean;
   appInfo: AppInfo;
   prices: PricesAndStyles | null;
   selection: WorkspaceSelection;
@@ -99,6 +101,8 @@ export interface ShellHost extends ShellOpeners {
   ) => Promise<boolean>;
   /** Re-reads one cloud project (its remote id) and polls it for a while. */
   refreshProject: (remoteId: number) => Promise<void>;
+  /** Reads the selected project's detail again, unless a read of it is already running. */
+  refreshDetail: () => void;
   syncCloudProjects: (options?: { announce?: boolean }) => Promise<void>;
   /** Signs out at once (account pages on a 401). */
   signOut: () => void;

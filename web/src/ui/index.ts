@@ -62,3 +62,6 @@ export {
   type RestartBlockerToken,
 } from "./restartBlockers";
 export { httpsUrl } from "./safeUrl";
+export { Logline, loglineFolds } from "./Logline";
+export { ProjectCover, type ProjectCoverProps } from "./ProjectCover";
+export { styleLabelKey } from "./styleLabel";

@@ -8,6 +8,8 @@ const COLLECTIONS = "v1/tobrel/collections";
 
 export interface CollectionDefaults {
   stylePrompt?: string;
+  artStyle?: string | null;
+  videoRatio?: string;
 }
 
 export async function getCollections(): Promise<Collection[]> {

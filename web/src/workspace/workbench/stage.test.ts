@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { episodeSteps } from "../../api/mappers";
 import type { EpisodeStepState, WorkspaceEpisode, WorkspaceProject } from "../../api/models";
-import { episodeBadge, loglineFolds, primaryActionOf, workbenchStage } from "./stage";
+import { episodeBadge, primaryActionOf, workbenchStage } from "./stage";
 
 const cloud = (remoteStatus = "completed", remoteId: number | null = 7) =>
   ({ origin: "cloud", remoteId: remoteId ?? undefined, remoteStatus }) as WorkspaceProject;
@@ -118,16 +118,5 @@ describe("episodeBadge", () => {
     ["quiet", { remoteStatus: "done", shots: [shot("done", "done")] }, null],
   ] as const)("%s", (_name, extra, badge) => {
     expect(episodeBadge(episode("done", extra as Partial<WorkspaceEpisode>))).toBe(badge);
-  });
-});
-
-describe("loglineFolds", () => {
-  it.each([
-    ["a".repeat(160), false],
-    ["a".repeat(161), true],
-    ["one\ntwo\nthree", false],
-    ["one\ntwo\nthree\nfour", true],
-  ])("%#", (text, folds) => {
-    expect(loglineFolds(text)).toBe(folds);
   });
 });

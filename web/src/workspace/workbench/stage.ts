@@ -120,8 +120,3 @@ export function shotStatusText(
 export function twoDigits(n: number): string {
   return String(n).padStart(2, "0");
 }
-
-/** A logline is folded when it is longer than 160 characters or runs over more than 3 lines. */
-export function loglineFolds(text: string): boolean {
-  return text.length > 160 || text.split("\n").length > 3;
-}

@@ -1,0 +1,134 @@
+import { useTranslation } from "react-i18next";
+import type { WorkspaceProject } from "../../api/models";
+import type { PricesAndStyles } from "../../api/types";
+import { Button, Dialog, styleLabelKey } from "../../ui";
+import { codePointCount, TITLE_LIMIT } from "./settingsRules";
+import { CollectionSection, QualitySection, ToneSection } from "./SettingsSections";
+import { useProjectSettings, type SettingsActions, type SettingsLine } from "./useProjectSettings";
+import "./project-settings.css";
+
+export interface ProjectSettingsProps extends SettingsActions {
+  open: boolean;
+  project: WorkspaceProject | null;
+  catalog: PricesAndStyles | null;
+  onClose: () => void;
+}
+
+/** Title, tone, quality and collection of a cloud project. */
+export function ProjectSettings({
+  open,
+  project,
+  catalog,
+  onClose,
+  ...actions
+}: ProjectSettingsProps) {
+  const { t } = useTranslation();
+  if (!project || project.remoteId == null) return null;
+  return (
+    <Dialog
+      open={open}
+      onClose={onClose}
+      title={t("palette.settings")}
+      kicker={t("project.series")}
+      layer="project-settings"
+      className="modal-dialog project-settings"
+    >
+      <SettingsBody
+        key={`${project.id}|${project.title}`}
+        project={project}
+        catalog={catalog}
+        onClose={onClose}
+        {...actions}
+      />
+    </Dialog>
+  );
+}
+
+function SettingsBody({
+  project,
+  catalog,
+  onClose,
+  ...actions
+}: SettingsActions & {
+  project: WorkspaceProject;
+  catalog: PricesAndStyles | null;
+  onClose: () => void;
+}) {
+  const { t } = useTranslation();
+  const state = useProjectSettings(project, actions);
+  const lineText = (line: SettingsLine) => ("text" in line ? line.text : t(line.key, line.values));
+  const styleKey = styleLabelKey(project.artStyle);
+  const titleReady = state.title.trim() !== "" && state.title.trim() !== project.title;
+  return (
+    <div className="project-settings-body">
+      <section className="settings-section">
+        <label className="field">
+          <span className="field-label">{t("projectSettings.titleLabel")}</span>
+          <span className="settings-title-row">
+            <input
+              value={state.title}
+              maxLength={TITLE_LIMIT}
+              disabled={state.busy !== ""}
+              onChange={(event) => state.setTitle(event.target.value)}
+            />
+            <span className="field-hint">
+              {t("drama:titleHooks.charCount", { n: codePointCount(state.title) })}
+            </span>
+            <Button
+              variant="primary"
+              disabled={!titleReady || (state.busy !== "" && state.busy !== "title")}
+              busy={state.busy === "title"}
+              onClick={() => void state.saveTitle()}
+            >
+              {t("common:normal.save")}
+            </Button>
+          </span>
+        </label>
+        <div className="title-hooks">
+          <span className="field-label">{t("drama:titleHooks.label")}</span>
+          <Button
+            disabled={state.busy !== "" && state.busy !== "hooks"}
+            busy={state.busy === "hooks"}
+            onClick={() => void state.suggestTitles()}
+          >
+            {t("drama:titleHooks.regenerate")}
+          </Button>
+          {state.hooks.map((hook, index) => (
+            <button
+              key={`${index}-${hook.text}`}
+              type="button"
+              className="title-hook"
+              disabled={state.busy !== ""}
+              onClick={() => state.setTitle(hook.text.slice(0, TITLE_LIMIT))}
+            >
+              <span className="section-kicker">
+                {t(`drama:titleHooks.styles.${hook.style}`, { defaultValue: hook.style })}
+              </span>
+              <strong>{hook.text}</strong>
+            </button>
+          ))}
+        </div>
+      </section>
+      <ToneSection project={project} state={state} />
+      <QualitySection project={project} state={state} tiers={catalog?.prices.tiers ?? []} />
+      <CollectionSection project={project} state={state} />
+      <div className="settings-lines" aria-live="polite">
+        {state.error && (
+          <p className="form-error" role="alert">
+            {lineText(state.error)}
+          </p>
+        )}
+        {state.notice && <p className="form-notice">{lineText(state.notice)}</p>}
+      </div>
+      <footer className="modal-footer">
+        <span className="field-hint">
+          {project.aspectRatio} ·{" "}
+          {styleKey ? t(styleKey, { defaultValue: project.artStyle }) : (project.artStyle ?? "—")}
+        </span>
+        <Button variant="primary" disabled={state.busy !== ""} onClick={onClose}>
+          {t("common:normal.finish")}
+        </Button>
+      </footer>
+    </div>
+  );
+}

@@ -1,0 +1,100 @@
+import { useTranslation } from "react-i18next";
+import type { WorkspaceEpisode, WorkspaceShot } from "../../api/models";
+import { httpsUrl } from "../../ui";
+import { shotLabel, shotLabelTable } from "./shotLabels";
+import { shotStatusText, twoDigits } from "./stage";
+
+export interface ShotBoardProps {
+  episode: WorkspaceEpisode;
+  selectedShotId: string | null;
+  onSelectShot: (shotId: string) => void;
+  onBatchSettings: () => void;
+}
+
+function progressOf(shot: WorkspaceShot): number | null {
+  const value = shot.progress;
+  if (shot.status !== "rendering" || typeof value !== "number") return null;
+  return value >= 0 && value <= 100 ? value : null;
+}
+
+function ShotCard({
+  shot,
+  selected,
+  onSelect,
+}: {
+  shot: WorkspaceShot;
+  selected: boolean;
+  onSelect: () => void;
+}) {
+  const { t, i18n } = useTranslation();
+  const labels = shotLabelTable(i18n.resolvedLanguage ?? i18n.language);
+  const image = httpsUrl(shot.imageUrl);
+  const progress = progressOf(shot);
+  const [statusKey, values] = shotStatusText(shot);
+  const status = t(statusKey, values);
+  return (
+    <button
+      type="button"
+      className={selected ? "shot-card is-selected" : "shot-card"}
+      aria-pressed={selected}
+      onClick={onSelect}
+    >
+      <span className={`shot-card-frame shot-visual-${shot.visual}`}>
+        {image && <img src={image} alt="" loading="lazy" />}
+        <span className="shot-card-number">{twoDigits(shot.boardNo)}</span>
+        {progress !== null && (
+          <span className="shot-progress" aria-hidden="true">
+            <span style={{ width: `${progress}%` }} />
+          </span>
+        )}
+        {(shot.status === "empty" || !image) && <span className="shot-card-overlay">{status}</span>}
+      </span>
+      <span className="shot-card-title">{shot.title}</span>
+      <span className={`shot-card-status is-${shot.status.replace("_", "-")}`}>{status}</span>
+      <span className="shot-card-scene">{shot.scene}</span>
+      <span className="shot-card-camera">
+        {shotLabel(labels, "framing", shot.framing)} ·{" "}
+        {shotLabel(labels, "movement", shot.movement)}
+      </span>
+    </button>
+  );
+}
+
+/** The episode's shots in board order; a card selects its shot for the inspector. */
+export function ShotBoard({
+  episode,
+  selectedShotId,
+  onSelectShot,
+  onBatchSettings,
+}: ShotBoardProps) {
+  const { t } = useTranslation();
+  const rendering = episode.shots.filter((shot) => shot.status === "rendering").length;
+  return (
+    <section className="shot-board">
+      <header className="shot-board-header">
+        <div>
+          <p className="section-kicker">{t("studio.sceneBoard")}</p>
+          <h3>{t("studio.framesToMotion")}</h3>
+        </div>
+        {rendering > 0 && (
+          <span className="shot-board-rendering">
+            {t("studio.renderingCount", { count: rendering })}
+          </span>
+        )}
+        <button type="button" className="secondary-button" onClick={onBatchSettings}>
+          {t("studio.batchSettings")}
+        </button>
+      </header>
+      <div className="shot-grid">
+        {episode.shots.map((shot) => (
+          <ShotCard
+            key={shot.id}
+            shot={shot}
+            selected={shot.id === selectedShotId}
+            onSelect={() => onSelectShot(shot.id)}
+          />
+        ))}
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,113 @@
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { episodeSteps } from "../../api/mappers";
+import type { WorkspaceEpisode, WorkspaceProject, WorkspaceShot } from "../../api/models";
+import { initLocalization } from "../../i18n";
+import { Workbench, type WorkbenchProps } from "./Workbench";
+
+const shot = (id: string, status: WorkspaceShot["status"]): WorkspaceShot => ({
+  id,
+  boardNo: Number(id),
+  title: `Shot ${id}`,
+  scene: "Platform",
+  durationSec: 5,
+  framing: "Extreme Close-Up",
+  movement: "push",
+  status,
+  visual: "rain",
+});
+
+const episode = (extra: Partial<WorkspaceEpisode> = {}): WorkspaceEpisode => ({
+  id: "e1",
+  remoteId: 70,
+  episodeNo: 1,
+  title: "The Letter",
+  synopsis: "",
+  steps: episodeSteps("image", "running", 40),
+  shots: [],
+  durationSec: 30,
+  ...extra,
+});
+
+const project = (extra: Partial<WorkspaceProject> = {}): WorkspaceProject =>
+  ({
+    id: "cloud-1",
+    remoteId: 1,
+    origin: "cloud",
+    title: "Harbor",
+    logline: "",
+    status: "working",
+    format: "Series",
+    aspectRatio: "9:16",
+    remoteStatus: "images_generating",
+    episodes: [episode()],
+    ...extra,
+  }) as WorkspaceProject;
+
+function renderWorkbench(props: Partial<WorkbenchProps>) {
+  const callbacks = {
+    onSelectEpisode: vi.fn(),
+    onSelectShot: vi.fn(),
+    onToggleInspector: vi.fn(),
+    onPreview: vi.fn(),
+    onPrimaryAction: vi.fn(),
+    onAddEpisode: vi.fn(),
+    onManageCharacters: vi.fn(),
+    onProjectSettings: vi.fn(),
+  };
+  render(
+    <Workbench
+      project={project()}
+      episode={episode()}
+      connected
+      detailLoading={false}
+      detailFailed={false}
+      selectedShotId={null}
+      inspectorOpen={false}
+      {...callbacks}
+      {...props}
+    />,
+  );
+  return callbacks;
+}
+
+const headerPrimary = () =>
+  document.querySelector<HTMLButtonElement>(".workbench-actions .primary-button")!;
+
+beforeAll(async () => {
+  await initLocalization();
+});
+afterEach(cleanup);
+
+describe("Workbench", () => {
+  it("gives a signed-in local draft no action at all", () => {
+    const draft = project({ id: "local-1", origin: "local", remoteId: undefined });
+    renderWorkbench({ project: draft, episode: episode({ remoteId: undefined }) });
+    expect(screen.getByText("Your draft is saved on this device")).toBeTruthy();
+    expect(headerPrimary().disabled).toBe(true);
+    expect(document.querySelector(".empty-stage .primary-button")).toBeNull();
+  });
+
+  it("offers to refresh a failed read, announced as an alert", () => {
+    const { onPrimaryAction } = renderWorkbench({ detailFailed: true });
+    expect(screen.getByRole("alert").textContent).toContain("Could not refresh this chapter");
+    fireEvent.click(screen.getAllByRole("button", { name: "Refresh status" })[1]);
+    expect(onPrimaryAction).toHaveBeenCalled();
+  });
+
+  it("counts shots to review, labels the camera and selects a shot", () => {
+    const shots = [shot("1", "needs_review"), shot("2", "needs_review"), shot("3", "ready")];
+    const { onSelectShot } = renderWorkbench({ episode: episode({ shots }) });
+    expect(headerPrimary().textContent).toBe("Review shots · 2");
+    expect(screen.getAllByText("Extreme close-up · Push in")).toHaveLength(3);
+    fireEvent.click(screen.getByRole("button", { name: /Shot 3/ }));
+    expect(onSelectShot).toHaveBeenCalledWith("3");
+  });
+
+  it("moves between episode tabs with the arrow keys", () => {
+    const episodes = [episode(), episode({ id: "e2", episodeNo: 2, title: "Platform Nine" })];
+    const { onSelectEpisode } = renderWorkbench({ project: project({ episodes }) });
+    fireEvent.keyDown(screen.getAllByRole("tab")[0], { key: "ArrowRight" });
+    expect(onSelectEpisode).toHaveBeenCalledWith("e2");
+  });
+});

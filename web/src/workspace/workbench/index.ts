@@ -1,0 +1,14 @@
+import { lazyScreen, type ViewRow } from "../../ui";
+
+/** The studio view of a project past its outline, with an episode selected. */
+export const workbenchRow: ViewRow = {
+  id: "workbench",
+  kind: "view",
+  component: lazyScreen(() => import("./WorkbenchScreen")),
+  needsSession: false,
+  shows: (area) =>
+    area.view === "studio" &&
+    area.project !== null &&
+    area.episode !== null &&
+    !area.showsOutlineReview,
+};
