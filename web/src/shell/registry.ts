@@ -20,25 +20,11 @@ import { shotEditorRow } from "../workspace/shot-editor";
 import { showcaseRow } from "../workspace/showcase";
 import { workbenchRow } from "../workspace/workbench";
 
-const pendingDialog = lazyScreen(() => import("./PendingDialog"));
 const pendingView = lazyScreen(() =>
   import("./PendingScreens").then((module) => ({ default: module.PendingView })),
 );
 
 const underWork: readonly Opener[] = ["palette", "chooser"];
-
-/** A work dialog whose screen is not built yet: the stand-in says so. */
-function pendingDialogRow(id: string, sessionOnly: boolean, above: readonly Opener[]): DialogRow {
-  return {
-    id,
-    kind: "dialog",
-    component: pendingDialog,
-    layer: "backdrop",
-    blocksRestart: true,
-    needsSession: sessionOnly,
-    above,
-  };
-}
 
 function pendingViewRow(id: string, shows: (area: MainArea) => boolean): ViewRow {
   return { id, kind: "view", component: pendingView, needsSession: false, shows };
