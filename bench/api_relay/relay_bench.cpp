@@ -1,12 +1,21 @@
-// Relay round trip through the command function against plain libcurl doing
-// the same request, and 50 concurrent relays while app_info keeps answering.
-// Needs the fake service of the build running (run.sh starts it).
+// Relay round trips through the command function against plain libcurl that
+// keeps one connection open (the floor a user's own client reaches), and 50
+// concurrent relays while app_info keeps answering. One side per process, so
+// run.sh can alternate them run by run. Needs the fake service of the build
+// running (run.sh starts it).
+//
+//   relay_bench relay <requests>    the relay command, ms per request
+//   relay_bench curl <requests>     one libcurl handle reused, ms per request
+//   relay_bench concurrent          50 held relays and app_info's latency meanwhile
 #include <curl/curl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -25,7 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kRounds = 300;
 constexpr int kConcurrent = 50;
 constexpr const char* kPath = "v1/users/get_user_info";
 
@@ -38,69 +46,95 @@ std::size_t discard(char*, std::size_t size, std::size_t count, void* out) {
   return size * count;
 }
 
-// The same request as the relay sends, on a fresh easy handle each time.
-bool plain_curl_get(const AppConfig& config, const std::string& token) {
-  CURL* curl = curl_easy_init();
-  std::string url = api_url(config, kPath);
-  std::string connect_to = "::127.0.0.1:" + std::to_string(config.loopback_port);
-  curl_slist* hosts = curl_slist_append(nullptr, connect_to.c_str());
-  curl_slist* headers = nullptr;
-  for (const char* line : {"x-app-id: sorvanta", "x-client-platform: windows",
-                           "x-distribution-channel: direct", "x-custom-lang: en"}) {
-    headers = curl_slist_append(headers, line);
+// The relay's request with the relay's headers and rules, on one easy handle
+// that keeps its connection from request to request.
+class PlainCurl {
+ public:
+  PlainCurl(const AppConfig& config, const std::string& token)
+      : curl_(curl_easy_init()), url_(api_url(config, kPath)) {
+    const std::string connect_to = "::127.0.0.1:" + std::to_string(config.loopback_port);
+    hosts_ = curl_slist_append(nullptr, connect_to.c_str());
+    const std::string version = config.version;
+    for (const std::string& line :
+         {std::string("x-app-id: sorvanta"), std::string("x-client-platform: windows"),
+          std::string("x-distribution-channel: direct"), std::string("x-custom-lang: en"),
+          "x-app-version: " + version, "user-agent: SorvantaDesktop/" + version,
+          "authorization: Bearer " + token}) {
+      headers_ = curl_slist_append(headers_, line.c_str());
+    }
+    curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(curl_, CURLOPT_CONNECT_TO, hosts_);
+    curl_easy_setopt(curl_, CURLOPT_CAINFO, config.test_ca_file.c_str());
+    curl_easy_setopt(curl_, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers_);
+    curl_easy_setopt(curl_, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &discard);
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &received_);
   }
-  headers = curl_slist_append(headers, ("authorization: Bearer " + token).c_str());
-  std::size_t received = 0;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_CONNECT_TO, hosts);
-  curl_easy_setopt(curl, CURLOPT_CAINFO, config.test_ca_file.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROXY, "");
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
-  bool ok = curl_easy_perform(curl) == CURLE_OK;
-  curl_slist_free_all(headers);
-  curl_slist_free_all(hosts);
-  curl_easy_cleanup(curl);
-  return ok && received > 0;
+  ~PlainCurl() {
+    curl_slist_free_all(headers_);
+    curl_slist_free_all(hosts_);
+    curl_easy_cleanup(curl_);
+  }
+
+  bool get() {
+    received_ = 0;
+    long status = 0;
+    const bool ok = curl_easy_perform(curl_) == CURLE_OK;
+    curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+    return ok && status == 200 && received_ > 0;
+  }
+
+ private:
+  CURL* curl_;
+  std::string url_;
+  curl_slist* hosts_ = nullptr;
+  curl_slist* headers_ = nullptr;
+  std::size_t received_ = 0;
+};
+
+double cpu_ms() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-}  // namespace
+// Times `requests` calls after one untimed call that opens the connection:
+// wall time, and this process's processor time, which a busy machine blurs less.
+int time_requests(const char* side, int requests, const std::function<bool()>& call) {
+  if (!call()) return std::fprintf(stderr, "%s: first request failed\n", side), 1;
+  const double cpu_start = cpu_ms();
+  const auto start = Clock::now();
+  for (int i = 0; i < requests; ++i) {
+    if (!call()) return std::fprintf(stderr, "%s: request failed\n", side), 1;
+  }
+  const double wall = ms_since(start);
+  std::printf("%s ms_per_request=%.4f cpu_ms_per_request=%.4f\n", side, wall / requests,
+              (cpu_ms() - cpu_start) / requests);
+  return 0;
+}
 
-int main() {
+struct Session {
+  AppConfig config = app_config();
+  testing::MemoryCredentialStore store;
+  CommandEnv env;
+  std::string token;
+
+  Session() {
+    token = testing::FakeServiceControl::instance().session_token();
+    store.set_entry(kSessionService, kSessionAccount, token);
+    env.config = &config;
+    env.credentials = &store;
+  }
+};
+
+int concurrent() {
   auto& fake = testing::FakeServiceControl::instance();
   fake.reset();
-  const AppConfig config = app_config();
-  testing::MemoryCredentialStore store;
-  const std::string token = fake.session_token();
-  store.set_entry(kSessionService, kSessionAccount, token);
-  CommandEnv env;
-  env.config = &config;
-  env.credentials = &store;
-
-  // Warm both paths once (TLS libraries, first connection).
-  (void)api_get(env, kPath, "en");
-  (void)plain_curl_get(config, token);
-
-  auto start = Clock::now();
-  for (int i = 0; i < kRounds; ++i) {
-    if (!api_get(env, kPath, "en").ok()) return std::puts("relay request failed"), 1;
-  }
-  const double relay_ms = ms_since(start);
-  start = Clock::now();
-  for (int i = 0; i < kRounds; ++i) {
-    if (!plain_curl_get(config, token)) return std::puts("plain request failed"), 1;
-  }
-  const double plain_ms = ms_since(start);
-  std::printf(
-      "round trip, %d requests: relay %.3f ms/request, plain libcurl %.3f ms/request, "
-      "ratio %.2f\n",
-      kRounds, relay_ms / kRounds, plain_ms / kRounds, relay_ms / plain_ms);
-
+  Session session;
+  CommandEnv& env = session.env;
   // 50 relays held by the service for 3 s while app_info is asked again and again.
-  fake.reset();
-  store.set_entry(kSessionService, kSessionAccount, fake.session_token());
   fake.script(
       {{"path", "/v1/tobrel/history"}, {"reply", {{"delayMs", 3000}, {"json", {{"error", 0}}}}}});
   ThreadTaskRunner tasks;
@@ -129,4 +163,22 @@ int main() {
       kConcurrent, all_answered_ms, latencies.size(), latencies[latencies.size() / 2],
       latencies.back());
   return answered.load() == kConcurrent ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  const int requests = argc > 2 ? std::atoi(argv[2]) : 0;
+  if (mode == "concurrent") return concurrent();
+  if ((mode != "relay" && mode != "curl") || requests <= 0) {
+    std::fprintf(stderr, "usage: relay_bench relay|curl <requests> | concurrent\n");
+    return 2;
+  }
+  Session session;
+  if (mode == "relay") {
+    return time_requests("relay", requests, [&] { return api_get(session.env, kPath, "en").ok(); });
+  }
+  PlainCurl plain(session.config, session.token);
+  return time_requests("curl", requests, [&] { return plain.get(); });
 }

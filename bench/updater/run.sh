@@ -3,7 +3,8 @@
 #  1. download of a 200 MiB package from the fake update host: the updater's
 #     code against curl (throughput ratio) and its peak memory (it holds the
 #     package in memory, so the peak should stay near the package size);
-#  2. verification of that package: the updater's check against `minisign -V`.
+#  2. verification of that package: the updater's check against `minisign -V`,
+#     each a whole process that reads the file itself.
 #
 #   bench/updater/run.sh [build dir, default build-test]
 set -euo pipefail
@@ -39,10 +40,15 @@ curl_run() {
     -H 'accept-encoding: identity' -o "$1" -w '%{time_total}\n' "$url"
 }
 
-echo "download of $((size / 1048576)) MiB, three runs each"
+echo "download of $((size / 1048576)) MiB, three runs each, in turn (order swapped each run)"
 for run in 1 2 3; do
-  c=$(curl_run /dev/null)
-  /usr/bin/time -v "$work/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
+  if [ $((run % 2)) -eq 1 ]; then
+    c=$(curl_run /dev/null)
+    /usr/bin/time -v "$work/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
+  else
+    /usr/bin/time -v "$work/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
+    c=$(curl_run /dev/null)
+  fi
   ours=$(sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' "$work/ours.txt")
   rss=$(sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\)/\1/p' "$work/time.txt")
   awk -v c="$c" -v o="$ours" -v r="$rss" -v s="$size" 'BEGIN {
@@ -50,20 +56,31 @@ for run in 1 2 3; do
       c, o, c / o, r / 1024, r * 1024 / s }'
 done
 
-echo "verification of the same package, three runs each"
+# Wall seconds and peak resident KiB of one whole process, output dropped.
+whole_process() {
+  local start end
+  start=$(date +%s.%N)
+  /usr/bin/time -f '%M' -o "$work/rss.txt" "$@" >/dev/null
+  end=$(date +%s.%N)
+  echo "$(echo "$end - $start" | bc) $(cat "$work/rss.txt")"
+}
+
+echo "verification of the same package: whole processes, each reading the file itself, three runs each, in turn"
 curl_run "$work/package" >/dev/null
 minisign -S -s "$build/updater-signing/minisign.key" -m "$work/package" -x "$work/package.minisig" \
   -t bench >/dev/null
+minisign_run() {
+  whole_process minisign -Vq -p "$build/updater-signing/minisign.pub" -m "$work/package" \
+    -x "$work/package.minisig"
+}
+updater_run() {
+  whole_process "$work/updater_bench" verify "$work/package" "$work/package.minisig" \
+    "$build/updater-signing/minisign.pub"
+}
 for run in 1 2 3; do
-  start=$(date +%s.%N)
-  minisign -Vq -p "$build/updater-signing/minisign.pub" -m "$work/package" -x "$work/package.minisig"
-  m=$(echo "$(date +%s.%N) - $start" | bc)
-  # The updater checks a package it already holds in memory; its own time is
-  # that check, while the whole run also reads the file (minisign streams it).
-  start=$(date +%s.%N)
-  check=$("$work/updater_bench" verify "$work/package" "$work/package.minisig" \
-    "$build/updater-signing/minisign.pub" | sed -n 's/.*seconds=\([0-9.]*\).*/\1/p')
-  whole=$(echo "$(date +%s.%N) - $start" | bc)
-  awk -v m="$m" -v o="$check" -v w="$whole" 'BEGIN {
-    printf "  run: minisign -V %.3f s, updater check %.3f s, time ratio (updater/minisign) %.2f; whole run with reading the file %.3f s\n", m, o, o / m, w }'
+  if [ $((run % 2)) -eq 1 ]; then m=$(minisign_run); u=$(updater_run)
+  else u=$(updater_run); m=$(minisign_run); fi
+  echo "$m $u" | awk '{
+    printf "  run: minisign -V %.3f s %.0f MiB, updater %.3f s %.0f MiB, time ratio (updater/minisign) %.2f\n",
+      $1, $2 / 1024, $3, $4 / 1024, $3 / $1 }'
 done

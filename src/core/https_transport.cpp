@@ -101,7 +101,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   const std::size_t n = size * count;
   const std::string_view line(data, n);
   if (t->head_arrived) return n;  // trailers after the body
-  if (lower_ascii(line.substr(0, std::min<std::size_t>(5, line.size()))) == "http/") {
+  if (equals_ignoring_ascii_case(line.substr(0, std::min<std::size_t>(5, line.size())), "http/")) {
     t->head = HttpHead{};  // a new head: an interim one may come before the final
     return n;
   }
@@ -148,9 +148,8 @@ int on_request_start(void* user, char*, char*, int, int) {
 }  // namespace
 
 std::optional<std::string> HttpHead::header(std::string_view name) const {
-  const std::string wanted = lower_ascii(name);
   for (const auto& [key, value] : headers) {
-    if (lower_ascii(key) == wanted) return value;
+    if (equals_ignoring_ascii_case(key, name)) return value;
   }
   return std::nullopt;
 }

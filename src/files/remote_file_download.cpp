@@ -94,10 +94,9 @@ class FileWriter final : public HttpReceiver {
   bool on_head(const HttpHead& head) override {
     // The last of each header counts, as a reply read line by line would have it.
     for (const auto& [name, value] : head.headers) {
-      const std::string key = lower_ascii(name);
-      if (key == "content-length") {
+      if (equals_ignoring_ascii_case(name, "content-length")) {
         t_.declared = declared_length(value);
-      } else if (key == "content-type") {
+      } else if (equals_ignoring_ascii_case(name, "content-type")) {
         t_.content_type = value;
       }
     }

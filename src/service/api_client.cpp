@@ -62,7 +62,7 @@ class ReplyReader final : public HttpReceiver {
   bool on_head(const HttpHead& head) override {
     status_ = head.status;
     for (const auto& [name, value] : head.headers) {
-      if (lower_ascii(name) == "content-length" && declares_too_much(value)) {
+      if (equals_ignoring_ascii_case(name, "content-length") && declares_too_much(value)) {
         too_large_ = true;
         return false;  // stop before any body byte is read
       }

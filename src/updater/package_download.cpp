@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ascii_text.h"
+
 namespace sorvanta {
 namespace {
 
@@ -28,10 +30,7 @@ bool identity_encoding(const std::optional<std::string>& value) {
                   [](unsigned char c) { return c < 0x21 || c > 0x7E; })) {
     return false;
   }
-  std::string lowered(*value);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lowered == "identity";
+  return equals_ignoring_ascii_case(*value, "identity");
 }
 
 // What one attempt ended with.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/ascii_text.h"
+
 namespace sorvanta {
 namespace {
 
@@ -50,13 +52,6 @@ bool three_plain_numbers(std::string_view version) {
   return parts == 3;
 }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 bool host_chars(std::string_view host) {
   return !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
     return std::isalnum(c) || c == '.' || c == '-';
@@ -73,7 +68,7 @@ std::optional<AddressParts> split_address(std::string_view address) {
   AddressParts parts;
   const std::size_t scheme_end = address.find("://");
   if (scheme_end == std::string_view::npos || scheme_end == 0) return std::nullopt;
-  parts.scheme = lower(address.substr(0, scheme_end));
+  parts.scheme = lower_ascii(address.substr(0, scheme_end));
   std::string_view rest = address.substr(scheme_end + 3);
   const std::size_t fragment = rest.find('#');
   if (fragment != std::string_view::npos) {
@@ -105,7 +100,7 @@ std::optional<AddressParts> split_address(std::string_view address) {
     authority = authority.substr(0, colon);
   }
   if (!host_chars(authority)) return std::nullopt;
-  parts.host = lower(authority);
+  parts.host = lower_ascii(authority);
   return parts;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ascii_text.h"
+
 namespace sorvanta {
 namespace {
 
@@ -55,11 +57,8 @@ bool unsafe_name(std::string_view name) {
 }
 
 bool ends_with_any_case(std::string_view name, std::string_view ending) {
-  if (name.size() < ending.size()) return false;
-  return std::equal(ending.begin(), ending.end(), name.end() - ending.size(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-  });
+  return name.size() >= ending.size() &&
+         equals_ignoring_ascii_case(name.substr(name.size() - ending.size()), ending);
 }
 
 std::optional<std::uint64_t> find_end_of_directory(const Reader& zip) {
