@@ -1,4 +1,5 @@
 import { useEffect, useState } from "react";
+import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { getFeedbackMessages, postFeedbackMessages } from "../api";
 import type { FeedbackItem, FeedbackMessage } from "../api/types";
@@ -105,12 +106,13 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
   };
 
   const me = centre.profile?.nick_name || t("common:application.profile");
-  return (
+  // Drawn at the top of the page: inside the sheet it would be laid out within the sheet.
+  return createPortal(
     <Dialog
       open={ticket !== null}
       onClose={onClose}
       layer="feedback"
-      className="feedback-thread"
+      className="modal-dialog feedback-thread"
       kicker={t("feedback:feedbackDetail")}
       title={ticket?.title ?? ""}
       description={
@@ -186,6 +188,7 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
           {t("feedback:submitReply")}
         </button>
       </form>
-    </Dialog>
+    </Dialog>,
+    document.body,
   );
 }

@@ -170,7 +170,7 @@ export function MessagesTab({ active, onUnread }: MessagesTabProps) {
               >
                 <span className="message-dot" aria-hidden="true" />
                 <strong>{item.title}</strong>
-                <p>{item.content}</p>
+                <span className="message-content">{item.content}</span>
                 <small>
                   {formatDateTime(item.createdAt)} · {categoryLabel(item.category)}
                 </small>
