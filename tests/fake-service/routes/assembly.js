@@ -75,6 +75,15 @@ module.exports = (service) => {
       .sort((a, b) => a.episodeNo - b.episodeNo);
     if (episodes.length === 0) return ctx.fail(40000, "No script is written yet", 400, { reason: "no_content" });
     const url = ctx.state.storeFile(`script-${project.id}-${ctx.state.newId()}.pdf`, "application/pdf", scriptPdf(project, episodes));
+    ctx.state.lastExport = url;
     return ctx.ok({ url });
+  });
+
+  // For tests: the address of the last script PDF and the bytes a stored address serves.
+  service.control("GET", "/last-export", (ctx) => ({ url: ctx.state.lastExport || null }));
+  service.control("GET", "/stored-file", (ctx) => {
+    const name = decodeURIComponent((ctx.query.get("url") || "").split("/files/").pop() || "");
+    const file = ctx.state.fileStore.get(name);
+    return { base64: file ? file.data.toString("base64") : null };
   });
 };
