@@ -1,0 +1,239 @@
+// The end of the main road in the real program: a drama whose scripts are
+// written goes through the production sheet — frames (one rejected and drawn
+// again), filming (one shot short of credits and filmed again), the final cut —
+// and the episode video and the script PDF are saved through the save dialog,
+// byte for byte what the file host serves.
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+import { assert, test, waitFor } from "../lib/harness.mjs";
+
+const email = "demo@sorvanta.test";
+const slow = { timeoutMs: 60000, intervalMs: 250 };
+
+const typeInto = (app, selector, text) =>
+  app.run(
+    `const [selector, text] = arguments;
+     const field = document.querySelector(selector);
+     const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
+     setter.call(field, text);
+     field.dispatchEvent(new Event("input", { bubbles: true }));
+     return field.value;`,
+    selector,
+    text,
+  );
+
+// Clicks the first enabled element under `selector` whose text holds `text`.
+const clickText = (app, selector, text) =>
+  app.run(
+    `const [selector, text] = arguments;
+     const target = [...document.querySelectorAll(selector)]
+       .find((element) => element.textContent.includes(text) && !element.disabled);
+     if (!target) return false;
+     target.click();
+     return true;`,
+    selector,
+    text,
+  );
+
+const textOf = (app, selector) =>
+  app.run(
+    `return document.querySelector(arguments[0])?.textContent ?? "";`,
+    selector,
+  );
+
+async function signIn(app) {
+  await app.session.click(await app.session.find(".avatar-button"));
+  await waitFor(() => clickText(app, ".auth-method-option", "Email"), {
+    what: "e-mail sign-in",
+  });
+  await waitFor(() =>
+    app.run(`return !!document.querySelector('input[type="email"]');`),
+  );
+  await typeInto(app, 'input[type="email"]', email);
+  assert.ok(await clickText(app, ".send-code-button", ""));
+  const contact = encodeURIComponent(`email:${email}`);
+  const { code } = await waitFor(
+    () => app.service.control("GET", `/codes?contact=${contact}`),
+    {
+      what: "the sent code",
+    },
+  );
+  await typeInto(app, 'input[autocomplete="one-time-code"]', code);
+  await app.session.click(
+    await app.session.find(".connection-footer .primary-button"),
+  );
+  await waitFor(
+    () => app.run(`return !document.querySelector(".connection-sheet");`),
+    {
+      what: "the connection sheet to close",
+    },
+  );
+}
+
+// Starts the next media batch: the quote, its confirmation, and the AI consent the first time.
+async function startBatch(app, label) {
+  await waitFor(
+    () => clickText(app, ".next-step-card .primary-button", label),
+    {
+      ...slow,
+      what: `the "${label}" button`,
+    },
+  );
+  await waitFor(
+    () => clickText(app, ".production-confirmation .primary-button", "Confirm"),
+    {
+      what: "the quote's confirmation",
+    },
+  );
+  await waitFor(
+    async () =>
+      (await app.run(
+        `return !document.querySelector(".production-confirmation");`,
+      )) || clickText(app, ".consent-footer button", "Agree"),
+    { what: "the batch to start" },
+  );
+}
+
+const counter = (app, index) =>
+  app.run(
+    `return document.querySelectorAll(".media-counter strong")[arguments[0]]?.textContent ?? "";`,
+    index,
+  );
+
+async function savedBytes(app, url) {
+  const { base64 } = await app.service.control(
+    "GET",
+    `/stored-file?url=${encodeURIComponent(url)}`,
+  );
+  assert.ok(base64, `the file host serves ${url}`);
+  return Buffer.from(base64, "base64");
+}
+
+test(
+  "a written drama becomes frames, shots and a final cut, saved as a video and a script PDF",
+  async (app) => {
+    await app.service.reset({ demo: true });
+    await app.reload();
+    await signIn(app);
+
+    // The demo's drama whose script is written and waits for production.
+    await waitFor(() => clickText(app, ".project-row", "Rain Check"), {
+      what: "the drama in the rail",
+    });
+    await waitFor(
+      () => clickText(app, ".workbench-actions .primary-button", ""),
+      {
+        ...slow,
+        what: "the workbench's primary action",
+      },
+    );
+    await waitFor(
+      () =>
+        app.run(
+          `return !!document.querySelector(".production-sheet textarea");`,
+        ),
+      {
+        ...slow,
+        what: "the production sheet with the script",
+      },
+    );
+    assert.match(
+      await app.run(
+        `return document.querySelector(".production-sheet textarea").value;`,
+      ),
+      /heartbreak, 90%/,
+    );
+
+    // Frames: one is rejected by the renderer, and drawing again finishes it.
+    assert.ok(await clickText(app, ".production-tabs button", "Production"));
+    await startBatch(app, "Draw all frames");
+    await waitFor(
+      async () =>
+        /did not complete/.test(await textOf(app, ".production-status")) &&
+        (await counter(app, 0)) === "3/4",
+      { ...slow, what: "the frames with one rejected" },
+    );
+    await startBatch(app, "Draw all frames");
+    await waitFor(async () => (await counter(app, 0)) === "4/4", {
+      ...slow,
+      what: "all frames",
+    });
+
+    // Filming: one shot runs out of credits, and filming again finishes it.
+    await startBatch(app, "Film all shots");
+    await waitFor(
+      async () =>
+        /did not complete/.test(await textOf(app, ".production-status")) &&
+        (await counter(app, 1)) === "3/4",
+      { ...slow, what: "the shots with one short of credits" },
+    );
+    await startBatch(app, "Film all shots");
+    await waitFor(async () => (await counter(app, 1)) === "4/4", {
+      ...slow,
+      what: "all shots",
+    });
+
+    // The final cut.
+    assert.ok(await clickText(app, ".production-tabs button", "Final cut"));
+    await waitFor(
+      () =>
+        clickText(app, ".final-cut-tab .primary-button", "Assemble episode"),
+      {
+        ...slow,
+        what: "the assemble button",
+      },
+    );
+    const videoUrl = await waitFor(
+      () =>
+        app.run(
+          `return document.querySelector(".final-cut-preview video")?.src ?? "";`,
+        ),
+      { ...slow, what: "the assembled video" },
+    );
+
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-e2e-road-"));
+    try {
+      const videoPath = path.join(folder, "Rain Check-EP01.webm");
+      await app.service.answerNextDialog(videoPath);
+      assert.ok(await clickText(app, ".final-cut-tab button", "Export video"));
+      await waitFor(
+        async () =>
+          /Saved locally/.test(await textOf(app, ".production-status")),
+        {
+          ...slow,
+          what: "the saved video",
+        },
+      );
+      assert.deepEqual(
+        fs.readFileSync(videoPath),
+        await savedBytes(app, videoUrl),
+      );
+
+      const pdfPath = path.join(folder, "Rain Check-script.pdf");
+      await app.service.answerNextDialog(pdfPath);
+      assert.ok(
+        await clickText(app, ".final-cut-tab button", "Export script PDF"),
+      );
+      await waitFor(
+        async () =>
+          fs.existsSync(pdfPath) &&
+          /Saved locally/.test(await textOf(app, ".production-status")),
+        { ...slow, what: "the saved script" },
+      );
+      const { url: pdfUrl } = await app.service.control("GET", "/last-export");
+      assert.deepEqual(fs.readFileSync(pdfPath), await savedBytes(app, pdfUrl));
+      assert.match(fs.readFileSync(pdfPath, "latin1"), /^%PDF-/);
+
+      const asked = await app.service.dialogs();
+      assert.deepEqual(
+        asked.map(({ kind }) => kind),
+        ["save", "save"],
+      );
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  },
+  { timeoutMs: 240000 },
+);
