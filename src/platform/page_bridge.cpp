@@ -86,6 +86,7 @@ void PageBridge::handle(const std::string& text) {
                        [this, scope, page_load, gen, id](std::string error) {
                          deliver(page_load, reject_envelope(gen, id, error));
                        }};
+  if (request->refusal) return answer.reject(*request->refusal);
   if (!request->cmd) return answer.reject("invalid request: the command name must be a string");
   route_command(dispatch_, *request->cmd, std::move(request->args), scope->env, window_,
                 std::move(answer));

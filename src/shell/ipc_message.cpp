@@ -13,6 +13,55 @@ std::optional<std::uint64_t> whole_number(const json& object, const char* key) {
   return std::nullopt;
 }
 
+// The id, gen and cmd of a request object; nullopt without a usable id and gen.
+std::optional<IpcRequest> request_head(const json& top) {
+  if (!top.is_object()) return std::nullopt;
+  std::optional<std::uint64_t> id = whole_number(top, "id");
+  std::optional<std::uint64_t> gen = whole_number(top, "gen");
+  if (!id || !gen) return std::nullopt;
+  IpcRequest request;
+  request.id = *id;
+  request.gen = *gen;
+  if (auto cmd = top.find("cmd"); cmd != top.end() && cmd->is_string()) {
+    request.cmd = cmd->get<std::string>();
+  }
+  return request;
+}
+
+// Reads only the top level of a well-formed request that nests deeper than
+// the limit (the parser does not recurse, and drops what lies below): its
+// id, gen and cmd, and which argument holds the deep part.
+std::optional<IpcRequest> read_too_deep_request(std::string_view text) {
+  if (json_depth_within(text, kJsonDepthLimit)) return std::nullopt;
+  std::string member;    // the top-level key being read
+  std::string argument;  // the key being read inside "args"
+  std::optional<std::string> deep_argument;
+  const json::parser_callback_t top_level_only = [&](int depth, json::parse_event_t event,
+                                                     json& parsed) {
+    const bool opens =
+        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (event == json::parse_event_t::key && parsed.is_string()) {
+      if (depth == 1) member = parsed.get<std::string>();
+      if (depth == 2 && member == "args") argument = parsed.get<std::string>();
+    }
+    if (opens && depth >= kJsonDepthLimit && !deep_argument && member == "args") {
+      deep_argument = argument.empty() ? std::string("args") : argument;
+    }
+    return depth == 0 || (depth == 1 && !opens);
+  };
+  std::optional<IpcRequest> request = request_head(
+      json::parse(text, top_level_only, /*allow_exceptions=*/false, /*ignore_comments=*/false));
+  if (!request) return std::nullopt;
+  const std::string reason = "nested deeper than " + std::to_string(kJsonDepthLimit) + " levels";
+  if (deep_argument && request->cmd) {
+    request->refusal =
+        "invalid args `" + *deep_argument + "` for command `" + *request->cmd + "`: " + reason;
+  } else {
+    request->refusal = "invalid request: " + reason;
+  }
+  return request;
+}
+
 std::string quoted(std::string_view text) {
   return json(text).dump(-1, ' ', /*ensure_ascii=*/true, json::error_handler_t::replace);
 }
@@ -21,19 +70,11 @@ std::string quoted(std::string_view text) {
 
 std::optional<IpcRequest> parse_ipc_request(std::string_view text) {
   std::optional<json> parsed = parse_json(text);
-  if (!parsed || !parsed->is_object()) return std::nullopt;
-  std::optional<std::uint64_t> id = whole_number(*parsed, "id");
-  std::optional<std::uint64_t> gen = whole_number(*parsed, "gen");
-  if (!id || !gen) return std::nullopt;
-
-  IpcRequest request;
-  request.id = *id;
-  request.gen = *gen;
-  if (auto cmd = parsed->find("cmd"); cmd != parsed->end() && cmd->is_string()) {
-    request.cmd = cmd->get<std::string>();
-  }
+  if (!parsed) return read_too_deep_request(text);
+  std::optional<IpcRequest> request = request_head(*parsed);
+  if (!request) return std::nullopt;
   if (auto args = parsed->find("args"); args != parsed->end() && !args->is_null()) {
-    request.args = std::move(*args);
+    request->args = std::move(*args);
   }
   return request;
 }

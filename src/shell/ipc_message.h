@@ -15,10 +15,14 @@ struct IpcRequest {
   std::uint64_t gen = 0;           // the page load that sent it
   std::optional<std::string> cmd;  // nullopt when the page sent no text
   json args = json::object();
+  // Set when the request nests deeper than the JSON limit: only its id, gen
+  // and cmd were read, and it is answered with this error instead of running.
+  std::optional<std::string> refusal;
 };
 
-// nullopt when the text is not JSON (or nests too deep) or carries no usable
-// id and gen: such a request cannot be answered and is dropped.
+// nullopt when the text is not JSON or carries no usable id and gen: such a
+// request cannot be answered and is dropped. A request nested too deep is
+// read for its id, gen and cmd and carries a refusal.
 std::optional<IpcRequest> parse_ipc_request(std::string_view text);
 
 // The answers the bridge's receiver understands. `value_json` and

@@ -35,3 +35,24 @@ test("a plain http link with target _blank reaches the opener and the page stays
   assert.equal(await app.url(), before);
   assert.equal(await app.run(`return !!document.getElementById("e2e-external-link");`), true);
 });
+
+test("a call whose arguments nest too deep is answered with a refusal", async (app) => {
+  const nested = (levels) =>
+    app.session.executeAsync(
+      `const [levels, done] = arguments;
+       let body = 1;
+       for (let i = 0; i < levels; i++) body = [body];
+       window.__SORVANTA_SHELL__
+         .invoke("api_request", { method: "POST", path: "v1/tobrel/feedback", body })
+         .then((value) => done({ ok: true, value }), (error) => done({ ok: false, error: String(error) }));`,
+      [levels],
+    );
+  assert.deepEqual(await nested(300), {
+    ok: false,
+    error: "invalid args `body` for command `api_request`: nested deeper than 128 levels",
+  });
+  // Deeper still: refused on whichever side meets it first, but answered.
+  const deepest = await nested(100000);
+  assert.equal(deepest.ok, false);
+  assert.equal((await app.invoke("app_info")).ok, true);
+});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace sorvanta {
@@ -25,14 +26,55 @@ TEST(IpcMessage, ReadsTheBridgeRequest) {
 
 TEST(IpcMessage, DropsRequestsThatCannotBeAnswered) {
   const std::string deep = std::string(200, '[') + std::string(200, ']');
+  const std::string unclosed = std::string(200, '[') + std::string(199, ']');
   for (const std::string& text :
        {std::string("not json"), std::string("[1,2]"), std::string(R"({"gen":1,"cmd":"x"})"),
         std::string(R"({"id":1,"cmd":"x"})"), std::string(R"({"id":-1,"gen":1,"cmd":"x"})"),
         std::string(R"({"id":1.5,"gen":1,"cmd":"x"})"),
         std::string(R"({"id":"1","gen":1,"cmd":"x"})"),
-        R"({"id":1,"gen":1,"cmd":"x","args":)" + deep + "}", std::string("\xEF\xBB\xBF{}")}) {
+        R"({"gen":1,"cmd":"x","args":)" + deep + "}",
+        R"({"id":1,"gen":1,"cmd":"x","args":)" + unclosed + "}", std::string("\xEF\xBB\xBF{}")}) {
     EXPECT_FALSE(parse_ipc_request(text)) << text;
   }
+}
+
+// Every call the page makes must end: a request nested deeper than the limit
+// is still read for its id and answered with a refusal.
+TEST(IpcMessage, ARequestNestedTooDeepIsReadForItsIdAndRefused) {
+  const auto nested = [](int levels) {
+    return std::string(levels, '[') + "1" + std::string(levels, ']');
+  };
+  const std::string reason = "nested deeper than 128 levels";
+  struct Case {
+    std::string text;
+    std::optional<std::string> cmd;
+    std::string refusal;
+  } cases[] = {
+      {R"({"id":9,"gen":2,"cmd":"api_request","args":{"method":"POST","body":)" + nested(100000) +
+           R"(,"path":"v1/x"}})",
+       "api_request", "invalid args `body` for command `api_request`: " + reason},
+      {R"({"args":)" + nested(300) + R"(,"cmd":"app_info","id":9,"gen":2})", "app_info",
+       "invalid args `args` for command `app_info`: " + reason},
+      {R"({"id":9,"gen":2,"cmd":"app_info","extra":)" + nested(300) + "}", "app_info",
+       "invalid request: " + reason},
+      {R"({"id":9,"gen":2,"args":{"a":)" + nested(300) + "}}", std::nullopt,
+       "invalid request: " + reason},
+  };
+  for (const Case& c : cases) {
+    auto request = parse_ipc_request(c.text);
+    ASSERT_TRUE(request) << c.refusal;
+    EXPECT_EQ(request->id, 9u);
+    EXPECT_EQ(request->gen, 2u);
+    EXPECT_EQ(request->cmd, c.cmd);
+    EXPECT_EQ(request->refusal, c.refusal);
+  }
+
+  // At the limit the request runs as sent.
+  auto at_limit =
+      parse_ipc_request(R"({"id":1,"gen":1,"cmd":"x","args":{"a":)" + nested(126) + "}}");
+  ASSERT_TRUE(at_limit);
+  EXPECT_FALSE(at_limit->refusal);
+  EXPECT_TRUE(at_limit->args.contains("a"));
 }
 
 TEST(IpcMessage, EnvelopesCarryTheAnswerAsData) {
