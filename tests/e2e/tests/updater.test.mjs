@@ -23,6 +23,24 @@ const clickNoticeButton = (app, text) =>
     text,
   );
 
+// Marks the button with this text inside `scope` and answers it as a WebDriver element.
+async function markButton(app, scope, text) {
+  const marked = await app.run(
+    `const [scope, text] = arguments;
+     for (const old of document.querySelectorAll("[data-e2e-target]")) {
+       old.removeAttribute("data-e2e-target");
+     }
+     const button = [...document.querySelectorAll(scope + " button")].find((b) => b.textContent === text);
+     if (!button) return false;
+     button.setAttribute("data-e2e-target", "");
+     return true;`,
+    scope,
+    text,
+  );
+  assert.ok(marked, `a button "${text}" in ${scope}`);
+  return app.session.find("[data-e2e-target]");
+}
+
 async function programEnded(app) {
   try {
     await app.run(`return 1;`);
@@ -86,3 +104,50 @@ test(
   },
   { timeoutMs: 90000 },
 );
+
+// The notice is the topmost layer: opened from the connection sheet's updater
+// block it sits above the sheet's backdrop, and its action takes a real click.
+test("the update notice opened from the connection sheet answers a click on its action", async (app) => {
+  await app.service.control("POST", "/updates/demo");
+  await waitFor(
+    async () => {
+      const status = await app.invoke("desktop_update_status");
+      return status.ok && !status.value.busy;
+    },
+    { what: "the first check to finish" },
+  );
+  await app.reload();
+  await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {
+    what: "the update notice",
+    timeoutMs: 20000,
+  });
+  assert.ok(await clickNoticeButton(app, "Later"));
+  await waitFor(async () => (await noticeText(app)) === "", {
+    what: "the notice to close",
+  });
+
+  await app.session.click(await app.session.find(".avatar-button"));
+  await waitFor(
+    () => app.run(`return !!document.querySelector(".connection-sheet .desktop-update-settings");`),
+    {
+      what: "the sheet's updater block",
+    },
+  );
+  await app.session.click(
+    await markButton(app, ".connection-sheet .desktop-update-settings", "View update"),
+  );
+  await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {
+    what: "the notice over the sheet",
+  });
+  assert.equal(await app.run(`return !!document.querySelector(".connection-sheet");`), true);
+
+  // WebDriver refuses a click whose point lands on another element.
+  await app.session.click(await markButton(app, ".desktop-update-notice", "Download update"));
+  await waitFor(
+    async () => (await noticeText(app)).includes("Signature verified. The update is ready."),
+    {
+      what: "the download to finish and verify",
+      timeoutMs: 30000,
+    },
+  );
+});
