@@ -156,6 +156,38 @@ describe("ConnectionSheet", () => {
     expect(props.onConnect).not.toHaveBeenCalled();
   });
 
+  it.each([
+    ["an invalid address", "not-an-email", "123456", null, "you@example.com"],
+    ["a missing code", "mira@sorvanta.test", "", null, "Enter code"],
+    ["a refused code", "mira@sorvanta.test", "123456", "The code has expired", "Enter code"],
+  ])("shows %s under the field it is about", async (_, email, code, refusal, field) => {
+    const onConnect = vi.fn(async () => {
+      if (refusal) throw new Error(refusal);
+    });
+    sheet({ onConnect });
+    chooseEmail();
+    typeEmail(email);
+    fireEvent.change(screen.getByPlaceholderText("Enter code"), { target: { value: code } });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Continue" })));
+    const line = screen.getByRole("alert");
+    const input = screen.getByPlaceholderText(field);
+    expect(line.closest(".field")).not.toBeNull();
+    expect(line.closest(".field")).toBe(input.closest(".field"));
+    expect(input.getAttribute("aria-describedby")).toBe(line.id);
+    expect(input.getAttribute("aria-invalid")).toBe("true");
+    expect(input.compareDocumentPosition(line) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+  });
+
+  it("keeps the other failures in the content's flow, under what they are about", async () => {
+    sheet({ onAppleConnect: vi.fn().mockRejectedValue(new Error("SORVANTA_NETWORK_ERROR")) });
+    await act(async () =>
+      fireEvent.click(screen.getByRole("button", { name: /Sign in with Apple/ })),
+    );
+    const line = screen.getByRole("alert");
+    expect(line.parentElement?.classList.contains("connection-content")).toBe(true);
+    expect(line.previousElementSibling?.classList.contains("auth-method-picker")).toBe(true);
+  });
+
   it("shows the handler's failure and clears the code on success", async () => {
     const onConnect = vi
       .fn()

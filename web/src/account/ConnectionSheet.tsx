@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { getUserInfo, openUrl } from "../api";
 import type { AppInfo, UserProfile } from "../api/types";
 import { changeUiLanguage, isChineseUi, normalizeUiLanguage, uiLanguages } from "../i18n";
-import { Dialog, Icon } from "../ui";
+import { Dialog, Field, Icon } from "../ui";
 import { adaptPlatformWording, platformName } from "../ui/platform";
 import { useRestartBlocker } from "../ui/restartBlockers";
 import { AccountCenter } from "./AccountCenter";
@@ -23,6 +23,13 @@ import {
 } from "./signIn";
 
 export type { CodeMethod } from "./signIn";
+
+/** Where a failure shows: under the field or control it is about, else under the content. */
+type ErrorPlace = "identity" | "code" | "apple" | "language" | "sheet";
+interface SheetError {
+  at: ErrorPlace;
+  text: string;
+}
 
 export interface ConnectionSheetProps {
   open: boolean;
@@ -64,7 +71,7 @@ export function ConnectionSheet({
   const [resendSeconds, setResendSeconds] = useState(0);
   const [signingIn, setSigningIn] = useState(false);
   const [sending, setSending] = useState(false);
-  const [error, setError] = useState("");
+  const [error, setError] = useState<SheetError | null>(null);
   const [profile, setProfile] = useState<UserProfile | null>(null);
   const [profileLoading, setProfileLoading] = useState(false);
 
@@ -90,7 +97,7 @@ export function ConnectionSheet({
     setCode("");
     setCodeSent(false);
     setResendSeconds(0);
-    setError("");
+    setError(null);
     wantsIdentityFocus.current = next === "email" || next === "phone";
   }, []);
 
@@ -109,7 +116,7 @@ export function ConnectionSheet({
       setProfile(null);
       return undefined;
     }
-    setError("");
+    setError(null);
     const timer = window.setTimeout(() => {
       (connected ? closeButton.current : appleOption.current)?.focus();
     }, 100);
@@ -133,7 +140,9 @@ export function ConnectionSheet({
       const next = await getUserInfo();
       if (read === profileRead.current) setProfile(next);
     } catch (failure) {
-      if (read === profileRead.current) setError(failureText(failure) || t("account.signInFailed"));
+      if (read === profileRead.current) {
+        setError({ at: "sheet", text: failureText(failure) || t("account.signInFailed") });
+      }
     } finally {
       if (read === profileRead.current) setProfileLoading(false);
     }
@@ -168,18 +177,18 @@ export function ConnectionSheet({
     if (!codeMethod || resendSeconds !== 0) return;
     const invalid = identityError();
     if (invalid) {
-      setError(invalid);
+      setError({ at: "identity", text: invalid });
       identityField.current?.focus();
       return;
     }
     setSending(true);
-    setError("");
+    setError(null);
     try {
       await onSendCode(codeMethod, target);
       setCodeSent(true);
       setResendSeconds(resendWait);
     } catch (failure) {
-      setError(failureText(failure) || t("account.sendFailed"));
+      setError({ at: "code", text: failureText(failure) || t("account.sendFailed") });
     } finally {
       setSending(false);
     }
@@ -189,21 +198,21 @@ export function ConnectionSheet({
     if (!codeMethod) return;
     const invalid = identityError();
     if (invalid) {
-      setError(invalid);
+      setError({ at: "identity", text: invalid });
       identityField.current?.focus();
       return;
     }
     if (!code.trim()) {
-      setError(t("account.missingCode"));
+      setError({ at: "code", text: t("account.missingCode") });
       return;
     }
     setSigningIn(true);
-    setError("");
+    setError(null);
     try {
       await onConnect(codeMethod, target, code);
       setCode("");
     } catch (failure) {
-      setError(failureText(failure) || t("account.signInFailed"));
+      setError({ at: "code", text: failureText(failure) || t("account.signInFailed") });
     } finally {
       setSigningIn(false);
     }
@@ -212,13 +221,16 @@ export function ConnectionSheet({
   const signInWithApple = async () => {
     setMethod("idle");
     setSigningIn(true);
-    setError("");
+    setError(null);
     try {
       await onAppleConnect();
     } catch (failure) {
-      setError(
-        appleErrorText(failure, t("account.signInFailed"), t("account.appleUnavailable")) ?? "",
+      const text = appleErrorText(
+        failure,
+        t("account.signInFailed"),
+        t("account.appleUnavailable"),
       );
+      setError(text ? { at: "apple", text } : null);
     } finally {
       setSigningIn(false);
     }
@@ -226,7 +238,7 @@ export function ConnectionSheet({
 
   const openLegal = (kind: LegalDocument) => {
     openUrl(legalDocumentUrl(kind, language)).catch((failure: unknown) => {
-      setError(failureText(failure) || t("common:normal.unknownError"));
+      setError({ at: "sheet", text: failureText(failure) || t("common:normal.unknownError") });
     });
   };
 
@@ -239,11 +251,13 @@ export function ConnectionSheet({
         ? t("common.sendAgain")
         : t("common.sendCode");
 
-  const errorLine = error ? (
-    <p className="connection-error" role="alert">
-      {error}
-    </p>
-  ) : null;
+  const errorAt = (place: ErrorPlace) => (error?.at === place ? error.text : null);
+  const errorLine = (place: ErrorPlace) =>
+    error?.at === place ? (
+      <p className="connection-error" role="alert">
+        {error.text}
+      </p>
+    ) : null;
 
   return (
     <Dialog
@@ -268,7 +282,7 @@ export function ConnectionSheet({
             onClose={onClose}
             updateSettings={updateSettings}
           />
-          {errorLine}
+          {errorLine("sheet")}
         </>
       ) : (
         <>
@@ -320,56 +334,65 @@ export function ConnectionSheet({
                 </button>
               ))}
             </div>
+            {errorLine("apple")}
 
             {codeMethod && (
               <div className="login-fields">
-                <label className="login-field">
-                  {codeMethod === "phone" ? t("account.phone") : t("account.email")}
-                  <span className="login-input-row">
-                    {codeMethod === "phone" && <span className="login-prefix">+86</span>}
-                    <input
-                      ref={identityField}
-                      type={codeMethod === "phone" ? "tel" : "email"}
-                      inputMode={codeMethod === "phone" ? "numeric" : "email"}
-                      autoComplete={codeMethod === "phone" ? "tel-national" : "email"}
-                      placeholder={
-                        codeMethod === "phone"
-                          ? t("account.phonePlaceholder")
-                          : t("account.emailPlaceholder")
-                      }
-                      value={codeMethod === "phone" ? phone : email}
-                      onChange={(event) =>
-                        codeMethod === "phone"
-                          ? setPhone(cleanPhone(event.target.value))
-                          : setEmail(event.target.value)
-                      }
-                    />
-                  </span>
-                </label>
-                <label className="login-field">
-                  {t("account.code")}
-                  <span className="login-input-row">
-                    <input
-                      type="text"
-                      inputMode="numeric"
-                      autoComplete="one-time-code"
-                      placeholder={t("account.codePlaceholder")}
-                      value={code}
-                      onChange={(event) => setCode(cleanCode(event.target.value))}
-                      onKeyDown={(event) => {
-                        if (event.key === "Enter") void signIn();
-                      }}
-                    />
-                    <button
-                      type="button"
-                      className="secondary-button send-code-button"
-                      disabled={signingIn || sending || resendSeconds > 0}
-                      onClick={() => void sendCode()}
-                    >
-                      {sendLabel}
-                    </button>
-                  </span>
-                </label>
+                <Field
+                  className="login-field"
+                  label={codeMethod === "phone" ? t("account.phone") : t("account.email")}
+                  error={errorAt("identity")}
+                >
+                  {(control) => (
+                    <span className="login-input-row">
+                      {codeMethod === "phone" && <span className="login-prefix">+86</span>}
+                      <input
+                        {...control}
+                        ref={identityField}
+                        type={codeMethod === "phone" ? "tel" : "email"}
+                        inputMode={codeMethod === "phone" ? "numeric" : "email"}
+                        autoComplete={codeMethod === "phone" ? "tel-national" : "email"}
+                        placeholder={
+                          codeMethod === "phone"
+                            ? t("account.phonePlaceholder")
+                            : t("account.emailPlaceholder")
+                        }
+                        value={codeMethod === "phone" ? phone : email}
+                        onChange={(event) =>
+                          codeMethod === "phone"
+                            ? setPhone(cleanPhone(event.target.value))
+                            : setEmail(event.target.value)
+                        }
+                      />
+                    </span>
+                  )}
+                </Field>
+                <Field className="login-field" label={t("account.code")} error={errorAt("code")}>
+                  {(control) => (
+                    <span className="login-input-row">
+                      <input
+                        {...control}
+                        type="text"
+                        inputMode="numeric"
+                        autoComplete="one-time-code"
+                        placeholder={t("account.codePlaceholder")}
+                        value={code}
+                        onChange={(event) => setCode(cleanCode(event.target.value))}
+                        onKeyDown={(event) => {
+                          if (event.key === "Enter") void signIn();
+                        }}
+                      />
+                      <button
+                        type="button"
+                        className="secondary-button send-code-button"
+                        disabled={signingIn || sending || resendSeconds > 0}
+                        onClick={() => void sendCode()}
+                      >
+                        {sendLabel}
+                      </button>
+                    </span>
+                  )}
+                </Field>
                 <p className="login-hint">
                   {adapt(
                     codeSent
@@ -391,7 +414,10 @@ export function ConnectionSheet({
                 onChange={(event) =>
                   void changeUiLanguage(normalizeUiLanguage(event.target.value)).catch(
                     (failure: unknown) =>
-                      setError(failureText(failure) || t("common:normal.unknownError")),
+                      setError({
+                        at: "language",
+                        text: failureText(failure) || t("common:normal.unknownError"),
+                      }),
                   )
                 }
               >
@@ -402,6 +428,7 @@ export function ConnectionSheet({
                 ))}
               </select>
             </div>
+            {errorLine("language")}
 
             {updateSettings}
 
@@ -413,8 +440,8 @@ export function ConnectionSheet({
                 {t("mine:menu.privacy")}
               </button>
             </nav>
+            {errorLine("sheet")}
           </div>
-          {errorLine}
           <footer className="connection-footer">
             <FooterProduct appInfo={appInfo} />
             {codeMethod ? (
