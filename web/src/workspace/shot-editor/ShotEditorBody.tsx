@@ -8,7 +8,7 @@ import {
   type WorkspaceProject,
   type WorkspaceShot,
 } from "../../api";
-import { Button, httpsUrl, useShellHost } from "../../ui";
+import { Button, httpsUrl, Icon, useShellHost } from "../../ui";
 import { DialogueEditor } from "./DialogueEditor";
 import { ShotMedia } from "./ShotMedia";
 import { dialogueLinesOf, isFilmed, isShotPending, savedLines } from "./shotRules";
@@ -79,7 +79,11 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
   return (
     <div className="shot-editor-body">
       <div className="shot-frame">
-        {image ? <img src={image} alt="" /> : <div className="shot-frame-empty">{shot.visual}</div>}
+        {image ? (
+          <img src={image} alt="" />
+        ) : (
+          <Icon name="image" size={36} className="shot-frame-empty" />
+        )}
         {video && (
           <button
             type="button"
