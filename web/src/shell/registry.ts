@@ -8,6 +8,7 @@ import {
   type ViewRow,
 } from "../ui";
 import { addEpisodeRow } from "../workspace/add-episode";
+import { castLibraryRow } from "../workspace/cast-library";
 import { creationChooserRow } from "../workspace/chooser";
 import { creationFormRow } from "../workspace/creation";
 import { outlineReviewRow } from "../workspace/outline-review";
@@ -36,7 +37,7 @@ export const screenRows: readonly ScreenRow[] = [
   showcaseRow,
   outlineReviewRow,
   workbenchRow,
-  pendingViewRow("castLibrary", (area) => area.view === "cast"),
+  castLibraryRow,
   pendingViewRow("worksLibrary", (area) => area.view === "projects"),
   creationFormRow,
   quickCastCreatorRow,

@@ -88,11 +88,6 @@ export default {
     common: {
       play: "Abspielen",
     },
-    cast: {
-      card: {
-        drawing: "Wird gezeichnet…",
-      },
-    },
     errors: {
       castPending:
         "Das Porträt des Darstellers wird noch gezeichnet. Warte kurz und versuch es dann erneut.",

@@ -82,11 +82,6 @@ export default {
     common: {
       play: "Play",
     },
-    cast: {
-      card: {
-        drawing: "Sketching…",
-      },
-    },
     errors: {
       castPending: "The actor's portrait is still being drawn. Wait a moment and try again.",
     },

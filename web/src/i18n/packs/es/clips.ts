@@ -83,11 +83,6 @@ export default {
     common: {
       play: "Reproducir",
     },
-    cast: {
-      card: {
-        drawing: "Dibujando…",
-      },
-    },
     errors: {
       castPending:
         "El retrato del actor aún se está dibujando. Espera un momento y vuelve a intentarlo.",

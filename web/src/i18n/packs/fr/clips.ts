@@ -88,11 +88,6 @@ export default {
     common: {
       play: "Lire",
     },
-    cast: {
-      card: {
-        drawing: "Esquisse en cours…",
-      },
-    },
     errors: {
       castPending:
         "Le portrait de l’acteur est encore en cours de dessin. Patientez un instant puis réessayez.",

@@ -86,11 +86,6 @@ export default {
     common: {
       play: "Putar",
     },
-    cast: {
-      card: {
-        drawing: "Sedang digambar…",
-      },
-    },
     errors: {
       castPending: "Potret aktor masih digambar. Tunggu sebentar lalu coba lagi.",
     },

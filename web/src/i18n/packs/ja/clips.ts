@@ -84,11 +84,6 @@ export default {
     common: {
       play: "再生",
     },
-    cast: {
-      card: {
-        drawing: "描いています…",
-      },
-    },
     errors: {
       castPending: "出演者のポートレートを描いている途中です。少し待ってからお試しください。",
     },

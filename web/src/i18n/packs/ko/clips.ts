@@ -82,11 +82,6 @@ export default {
     common: {
       play: "재생",
     },
-    cast: {
-      card: {
-        drawing: "그리는 중…",
-      },
-    },
     errors: {
       castPending: "배우 초상화를 아직 그리는 중이에요. 잠시 후 다시 시도하세요.",
     },

@@ -84,11 +84,6 @@ export default {
     common: {
       play: "Reproduzir",
     },
-    cast: {
-      card: {
-        drawing: "Desenhando…",
-      },
-    },
     errors: {
       castPending:
         "O retrato do ator ainda está sendo desenhado. Aguarde um pouco e tente de novo.",

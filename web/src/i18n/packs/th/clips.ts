@@ -79,11 +79,6 @@ export default {
     common: {
       play: "เล่น",
     },
-    cast: {
-      card: {
-        drawing: "กำลังวาด…",
-      },
-    },
     errors: {
       castPending: "ภาพของนักแสดงยังวาดไม่เสร็จ รอสักครู่แล้วลองอีกครั้ง",
     },

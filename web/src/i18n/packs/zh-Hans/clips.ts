@@ -78,11 +78,6 @@ export default {
     common: {
       play: "播放",
     },
-    cast: {
-      card: {
-        drawing: "绘制中…",
-      },
-    },
     errors: {
       castPending: "演员的肖像还在绘制中，请稍等片刻再试。",
     },

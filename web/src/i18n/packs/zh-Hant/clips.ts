@@ -78,11 +78,6 @@ export default {
     common: {
       play: "播放",
     },
-    cast: {
-      card: {
-        drawing: "繪製中…",
-      },
-    },
     errors: {
       castPending: "演員的肖像還在繪製中，請稍候再試。",
     },

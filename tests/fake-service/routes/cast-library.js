@@ -1,0 +1,101 @@
+"use strict";
+// Editing the cast library: renames, deletes, portrait redraws and restyles, whose pictures
+// are drawn over the next few reads of the character's styles.
+const { pictureUrl } = require("./pictures");
+
+const READS_TO_DRAW = 2;
+const FREE_REDRAWS = 2;
+const PRO_TIER = 3;
+const TIER = 3;
+
+const notFound = (ctx) => ctx.fail(40401, "Character not found", 404);
+
+function ownCharacter(ctx) {
+  const character = ctx.state.cast.find(
+    (c) => String(c.id) === ctx.params.id && c.source !== "system",
+  );
+  return character || null;
+}
+
+module.exports = (service) => {
+  service.seed((state) => {
+    // character id -> [{ styleToken, imageStatus, imageUrl, readsLeft }]
+    Object.defineProperty(state, "castStyles", {
+      value: new Map(),
+      enumerable: false,
+    });
+  });
+
+  service.route("PUT", "/v1/tobrel/drama/cast/:id", (ctx) => {
+    const character = ownCharacter(ctx);
+    if (!character) return notFound(ctx);
+    const name =
+      typeof ctx.json?.name === "string"
+        ? ctx.json.name.trim().slice(0, 64)
+        : "";
+    if (!name) return ctx.fail(40000, "A character needs a name", 400);
+    character.name = name;
+    return ctx.ok({ character });
+  });
+
+  service.route("DELETE", "/v1/tobrel/drama/cast/:id", (ctx) => {
+    const character = ownCharacter(ctx);
+    if (!character) return notFound(ctx);
+    ctx.state.cast = ctx.state.cast.filter((c) => c !== character);
+    ctx.state.castStyles.delete(character.id);
+    return ctx.ok({});
+  });
+
+  service.route("POST", "/v1/tobrel/drama/cast/:id/redraw", (ctx) => {
+    const character = ownCharacter(ctx);
+    if (!character) return notFound(ctx);
+    if (TIER < PRO_TIER && (character.redrawCount || 0) >= FREE_REDRAWS) {
+      return ctx.fail(40302, "Free redraws used up", 200, {
+        reason: "redraw_limit",
+      });
+    }
+    character.redrawCount = (character.redrawCount || 0) + 1;
+    character.imageStatus = "pending";
+    ctx.state.castDrawing.set(character.id, READS_TO_DRAW);
+    return ctx.ok({ character });
+  });
+
+  service.route("GET", "/v1/tobrel/drama/cast/:id/styles", (ctx) => {
+    const character = ownCharacter(ctx);
+    if (!character) return notFound(ctx);
+    const styles = ctx.state.castStyles.get(character.id) || [];
+    for (const style of styles) {
+      if (style.imageStatus !== "pending") continue;
+      style.readsLeft -= 1;
+      if (style.readsLeft > 0) continue;
+      style.imageStatus = "done";
+      style.imageUrl = pictureUrl(`style-${style.styleToken}-human.jpg`);
+    }
+    return ctx.ok({
+      styles: styles.map(({ styleToken, imageStatus, imageUrl }) => ({
+        styleToken,
+        imageStatus,
+        imageUrl,
+      })),
+    });
+  });
+
+  service.route("POST", "/v1/tobrel/drama/cast/:id/restyle", (ctx) => {
+    const character = ownCharacter(ctx);
+    if (!character) return notFound(ctx);
+    const token =
+      typeof ctx.json?.styleToken === "string" ? ctx.json.styleToken : "";
+    if (!/^[a-z0-9]{1,24}$/.test(token))
+      return ctx.fail(40000, "Unknown art style", 400);
+    const styles = ctx.state.castStyles.get(character.id) || [];
+    const others = styles.filter((style) => style.styleToken !== token);
+    others.push({
+      styleToken: token,
+      imageStatus: "pending",
+      imageUrl: null,
+      readsLeft: READS_TO_DRAW,
+    });
+    ctx.state.castStyles.set(character.id, others);
+    return ctx.ok({});
+  });
+};

@@ -1,0 +1,56 @@
+import type { PackTexts } from "../namespaces";
+
+// The cast library: My Cast, its character editor, redraws, restyles and deletes.
+export default {
+  drama: {
+    cast: {
+      intro: "Personajes reutilizables que puedes elegir para cualquier drama o clip.",
+      newCharacter: "Nuevo personaje",
+      card: {
+        drawing: "Dibujando…",
+        failed: "Dibujo fallido · reembolsado",
+      },
+      library: {
+        kicker: "Continuidad de personajes",
+        signInTitle: "Inicia sesión para ver tu reparto",
+        signInBody: "Tus personajes viven en tu cuenta de Sorvanta, listos para cada historia.",
+        signIn: "Iniciar sesión",
+        emptyTitle: "Tu reparto está vacío",
+        emptyBody: "Crea un personaje una vez y dale papel en cada drama y clip.",
+        open: "Editar a {{name}}",
+        renameNote:
+          "Solo cambia el nombre que se muestra en tu reparto. Los episodios existentes no cambian.",
+        kindLabel: "Tipo",
+      },
+      create: {
+        submitManual: "Crear personaje",
+      },
+      redraw: {
+        action: "Redibujar retrato",
+        title: "¿Redibujar este retrato?",
+        proUnlimited: "Pro · redibujos ilimitados",
+        freeLeft: "Te quedan {{n}} redibujos gratis",
+        proOnlyBody:
+          "Ya usaste los dos redibujos gratis. Pásate a Pro para redibujar sin límite y pulir el retrato hasta que quede perfecto.",
+        failed: "No se pudo iniciar el redibujo, inténtalo de nuevo",
+      },
+      restyle: {
+        canonical: "Retrato actual",
+        styleLabel: "Estilo artístico",
+        generate: "Generar estilo",
+        proOnly: "Solo Pro",
+        proHint:
+          "Cambiar a nuevos estilos artísticos es una función Pro. Mejora tu plan para dar a tu reparto un aspecto para cada historia.",
+        subtitle:
+          "Genera una nueva versión de {{name}} en otro estilo: la misma identidad, un aspecto nuevo.",
+        failed: "No se pudo generar, inténtalo de nuevo",
+        title: "¿Generar un estilo nuevo?",
+      },
+      delete: {
+        title: "¿Eliminar este personaje?",
+        body: "{{name}} sale de tu reparto. Los dramas ya hechos con este personaje no cambian.",
+        failed: "No se pudo eliminar el personaje, inténtalo de nuevo",
+      },
+    },
+  },
+} satisfies PackTexts;

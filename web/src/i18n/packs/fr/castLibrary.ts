@@ -1,0 +1,57 @@
+import type { PackTexts } from "../namespaces";
+
+// The cast library: My Cast, its character editor, redraws, restyles and deletes.
+export default {
+  drama: {
+    cast: {
+      intro: "Des personnages réutilisables à distribuer dans n'importe quel drame ou clip.",
+      newCharacter: "Nouveau personnage",
+      card: {
+        drawing: "Esquisse en cours…",
+        failed: "Échec du dessin · remboursé",
+      },
+      library: {
+        kicker: "Continuité des personnages",
+        signInTitle: "Connectez-vous pour voir votre distribution",
+        signInBody:
+          "Vos personnages sont gardés dans votre compte Sorvanta, prêts pour chaque histoire.",
+        signIn: "Se connecter",
+        emptyTitle: "Votre distribution est vide",
+        emptyBody: "Créez un personnage une fois et distribuez-le dans chaque drame et clip.",
+        open: "Modifier {{name}}",
+        renameNote:
+          "Seul le nom affiché dans votre distribution change. Les épisodes existants restent inchangés.",
+        kindLabel: "Type",
+      },
+      create: {
+        submitManual: "Créer le personnage",
+      },
+      redraw: {
+        action: "Redessiner le portrait",
+        title: "Redessiner ce portrait ?",
+        proUnlimited: "Pro · redessins illimités",
+        freeLeft: "Encore {{n}} redessins gratuits",
+        proOnlyBody:
+          "Vous avez utilisé vos deux redessins gratuits. Passez à Pro pour redessiner sans limite jusqu'au portrait parfait.",
+        failed: "Impossible de lancer le redessin, veuillez réessayer",
+      },
+      restyle: {
+        canonical: "Portrait actuel",
+        styleLabel: "Style artistique",
+        generate: "Générer le style",
+        proOnly: "Réservé à Pro",
+        proHint:
+          "Passer à de nouveaux styles artistiques est une fonction Pro. Passez à Pro pour donner à votre distribution un look pour chaque histoire.",
+        subtitle:
+          "Générez une nouvelle version de {{name}} dans un autre style : même identité, nouveau look.",
+        failed: "Génération impossible, veuillez réessayer",
+        title: "Générer un nouveau style ?",
+      },
+      delete: {
+        title: "Supprimer ce personnage ?",
+        body: "{{name}} quitte votre distribution. Les drames déjà réalisés restent tels quels.",
+        failed: "Impossible de supprimer le personnage, veuillez réessayer",
+      },
+    },
+  },
+} satisfies PackTexts;

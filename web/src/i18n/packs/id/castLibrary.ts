@@ -1,0 +1,55 @@
+import type { PackTexts } from "../namespaces";
+
+// The cast library: My Cast, its character editor, redraws, restyles and deletes.
+export default {
+  drama: {
+    cast: {
+      intro: "Karakter yang bisa dipakai ulang di drama atau klip mana pun.",
+      newCharacter: "Karakter baru",
+      card: {
+        drawing: "Sedang digambar…",
+        failed: "Gagal digambar · dana dikembalikan",
+      },
+      library: {
+        kicker: "Kesinambungan karakter",
+        signInTitle: "Masuk untuk melihat pemeranmu",
+        signInBody: "Karaktermu tersimpan di akun Sorvanta, siap untuk setiap cerita.",
+        signIn: "Masuk",
+        emptyTitle: "Pemeranmu masih kosong",
+        emptyBody: "Buat karakter sekali, lalu perankan di setiap drama dan klip.",
+        open: "Ubah {{name}}",
+        renameNote:
+          "Ini hanya mengubah nama yang tampil di daftar pemeranmu. Episode yang ada tidak berubah.",
+        kindLabel: "Jenis",
+      },
+      create: {
+        submitManual: "Buat karakter",
+      },
+      redraw: {
+        action: "Gambar ulang potret",
+        title: "Gambar ulang potret ini?",
+        proUnlimited: "Pro · gambar ulang tanpa batas",
+        freeLeft: "Sisa {{n}} gambar ulang gratis",
+        proOnlyBody:
+          "Kedua gambar ulang gratis sudah terpakai. Tingkatkan ke Pro untuk gambar ulang tanpa batas sampai potretnya pas.",
+        failed: "Tidak dapat memulai gambar ulang, coba lagi",
+      },
+      restyle: {
+        canonical: "Potret saat ini",
+        styleLabel: "Gaya seni",
+        generate: "Buat gaya",
+        proOnly: "Khusus Pro",
+        proHint:
+          "Mengubah ke gaya seni baru adalah fitur Pro. Tingkatkan agar pemeranmu punya tampilan untuk setiap cerita.",
+        subtitle: "Buat versi gaya seni baru dari {{name}} — identitas sama, tampilan baru.",
+        failed: "Gagal membuat, coba lagi",
+        title: "Buat gaya baru?",
+      },
+      delete: {
+        title: "Hapus karakter ini?",
+        body: "{{name}} keluar dari daftar pemeranmu. Drama yang sudah dibuat tetap seperti semula.",
+        failed: "Tidak dapat menghapus karakter, coba lagi",
+      },
+    },
+  },
+} satisfies PackTexts;

@@ -1,0 +1,55 @@
+import type { PackTexts } from "../namespaces";
+
+// The cast library: My Cast, its character editor, redraws, restyles and deletes.
+export default {
+  drama: {
+    cast: {
+      intro: "Personagens reutilizáveis que você pode escalar em qualquer drama ou clipe.",
+      newCharacter: "Novo personagem",
+      card: {
+        drawing: "Desenhando…",
+        failed: "Falha no desenho · reembolsado",
+      },
+      library: {
+        kicker: "Continuidade de personagens",
+        signInTitle: "Entre para ver seu elenco",
+        signInBody: "Seus personagens ficam na sua conta Sorvanta, prontos para cada história.",
+        signIn: "Entrar",
+        emptyTitle: "Seu elenco está vazio",
+        emptyBody: "Crie um personagem uma vez e escale-o em todo drama e clipe.",
+        open: "Editar {{name}}",
+        renameNote: "Isso só muda o nome exibido no seu elenco. Os episódios existentes não mudam.",
+        kindLabel: "Tipo",
+      },
+      create: {
+        submitManual: "Criar personagem",
+      },
+      redraw: {
+        action: "Redesenhar retrato",
+        title: "Redesenhar este retrato?",
+        proUnlimited: "Pro · redesenhos ilimitados",
+        freeLeft: "Restam {{n}} redesenhos grátis",
+        proOnlyBody:
+          "Você já usou os dois redesenhos grátis. Assine o Pro para redesenhar sem limite e deixar o retrato do jeito certo.",
+        failed: "Não foi possível iniciar o redesenho, tente novamente",
+      },
+      restyle: {
+        canonical: "Retrato atual",
+        styleLabel: "Estilo artístico",
+        generate: "Gerar estilo",
+        proOnly: "Só no Pro",
+        proHint:
+          "Mudar para novos estilos artísticos é um recurso Pro. Faça upgrade para dar ao seu elenco um visual para cada história.",
+        subtitle:
+          "Gere uma nova versão de {{name}} em outro estilo — mesma identidade, novo visual.",
+        failed: "Não foi possível gerar, tente novamente",
+        title: "Gerar um novo estilo?",
+      },
+      delete: {
+        title: "Excluir este personagem?",
+        body: "{{name}} sai do seu elenco. Os dramas já feitos com ele continuam como estão.",
+        failed: "Não foi possível excluir o personagem, tente novamente",
+      },
+    },
+  },
+} satisfies PackTexts;

@@ -1,0 +1,341 @@
+import { useEffect, useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+import {
+  deleteCast,
+  errorMessageKey,
+  payablePrice,
+  postCast,
+  putCast,
+  uploadImage,
+} from "../../api";
+import type { CastCharacter } from "../../api/types";
+import { currentApiLanguage } from "../../i18n";
+import { Button, Dialog, IconButton, httpsUrl, useShellHost } from "../../ui";
+import { StyleManager } from "./StyleManager";
+import { ages, fallbackStyles, maxPhotos, styleTokens } from "./castRules";
+
+export type EditorTarget = "new" | CastCharacter;
+type Busy = "" | "save" | "photo" | "delete" | "redraw" | "restyle";
+interface Photo {
+  fileName: string;
+  url: string;
+}
+
+export interface CastEditorProps {
+  target: EditorTarget;
+  tier: number;
+  onBusyChange: (busy: boolean) => void;
+  onClose: () => void;
+  onTargetChange: (target: CastCharacter) => void;
+  onChanged: () => void;
+}
+
+/** Creates a character, or renames, restyles, redraws and deletes an existing one. */
+export function CastEditor({
+  target,
+  tier,
+  onBusyChange,
+  onClose,
+  onTargetChange,
+  onChanged,
+}: CastEditorProps) {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const existing = target === "new" ? null : target;
+  const [name, setName] = useState(existing?.name ?? "");
+  const [description, setDescription] = useState(existing?.description ?? "");
+  const [kind, setKind] = useState<"human" | "pet">(existing?.kind === "pet" ? "pet" : "human");
+  const [gender, setGender] = useState<"female" | "male">(
+    existing?.gender === "male" ? "male" : "female",
+  );
+  const [age, setAge] = useState(existing?.age ?? "adult");
+  const [photos, setPhotos] = useState<Photo[]>([]);
+  const [busy, setBusyState] = useState<Busy>("");
+  const [consentOpen, setConsentOpen] = useState(false);
+  const [deleting, setDeleting] = useState(false);
+  const [error, setError] = useState("");
+  const nameRef = useRef<HTMLInputElement>(null);
+  const styles = styleTokens(host.prices?.styles?.active);
+  const offeredStyles = styles.length > 0 ? styles : fallbackStyles;
+  const restylePrice = payablePrice(host.prices?.prices?.actions?.restyle);
+  const pet = kind === "pet";
+
+  const setBusy = (next: Busy) => {
+    setBusyState(next);
+    onBusyChange(next !== "");
+  };
+  useEffect(() => () => onBusyChange(false), [onBusyChange]);
+
+  const fail = (failure: unknown, fallback: string) => {
+    const message = errorMessageKey(failure, fallback);
+    setError(t(message.key, message.values));
+    host.onError(failure);
+  };
+
+  const addPhoto = async () => {
+    setConsentOpen(false);
+    if (busy || photos.length >= maxPhotos) return;
+    setBusy("photo");
+    setError("");
+    try {
+      const upload = await uploadImage();
+      if (upload && typeof upload.url === "string") {
+        const added = { fileName: upload.fileName, url: upload.url };
+        setPhotos((current) => [...current, added].slice(0, maxPhotos));
+      }
+    } catch (failure) {
+      fail(failure, "drama:cast.create.photoError");
+    } finally {
+      setBusy("");
+    }
+  };
+
+  const save = async () => {
+    if (busy) return;
+    const trimmedName = name.trim();
+    const trimmedDescription = description.trim();
+    if (!trimmedName) {
+      setError(t("drama:cast.create.needName"));
+      return;
+    }
+    if (!existing && !trimmedDescription && photos.length === 0) {
+      setError(t("drama:cast.create.needDesc"));
+      return;
+    }
+    setBusy("save");
+    setError("");
+    try {
+      if (existing) {
+        await putCast(existing.id, trimmedName);
+      } else {
+        if (!(await host.onRequireAIConsent())) return;
+        await postCast({
+          age,
+          description: trimmedDescription,
+          gender: pet ? undefined : gender,
+          kind,
+          lang: currentApiLanguage(),
+          name: trimmedName,
+          referenceImageUrls: photos.length > 0 ? photos.map((photo) => photo.url) : undefined,
+        });
+      }
+      setBusy("");
+      onChanged();
+      onClose();
+    } catch (failure) {
+      fail(failure, "drama:cast.create.failed");
+    } finally {
+      setBusy("");
+    }
+  };
+
+  const remove = async () => {
+    if (!existing || busy) return;
+    setBusy("delete");
+    try {
+      await deleteCast(existing.id);
+      setBusy("");
+      onChanged();
+      onClose();
+    } catch (failure) {
+      setDeleting(false);
+      fail(failure, "drama:cast.delete.failed");
+    } finally {
+      setBusy("");
+    }
+  };
+
+  const close = () => {
+    if (busy) return;
+    if (consentOpen) setConsentOpen(false);
+    else if (deleting) setDeleting(false);
+    else onClose();
+  };
+
+  return (
+    <Dialog
+      open
+      onClose={close}
+      closeOnBackdrop={!busy}
+      layer="cast-editor"
+      className="modal-dialog cast-editor"
+      title={existing ? t("drama:cast.edit.title") : t("drama:cast.newCharacter")}
+      initialFocus={nameRef}
+    >
+      <label className="cast-field">
+        <span>{t("drama:cast.create.nameLabel")}</span>
+        <input
+          ref={nameRef}
+          value={name}
+          maxLength={64}
+          onChange={(event) => setName(event.target.value)}
+        />
+      </label>
+      {existing ? (
+        <p className="cast-note">{t("drama:cast.library.renameNote")}</p>
+      ) : (
+        <>
+          <div className="cast-choice" role="group" aria-label={t("drama:cast.library.kindLabel")}>
+            {(["human", "pet"] as const).map((value) => (
+              <button
+                key={value}
+                type="button"
+                aria-pressed={kind === value}
+                onClick={() => setKind(value)}
+              >
+                {t(`drama:cast.create.kind.${value}`)}
+              </button>
+            ))}
+          </div>
+          {!pet && (
+            <div
+              className="cast-choice"
+              role="group"
+              aria-label={t("drama:cast.create.genderLabel")}
+            >
+              {(["female", "male"] as const).map((value) => (
+                <button
+                  key={value}
+                  type="button"
+                  aria-pressed={gender === value}
+                  onClick={() => setGender(value)}
+                >
+                  {t(`drama:cast.create.gender.${value}`)}
+                </button>
+              ))}
+            </div>
+          )}
+          <label className="cast-field">
+            <span>{t("drama:cast.create.ageLabel")}</span>
+            <select value={age} onChange={(event) => setAge(event.target.value)}>
+              {ages.map((value) => (
+                <option key={value} value={value}>
+                  {t(`drama:cast.age.${value}`)}
+                </option>
+              ))}
+            </select>
+          </label>
+          <label className="cast-field">
+            <span>{t("drama:cast.create.descLabel")}</span>
+            <textarea
+              value={description}
+              maxLength={600}
+              placeholder={t(
+                pet
+                  ? "drama:cast.create.descPlaceholderPet"
+                  : "drama:cast.create.descPlaceholderHuman",
+              )}
+              onChange={(event) => setDescription(event.target.value)}
+            />
+          </label>
+          <ul className="cast-photos">
+            {photos.map((photo, index) => (
+              <li key={photo.url}>
+                {httpsUrl(photo.url) && (
+                  <img src={httpsUrl(photo.url) ?? ""} alt={photo.fileName} />
+                )}
+                <IconButton
+                  icon="x"
+                  label={t("drama:cast.create.removePhoto")}
+                  disabled={busy !== ""}
+                  onClick={() => setPhotos((current) => current.filter((_, at) => at !== index))}
+                />
+              </li>
+            ))}
+            {photos.length < maxPhotos && (
+              <li>
+                <Button icon="plus" disabled={busy !== ""} onClick={() => setConsentOpen(true)}>
+                  {busy === "photo"
+                    ? t("drama:cast.create.uploadingProgress", {
+                        current: photos.length + 1,
+                        total: maxPhotos,
+                      })
+                    : t("drama:cast.create.photoCta")}
+                </Button>
+              </li>
+            )}
+          </ul>
+        </>
+      )}
+      {existing && existing.imageStatus === "done" && (
+        <StyleManager
+          character={existing}
+          tier={tier}
+          styles={offeredStyles}
+          restylePrice={restylePrice}
+          busy={busy}
+          setBusy={setBusy}
+          onFailure={fail}
+          onRedrawn={(character) => {
+            onTargetChange(character);
+            onChanged();
+          }}
+          onRestyled={onChanged}
+          setError={setError}
+        />
+      )}
+      {error && (
+        <p className="cast-editor-error" role="alert">
+          {error}
+        </p>
+      )}
+      <footer className="cast-editor-actions">
+        {existing && (
+          <Button icon="trash" disabled={busy !== ""} onClick={() => setDeleting(true)}>
+            {t("drama:cast.edit.delete")}
+          </Button>
+        )}
+        <Button
+          variant="primary"
+          disabled={busy !== "" || !name.trim()}
+          busy={busy === "save"}
+          busyLabel={t("drama:common.generating")}
+          onClick={() => void save()}
+        >
+          {existing
+            ? t("drama:cast.edit.save")
+            : photos.length > 0
+              ? t("drama:cast.create.submitPersona")
+              : t("drama:cast.create.submitManual")}
+        </Button>
+      </footer>
+      {consentOpen && (
+        <div
+          className="cast-layer"
+          role="alertdialog"
+          aria-label={t(
+            pet ? "drama:cast.create.petGuide.title" : "drama:cast.create.photoGuide.title",
+          )}
+        >
+          <h3>
+            {t(pet ? "drama:cast.create.petGuide.title" : "drama:cast.create.photoGuide.title")}
+          </h3>
+          <p>
+            {t(
+              pet
+                ? "drama:cast.create.petPhotoNote"
+                : "drama:cast.create.photoGuide.realisticLimit",
+            )}
+          </p>
+          <p>{t("drama:cast.consent.text")}</p>
+          <Button onClick={() => setConsentOpen(false)}>{t("drama:common.cancel")}</Button>
+          <Button variant="primary" onClick={() => void addPhoto()}>
+            {t("drama:clip.photoConsentAgree")}
+          </Button>
+        </div>
+      )}
+      {deleting && existing && (
+        <div className="cast-layer" role="alertdialog" aria-label={t("drama:cast.delete.title")}>
+          <h3>{t("drama:cast.delete.title")}</h3>
+          <p>{t("drama:cast.delete.body", { name: existing.name })}</p>
+          <Button disabled={busy !== ""} onClick={() => setDeleting(false)}>
+            {t("drama:common.cancel")}
+          </Button>
+          <Button variant="primary" disabled={busy !== ""} onClick={() => void remove()}>
+            {t("drama:common.delete")}
+          </Button>
+        </div>
+      )}
+    </Dialog>
+  );
+}

@@ -1,0 +1,140 @@
+import { useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { errorMessageKey, getCast } from "../../api";
+import type { CastCharacter, CastList } from "../../api/types";
+import {
+  Button,
+  EmptyState,
+  Icon,
+  LoadingState,
+  httpsUrl,
+  useRestartBlocker,
+  useServiceRead,
+  useShellHost,
+} from "../../ui";
+import { CastEditor, type EditorTarget } from "./CastEditor";
+import { anyPending, castIsFull, emptyCast, pollMs, userCast } from "./castRules";
+import "./castLibrary.css";
+
+/** The user's reusable characters; portraits still being drawn are read again every 4 s. */
+export default function CastLibrary() {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const [target, setTarget] = useState<EditorTarget | null>(null);
+  const [editorBusy, setEditorBusy] = useState(false);
+  const cast = useServiceRead(["cast"], getCast, {
+    enabled: host.connected,
+    pollAfter: (list) => (anyPending(userCast(list)) ? pollMs : null),
+  });
+  // A failed reload keeps the list the user was looking at.
+  const lastList = useRef<CastList>(emptyCast);
+  if (!host.connected) lastList.current = emptyCast;
+  else if (cast.data) lastList.current = cast.data;
+  const list = lastList.current;
+  const characters = userCast(list);
+  const full = castIsFull(list);
+  useRestartBlocker(target !== null || editorBusy);
+
+  const openNew = () => {
+    if (!host.connected) host.openAccount();
+    else if (!full) setTarget("new");
+  };
+
+  const loadError = cast.error ? t(errorMessageKey(cast.error, "drama:common.netRetry").key) : "";
+
+  return (
+    <section className="cast-library" aria-labelledby="cast-library-title">
+      <header className="cast-library-header">
+        <div>
+          <p className="cast-library-kicker">{t("drama:cast.library.kicker")}</p>
+          <h1 id="cast-library-title">{t("drama:cast.title")}</h1>
+          {host.connected && (
+            <p className="cast-library-intro">
+              {t("drama:cast.intro")}{" "}
+              <span className={full ? "cast-count is-full" : "cast-count"}>
+                {characters.length} / {list.limit > 0 ? list.limit : "—"}
+              </span>
+            </p>
+          )}
+        </div>
+        <Button variant="primary" icon="plus" onClick={openNew} disabled={host.connected && full}>
+          {t("drama:cast.newCharacter")}
+        </Button>
+      </header>
+      {!host.connected ? (
+        <EmptyState
+          title={t("drama:cast.library.signInTitle")}
+          body={t("drama:cast.library.signInBody")}
+          action={<Button onClick={host.openAccount}>{t("drama:cast.library.signIn")}</Button>}
+        />
+      ) : !cast.data && cast.loading ? (
+        <LoadingState label={t("drama:common.generating")} />
+      ) : characters.length === 0 && !loadError ? (
+        <EmptyState
+          title={t("drama:cast.library.emptyTitle")}
+          body={t("drama:cast.library.emptyBody")}
+          action={<Button onClick={openNew}>{t("drama:cast.newCharacter")}</Button>}
+        />
+      ) : (
+        <ul className="cast-grid">
+          {characters.map((character) => (
+            <li key={character.id}>
+              <CastCard character={character} onOpen={() => setTarget(character)} />
+            </li>
+          ))}
+        </ul>
+      )}
+      {loadError && !target && (
+        <p className="cast-library-error" role="alert">
+          {loadError}
+        </p>
+      )}
+      {target !== null && (
+        <CastEditor
+          key={target === "new" ? "new" : target.id}
+          target={target}
+          tier={list.tier}
+          onBusyChange={setEditorBusy}
+          onClose={() => setTarget(null)}
+          onTargetChange={setTarget}
+          onChanged={() => void cast.reload()}
+        />
+      )}
+    </section>
+  );
+}
+
+function CastCard({ character, onOpen }: { character: CastCharacter; onOpen: () => void }) {
+  const { t } = useTranslation();
+  const portrait = character.imageStatus === "done" ? httpsUrl(character.imageUrl) : null;
+  const pet = character.kind === "pet";
+  return (
+    <button
+      type="button"
+      className="cast-card"
+      onClick={onOpen}
+      aria-label={t("drama:cast.library.open", { name: character.name })}
+    >
+      <span className="cast-card-portrait">
+        {portrait ? (
+          <img src={portrait} alt="" />
+        ) : (
+          <Icon name={pet ? "spark" : "cast"} size={32} />
+        )}
+        {character.imageStatus === "pending" && (
+          <span className="cast-card-status">{t("drama:cast.card.drawing")}</span>
+        )}
+        {character.imageStatus === "failed" && (
+          <span className="cast-card-status is-failed">{t("drama:cast.card.failed")}</span>
+        )}
+      </span>
+      <span className="cast-card-name">{character.name}</span>
+      <span className="cast-card-meta">
+        {t(pet ? "drama:cast.create.kind.pet" : "drama:cast.create.kind.human")}
+        {" · "}
+        {t(`drama:cast.age.${character.age ?? "adult"}`)}
+      </span>
+      {character.description && <span className="cast-card-desc">{character.description}</span>}
+    </button>
+  );
+}

@@ -1,0 +1,184 @@
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { getCastStyles, postCastRedraw, postCastRestyle } from "../../api";
+import type { CastCharacter } from "../../api/types";
+import { Button, httpsUrl, useServiceRead, useShellHost } from "../../ui";
+import {
+  anyPending,
+  freeRedrawsLeft,
+  pollMs,
+  proTier,
+  redrawAllowed,
+  styleName,
+} from "./castRules";
+
+type Action = "redraw" | "restyle";
+
+export interface StyleManagerProps {
+  character: CastCharacter;
+  tier: number;
+  styles: string[];
+  restylePrice: number | undefined;
+  busy: string;
+  setBusy: (busy: "" | Action) => void;
+  onFailure: (failure: unknown, fallback: string) => void;
+  onRedrawn: (character: CastCharacter) => void;
+  onRestyled: () => void;
+  setError: (text: string) => void;
+}
+
+/** The current portrait, its redraw, and the character's versions in other art styles. */
+export function StyleManager({
+  character,
+  tier,
+  styles,
+  restylePrice,
+  busy,
+  setBusy,
+  onFailure,
+  onRedrawn,
+  onRestyled,
+  setError,
+}: StyleManagerProps) {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const [style, setStyle] = useState(styles[0] ?? "anime");
+  const [pending, setPending] = useState<Action | null>(null);
+  const pro = tier >= proTier;
+  // Keyed by the character: an answer asked for another character never lands here.
+  const versions = useServiceRead(["castStyles", character.id], () => getCastStyles(character.id), {
+    pollAfter: (list) => (anyPending(list) ? pollMs : null),
+  });
+  const freeLine = pro
+    ? t("drama:cast.redraw.proUnlimited")
+    : t("drama:cast.redraw.freeLeft", { n: freeRedrawsLeft(character) });
+
+  const askRedraw = () => {
+    if (!redrawAllowed(character, tier)) {
+      setError(t("drama:cast.redraw.proOnlyBody"));
+      return;
+    }
+    setError("");
+    setPending("redraw");
+  };
+
+  const askRestyle = () => {
+    if (!pro) setError(t("drama:cast.restyle.proHint"));
+    else if (restylePrice === undefined) setError(t("showcase:cast.priceUnavailable"));
+    else {
+      setError("");
+      setPending("restyle");
+    }
+  };
+
+  const confirm = async () => {
+    const action = pending;
+    if (!action || busy) return;
+    if (!(await host.onRequireAIConsent())) return;
+    setBusy(action);
+    try {
+      if (action === "redraw") {
+        const reply = (await postCastRedraw(character.id)) as { character?: CastCharacter };
+        setPending(null);
+        onRedrawn(reply?.character ?? character);
+      } else {
+        await postCastRestyle(character.id, style);
+        setPending(null);
+        void versions.reload();
+        onRestyled();
+      }
+    } catch (failure) {
+      setPending(null);
+      onFailure(
+        failure,
+        action === "redraw" ? "drama:cast.redraw.failed" : "drama:cast.restyle.failed",
+      );
+    } finally {
+      setBusy("");
+    }
+  };
+
+  const portrait = httpsUrl(character.imageUrl);
+  return (
+    <section className="cast-styles" aria-label={t("drama:cast.restyle.canonical")}>
+      <h3>{t("drama:cast.restyle.canonical")}</h3>
+      {portrait && <img className="cast-styles-canonical" src={portrait} alt={character.name} />}
+      {character.source === "persona" && (
+        <p>
+          <Button icon="refresh" disabled={busy !== ""} onClick={askRedraw}>
+            {t("drama:cast.redraw.action")}
+          </Button>{" "}
+          <span className="cast-note">{freeLine}</span>
+        </p>
+      )}
+      <div className="cast-choice" role="group" aria-label={t("drama:cast.restyle.styleLabel")}>
+        {styles.map((token) => (
+          <button
+            key={token}
+            type="button"
+            aria-pressed={style === token}
+            onClick={() => setStyle(token)}
+          >
+            {styleName(token)}
+          </button>
+        ))}
+      </div>
+      <Button icon="spark" disabled={busy !== ""} onClick={askRestyle}>
+        {t("drama:cast.restyle.generate")} ·{" "}
+        {!pro
+          ? t("drama:cast.restyle.proOnly")
+          : restylePrice === undefined
+            ? t("showcase:cast.priceUnavailable")
+            : t("drama:common.creditsCount", { count: restylePrice })}
+      </Button>
+      <ul className="cast-versions">
+        {(versions.data ?? []).map((version) => {
+          const image = httpsUrl(version.imageUrl);
+          return (
+            <li key={version.styleToken}>
+              {version.imageStatus === "pending" ? (
+                <span className="cast-version-loader">{t("drama:cast.card.drawing")}</span>
+              ) : image && version.imageStatus === "done" ? (
+                <img src={image} alt="" />
+              ) : (
+                <span
+                  className={
+                    version.imageStatus.startsWith("failed")
+                      ? "cast-version is-failed"
+                      : "cast-version"
+                  }
+                >
+                  ×
+                </span>
+              )}
+              <span>{styleName(version.styleToken)}</span>
+            </li>
+          );
+        })}
+      </ul>
+      {pending && (
+        <div
+          className="cast-layer"
+          role="alertdialog"
+          aria-label={t(`drama:cast.${pending}.title`)}
+        >
+          <h3>{t(`drama:cast.${pending}.title`)}</h3>
+          <p>
+            {pending === "redraw"
+              ? freeLine
+              : t("drama:cast.restyle.subtitle", { name: character.name })}
+          </p>
+          {pending === "restyle" && restylePrice !== undefined && (
+            <p>{t("drama:common.creditsCount", { count: restylePrice })}</p>
+          )}
+          <Button disabled={busy !== ""} onClick={() => setPending(null)}>
+            {t("drama:common.cancel")}
+          </Button>
+          <Button variant="primary" disabled={busy !== ""} onClick={() => void confirm()}>
+            {t("drama:common.confirm")}
+          </Button>
+        </div>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,160 @@
+import {
+  act,
+  cleanup,
+  configure,
+  fireEvent,
+  render,
+  screen,
+  waitFor,
+} from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import type { CastCharacter, CastList, CastStyle } from "../../api/types";
+import { initLocalization } from "../../i18n";
+import { ShellHostContext, type ShellHost } from "../../ui";
+import CastLibrary from "./CastLibrary";
+
+vi.mock("../../api", async (original) => ({
+  ...(await original<typeof import("../../api")>()),
+  getCast: vi.fn(),
+  getCastStyles: vi.fn(),
+  postCastRedraw: vi.fn(),
+}));
+
+const api = await import("../../api");
+const getCast = vi.mocked(api.getCast);
+const getCastStyles = vi.mocked(api.getCastStyles);
+const postCastRedraw = vi.mocked(api.postCastRedraw);
+
+configure({ asyncUtilTimeout: 5000 });
+
+const portrait = "https://sorvanta-media.cos.test/files/mira.jpg";
+
+function character(fields: Partial<CastCharacter>): CastCharacter {
+  return {
+    id: 1,
+    name: "Mira",
+    kind: "human",
+    age: "adult",
+    source: "persona",
+    imageStatus: "done",
+    imageUrl: portrait,
+    redrawCount: 0,
+    ...fields,
+  };
+}
+
+const castOf = (characters: CastCharacter[], tier = 2): CastList => ({
+  characters,
+  limit: 5,
+  tier,
+});
+
+function show(change: Partial<ShellHost> = {}) {
+  const host = {
+    connected: true,
+    sessionGeneration: 1,
+    prices: null,
+    onError: vi.fn(),
+    onRequireAIConsent: vi.fn(async () => true),
+    openAccount: vi.fn(),
+    ...change,
+  } as unknown as ShellHost;
+  render(
+    <ShellHostContext.Provider value={host}>
+      <CastLibrary />
+    </ShellHostContext.Provider>,
+  );
+  return host;
+}
+
+beforeAll(async () => {
+  await initLocalization();
+});
+
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+  vi.clearAllMocks();
+});
+
+describe("CastLibrary", () => {
+  it("signed out: asks to sign in and reads nothing", async () => {
+    const host = show({ connected: false });
+    fireEvent.click(await screen.findByRole("button", { name: "New character" }));
+    fireEvent.click(screen.getByRole("button", { name: "Sign in" }));
+    expect(host.openAccount).toHaveBeenCalledTimes(2);
+    expect(getCast).not.toHaveBeenCalled();
+  });
+
+  it("reads again while a portrait is drawn and stops once it is done", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    getCast
+      .mockResolvedValueOnce(castOf([character({ imageStatus: "pending", imageUrl: null })]))
+      .mockResolvedValue(castOf([character({})]));
+    show();
+    await screen.findByText("Sketching…");
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(4000);
+    });
+    await waitFor(() => expect(screen.queryByText("Sketching…")).toBeNull());
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(12_000);
+    });
+    expect(getCast).toHaveBeenCalledTimes(2);
+  });
+
+  it("neither shows nor counts the service's own characters", async () => {
+    getCast.mockResolvedValue(
+      castOf([character({}), character({ id: 2, name: "Narrator", source: "system" })]),
+    );
+    show();
+    await screen.findByText("Mira");
+    expect(screen.queryByText("Narrator")).toBeNull();
+    expect(screen.getByText("1 / 5")).toBeTruthy();
+  });
+
+  it.each([
+    { tier: 2, redrawCount: 2, sent: false },
+    { tier: 2, redrawCount: 1, sent: true },
+    { tier: 3, redrawCount: 7, sent: true },
+  ])("redraw at tier $tier after $redrawCount redraws sends: $sent", async (row) => {
+    getCast.mockResolvedValue(castOf([character({ redrawCount: row.redrawCount })], row.tier));
+    getCastStyles.mockResolvedValue([]);
+    postCastRedraw.mockResolvedValue({ character: character({ redrawCount: 3 }) });
+    show();
+    fireEvent.click(await screen.findByRole("button", { name: "Edit Mira" }));
+    fireEvent.click(await screen.findByRole("button", { name: "Redraw portrait" }));
+    if (!row.sent) {
+      await screen.findByText(/You've used both free redraws/);
+      expect(screen.queryByRole("alertdialog")).toBeNull();
+      expect(postCastRedraw).not.toHaveBeenCalled();
+      return;
+    }
+    fireEvent.click(await screen.findByRole("button", { name: "Confirm" }));
+    await waitFor(() => expect(postCastRedraw).toHaveBeenCalledWith(1));
+  });
+
+  it("a late styles answer for one character never shows in another's editor", async () => {
+    const ana = character({ id: 2, name: "Ana" });
+    getCast.mockResolvedValue(castOf([character({}), ana]));
+    let answerMira: (styles: CastStyle[]) => void = () => undefined;
+    getCastStyles.mockImplementation((id) =>
+      id === 1
+        ? new Promise((resolve) => (answerMira = resolve))
+        : Promise.resolve([{ styleToken: "webtoon", imageStatus: "done", imageUrl: portrait }]),
+    );
+    show();
+    fireEvent.click(await screen.findByRole("button", { name: "Edit Mira" }));
+    await waitFor(() => expect(getCastStyles).toHaveBeenCalledWith(1));
+    fireEvent.keyDown(document.activeElement ?? document.body, { key: "Escape" });
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    fireEvent.click(screen.getByRole("button", { name: "Edit Ana" }));
+    const versions = () =>
+      [...document.querySelectorAll(".cast-versions li")].map((item) => item.textContent);
+    await waitFor(() => expect(versions()).toEqual(["Webtoon"]));
+    await act(async () => {
+      answerMira([{ styleToken: "cgi3d", imageStatus: "done", imageUrl: portrait }]);
+    });
+    expect(versions()).toEqual(["Webtoon"]);
+  });
+});
