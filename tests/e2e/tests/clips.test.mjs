@@ -82,116 +82,112 @@ const showcaseTitle = (app) =>
     `return document.querySelector(".showcase-title")?.textContent ?? null;`,
   );
 
+async function makeAndSaveClip(app) {
+  await app.service.reset({ demo: true });
+  await app.reload();
+  await signIn(app);
+
+  await waitFor(() => clickButtonWithText(app, ".rail-item", "Showcase"), {
+    what: "the showcase entry",
+  });
+  await waitFor(
+    () => clickButtonWithText(app, ".showcase-new-clip", "Quick clip"),
+    {
+      what: "the new-clip button of the showcase",
+    },
+  );
+  await waitFor(
+    () =>
+      app.run(
+        `return document.querySelectorAll(".clip-cast-card[role=radio]").length > 0;`,
+      ),
+    { what: "the user's actors" },
+  );
+  // The first ready actor is chosen for the user.
+  assert.equal(
+    await app.run(
+      `return document.querySelector(".clip-cast-card[aria-checked=true] .clip-cast-name")?.textContent;`,
+    ),
+    "Mira",
+  );
+  await typeInto(
+    app,
+    ".clip-prompt",
+    "Mira opens an umbrella in the rain and smiles.",
+  );
+  await waitFor(
+    () =>
+      clickButtonWithText(app, ".quick-clip-footer button", "Generate clip"),
+    {
+      what: "the generate button",
+    },
+  );
+  await waitFor(
+    () => clickButtonWithText(app, ".clip-layer button", "Confirm"),
+    {
+      what: "the price confirmation",
+    },
+  );
+  // The AI-consent question comes first on a fresh profile.
+  await waitFor(
+    async () =>
+      (await app.run(`return !!document.querySelector(".clip-result");`)) ||
+      (await clickButtonWithText(app, "button", "Agree & Continue")),
+    { what: "the clip to start" },
+  );
+  await waitFor(
+    () => app.run(`return !!document.querySelector(".clip-result");`),
+    {
+      what: "the task view",
+    },
+  );
+  const [started] = await app.service.requests({
+    method: "POST",
+    path: "/v1/tobrel/image-to-video",
+  });
+  const body = JSON.parse(started.body);
+  assert.equal(body.prompt, "Mira opens an umbrella in the rain and smiles.");
+  assert.equal(body.clipMode, "subject");
+  assert.equal(body.castCharacterId, 611);
+
+  await waitFor(
+    () => app.run(`return !!document.querySelector(".clip-result-video");`),
+    {
+      what: "the finished clip",
+      timeoutMs: 30000,
+    },
+  );
+  const { clipTasks } = await app.service.control("GET", "/state");
+  const reads = await app.service.requests({
+    method: "GET",
+    path: `/v1/tobrel/task/${clipTasks[0].id}`,
+  });
+  assert.ok(reads.length >= 2, `${reads.length} task reads`);
+
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-clip-"));
+  const target = path.join(folder, "my clip.mp4");
+  await app.service.answerNextDialog(target);
+  assert.ok(
+    await clickButtonWithText(app, ".clip-result-actions button", "Save video"),
+  );
+  await waitFor(
+    () => fs.existsSync(target) && fs.statSync(target).size > 1000,
+    {
+      what: "the saved video",
+    },
+  );
+  const asked = await app.service.dialogs();
+  assert.equal(asked.at(-1).kind, "save");
+  assert.equal(asked.at(-1).suggestedName, "Quick clip.mp4");
+  const saved = fs.readFileSync(target);
+  assert.equal(saved.subarray(0, 4).toString("hex"), "1a45dfa3", "a WebM file");
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
 test(
   "make a clip from a prompt, follow it until it is ready and save the video",
   async (app) => {
-    await app.service.reset({ demo: true });
-    await app.reload();
-    await signIn(app);
-
-    await waitFor(() => clickButtonWithText(app, ".rail-item", "Showcase"), {
-      what: "the showcase entry",
-    });
-    await waitFor(
-      () => clickButtonWithText(app, ".showcase-new-clip", "Quick clip"),
-      {
-        what: "the new-clip button of the showcase",
-      },
-    );
-    await waitFor(
-      () =>
-        app.run(
-          `return document.querySelectorAll(".clip-cast-card[role=radio]").length > 0;`,
-        ),
-      { what: "the user's actors" },
-    );
-    // The first ready actor is chosen for the user.
-    assert.equal(
-      await app.run(
-        `return document.querySelector(".clip-cast-card[aria-checked=true] .clip-cast-name")?.textContent;`,
-      ),
-      "Mira",
-    );
-    await typeInto(
-      app,
-      ".clip-prompt",
-      "Mira opens an umbrella in the rain and smiles.",
-    );
-    await waitFor(
-      () =>
-        clickButtonWithText(app, ".quick-clip-footer button", "Generate clip"),
-      {
-        what: "the generate button",
-      },
-    );
-    await waitFor(
-      () => clickButtonWithText(app, ".clip-layer button", "Confirm"),
-      {
-        what: "the price confirmation",
-      },
-    );
-    // The AI-consent question comes first on a fresh profile.
-    await waitFor(
-      async () =>
-        (await app.run(`return !!document.querySelector(".clip-result");`)) ||
-        (await clickButtonWithText(app, "button", "Agree & Continue")),
-      { what: "the clip to start" },
-    );
-    await waitFor(
-      () => app.run(`return !!document.querySelector(".clip-result");`),
-      {
-        what: "the task view",
-      },
-    );
-    const [started] = await app.service.requests({
-      method: "POST",
-      path: "/v1/tobrel/image-to-video",
-    });
-    const body = JSON.parse(started.body);
-    assert.equal(body.prompt, "Mira opens an umbrella in the rain and smiles.");
-    assert.equal(body.clipMode, "subject");
-    assert.equal(body.castCharacterId, 611);
-
-    await waitFor(
-      () => app.run(`return !!document.querySelector(".clip-result-video");`),
-      {
-        what: "the finished clip",
-        timeoutMs: 30000,
-      },
-    );
-    const { clipTasks } = await app.service.control("GET", "/state");
-    const reads = await app.service.requests({
-      method: "GET",
-      path: `/v1/tobrel/task/${clipTasks[0].id}`,
-    });
-    assert.ok(reads.length >= 2, `${reads.length} task reads`);
-
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-clip-"));
-    const target = path.join(folder, "my clip.mp4");
-    await app.service.answerNextDialog(target);
-    assert.ok(
-      await clickButtonWithText(
-        app,
-        ".clip-result-actions button",
-        "Save video",
-      ),
-    );
-    await waitFor(
-      () => fs.existsSync(target) && fs.statSync(target).size > 1000,
-      {
-        what: "the saved video",
-      },
-    );
-    const asked = await app.service.dialogs();
-    assert.equal(asked.at(-1).kind, "save");
-    assert.equal(asked.at(-1).suggestedName, "Quick clip.mp4");
-    const saved = fs.readFileSync(target);
-    assert.equal(
-      saved.subarray(0, 4).toString("hex"),
-      "1a45dfa3",
-      "a WebM file",
-    );
-    fs.rmSync(folder, { recursive: true, force: true });
+    await makeAndSaveClip(app);
   },
   { timeoutMs: 90000 },
 );
