@@ -1,6 +1,7 @@
 import {
   useCallback,
   useEffect,
+  useLayoutEffect,
   useMemo,
   useReducer,
   useRef,
@@ -9,31 +10,18 @@ import {
 } from "react";
 import { useTranslation } from "react-i18next";
 import {
-  authLoginApple,
-  authLoginEmail,
-  authLoginPhone,
-  authSendEmailCode,
-  authSendPhoneCode,
-  clearAccessToken,
-  getAllProjects,
-  getAppInfo,
-  getPricesAndStyles,
   getProject,
-  hasAccessToken,
   isDetailGenerating,
-  isSignedOutFailure,
-  postAppAccountClose,
-  projectFromCloud,
   projectFromDetail,
   SorvantaApiError,
   type CreationRequest,
 } from "../api";
 import type { WorkspaceProject } from "../api/models";
-import type { ApiResult, AppInfo, PricesAndStyles } from "../api/types";
+import type { ClipTask, PricesAndStyles } from "../api/types";
 import { tryPrepareForRestart } from "../bridge";
 import { useAiConsent } from "./aiConsent";
 import { startDetailChain } from "./detailPolling";
-import { EmptyStudioHome, type CloudSyncStatus } from "./EmptyStudioHome";
+import { EmptyStudioHome } from "./EmptyStudioHome";
 import { useDialogStack } from "./dialogStack";
 import { ProjectRail } from "./ProjectRail";
 import {
@@ -46,14 +34,14 @@ import {
   screensReady,
   sessionDialogs,
 } from "./registry";
-import { SessionGuard } from "./sessionGuard";
 import { Sidebar } from "./Sidebar";
+import { useCloudSync } from "./useCloudSync";
+import { useSession } from "./useSession";
 import { StatusLine, useStatusLine } from "./useStatusLine";
 import { useWindowDragRegions } from "./windowDrag";
 import { submitCreation as submitCreationWith } from "./submitCreation";
 import {
   createLocalDraft,
-  fallbackAppInfo,
   loadWorkspace,
   saveWorkspace,
   workspaceReducer,
@@ -63,25 +51,16 @@ import {
 import {
   adaptPlatformWording,
   ShellHostContext,
-  type CodeMethod,
   type CreationPresets,
   type Preview,
   type ShellHost,
 } from "../ui";
-import type { ClipTask } from "../api/types";
 
 export const fastPollWindow = 45_000;
-export const focusRefreshInterval = 1_500;
 
 interface DetailState {
   projectId: string;
   state: "loading" | "ready" | "error";
-}
-
-interface SessionView {
-  generation: number;
-  connected: boolean;
-  changing: boolean;
 }
 
 type FormPresets = Omit<CreationPresets, "serial">;
@@ -114,22 +93,6 @@ function initialWorkspaceState() {
 }
 
 const emptyStorage = { getItem: () => null } as unknown as Storage;
-
-function isSuccessStatus(result: ApiResult): boolean {
-  return result.status >= 200 && result.status <= 299;
-}
-
-function bodyField(result: ApiResult, key: string): unknown {
-  const body = result.body;
-  return typeof body === "object" && body !== null
-    ? (body as Record<string, unknown>)[key]
-    : undefined;
-}
-
-function replyMessage(result: ApiResult, fallback: string): string {
-  const message = bodyField(result, "message");
-  return typeof message === "string" && message ? message : fallback;
-}
 
 /** The outline is still being written or waits for review, or failed before any episode. */
 function showsOutlineReview(project: WorkspaceProject): boolean {
@@ -168,15 +131,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   const { t, i18n } = useTranslation();
   const language = i18n.resolvedLanguage ?? i18n.language;
   const [workspace, dispatch] = useReducer(workspaceReducer, undefined, initialWorkspaceState);
-  const [appInfo, setAppInfo] = useState<AppInfo>(fallbackAppInfo);
-  const [guard] = useState(() => new SessionGuard());
-  const [session, setSession] = useState<SessionView>({
-    generation: 0,
-    connected: false,
-    changing: false,
-  });
   const [prices, setPrices] = useState<PricesAndStyles | null>(null);
-  const [cloudSyncStatus, setCloudSyncStatus] = useState<CloudSyncStatus>("idle");
   const [projectDetailState, setProjectDetailState] = useState<DetailState | null>(null);
   const [detailRefreshTick, setDetailRefreshTick] = useState(0);
   const dialogs = useDialogStack();
@@ -193,11 +148,6 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   workspaceRef.current = workspace;
   const detailReadSequence = useRef(0);
   const fastPollDeadline = useRef(0);
-  const lastFocusRefreshAt = useRef(0);
-  const inFlightSync = useRef<{ promise: Promise<void>; generation: number } | null>(null);
-
-  const generation = session.generation;
-  const connected = session.connected;
 
   const selectedProject =
     workspace.projects.find((project) => project.id === workspace.selectedProjectId) ??
@@ -228,14 +178,6 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   }
   /* eslint-enable react-hooks/refs */
 
-  const publishSession = useCallback(() => {
-    setSession({
-      generation: guard.generation,
-      connected: guard.connected,
-      changing: guard.changeInProgress,
-    });
-  }, [guard]);
-
   // Workspace persistence: once after mounting and after every change.
   useEffect(() => {
     const storage = localStore();
@@ -249,51 +191,6 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
 
   useWindowDragRegions();
 
-  // Start-up: application information and the saved session, asked together.
-  useEffect(() => {
-    // eslint-disable-next-line react-hooks/immutability -- the guard is one mutable record for the whole life of the window
-    guard.mounted = true;
-    const startGeneration = guard.generation;
-    Promise.all([getAppInfo(), hasAccessToken()])
-      .then(([info, signedIn]) => {
-        if (!guard.mounted) return;
-        setAppInfo(info);
-        if (guard.generation === startGeneration && !guard.changeInProgress) {
-          guard.connected = signedIn === true;
-          publishSession();
-        }
-      })
-      .catch(() => undefined);
-    return () => {
-      guard.mounted = false;
-    };
-  }, [guard, publishSession]);
-
-  useEffect(() => {
-    document.documentElement.setAttribute(
-      "data-platform",
-      String(appInfo.platform ?? "").toLowerCase(),
-    );
-  }, [appInfo.platform]);
-
-  const beginSessionChange = useCallback((): number | null => {
-    const started = guard.begin();
-    if (started === null) return null;
-    detailReadSequence.current += 1;
-    setProjectDetailState(null);
-    publishSession();
-    return started;
-  }, [guard, publishSession]);
-
-  const commitSessionChange = useCallback(
-    (started: number, signedIn: boolean): boolean => {
-      if (!guard.commit(started, signedIn)) return false;
-      publishSession();
-      return true;
-    },
-    [guard, publishSession],
-  );
-
   const resetCloudState = useCallback(() => {
     setPrices(null);
     setQuickClipHistoryTask(null);
@@ -301,103 +198,34 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     dispatch({ type: "sync-cloud-projects", projects: [] });
   }, [closeDialogs]);
 
-  const forceSignOut = useCallback(
-    async (forGeneration: number) => {
-      if (!guard.isCurrent(forGeneration)) return;
-      const started = beginSessionChange();
-      if (started === null) return;
-      try {
-        await clearAccessToken();
-      } catch {
-        // The page signs out all the same.
-      }
-      if (commitSessionChange(started, false)) {
-        resetCloudState();
-        openDialog("connection");
-      }
+  const session = useSession({
+    onChangeBegun: () => {
+      detailReadSequence.current += 1;
+      setProjectDetailState(null);
     },
-    [guard, beginSessionChange, commitSessionChange, resetCloudState, openDialog],
-  );
+    onReset: resetCloudState,
+    openSignIn: () => openDialog("connection"),
+    closeSignIn: () => closeDialogs("connection"),
+    showStatus: showToast,
+  });
+  const { guard, appInfo, connected, generation, forceSignOut, handleApiError } = session;
 
-  // Bound to this render's generation: a screen that hands back a 401 from a request it began
-  // under an earlier session holds an earlier handler, and so can never sign out the current one.
-  // A native command that found no saved session at all means the same.
-  const handleApiError = useCallback(
-    (error: unknown) => {
-      if (isSignedOutFailure(error)) void forceSignOut(generation);
-    },
-    [forceSignOut, generation],
-  );
-
-  const syncCloudProjects = useCallback(
-    (options: { announce?: boolean } = {}): Promise<void> => {
-      const announce = options.announce ?? true;
-      const forGeneration = generation;
-      if (!guard.isCurrent(forGeneration)) return Promise.resolve();
-      const running = inFlightSync.current;
-      if (running && running.generation === forGeneration) return running.promise;
-      if (announce) setCloudSyncStatus("loading");
-      const promise = Promise.allSettled([getAllProjects(), getPricesAndStyles()]).then(
-        ([list, catalogue]) => {
-          if (!guard.isCurrent(forGeneration)) return;
-          if (catalogue.status === "fulfilled") setPrices(catalogue.value);
-          if (list.status === "fulfilled") {
-            dispatch({ type: "sync-cloud-projects", projects: list.value.map(projectFromCloud) });
-            setCloudSyncStatus("ready");
-            if (announce) showToast(t("toast.connected", { count: list.value.length }));
-          } else if (list.reason instanceof SorvantaApiError && list.reason.code === 401) {
-            void forceSignOut(forGeneration);
-          } else if (announce) {
-            setCloudSyncStatus("error");
-            showToast(
-              list.reason instanceof Error ? list.reason.message : t("drama:common.netRetry"),
-            );
-          }
-        },
-      );
-      const record = { promise, generation: forGeneration };
-      inFlightSync.current = record;
-      void promise.finally(() => {
-        if (inFlightSync.current === record) inFlightSync.current = null;
-      });
-      return promise;
-    },
-    [generation, guard, showToast, t, forceSignOut],
-  );
-
+  const cloud = useCloudSync({
+    guard,
+    connected,
+    generation,
+    language,
+    dispatch,
+    setPrices,
+    showStatus: showToast,
+    forceSignOut,
+    onFocusRefresh: () => setDetailRefreshTick((tick) => tick + 1),
+  });
+  const { syncCloudProjects } = cloud;
   const syncRef = useRef(syncCloudProjects);
-  // eslint-disable-next-line react-hooks/refs -- the focus and poll handlers call the newest sync
-  syncRef.current = syncCloudProjects;
-
-  // Signed in: load the cloud list after every completed sign-in change and language switch.
-  useEffect(() => {
-    if (connected) {
-      void syncRef.current({ announce: true });
-      return;
-    }
-    // eslint-disable-next-line react-hooks/set-state-in-effect -- signed out: prices and sync state belong to the old account
-    setPrices(null);
-    setCloudSyncStatus("idle");
-  }, [connected, generation, language]);
-
-  // Refresh on focus or when the window becomes visible again, at most every 1.5 s.
-  useEffect(() => {
-    if (!connected) return undefined;
-    const refresh = () => {
-      if (document.visibilityState !== "visible") return;
-      const now = Date.now();
-      if (now - lastFocusRefreshAt.current < focusRefreshInterval) return;
-      lastFocusRefreshAt.current = now;
-      void syncRef.current({ announce: false });
-      setDetailRefreshTick((tick) => tick + 1);
-    };
-    window.addEventListener("focus", refresh);
-    document.addEventListener("visibilitychange", refresh);
-    return () => {
-      window.removeEventListener("focus", refresh);
-      document.removeEventListener("visibilitychange", refresh);
-    };
-  }, [connected]);
+  useLayoutEffect(() => {
+    syncRef.current = syncCloudProjects;
+  });
 
   // Detail polling of the selected project.
   const selectedRemoteId = selectedProject?.remoteId;
@@ -517,79 +345,6 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       appInfo.platform,
     ],
   );
-
-  // Sign-in handlers of the connection sheet.
-  const onSendCode = useCallback(
-    async (method: CodeMethod, target: string) => {
-      const result =
-        method === "phone" ? await authSendPhoneCode(target) : await authSendEmailCode(target);
-      const error = bodyField(result, "error");
-      if (isSuccessStatus(result) && (typeof error !== "number" || error === 0)) return;
-      throw new Error(replyMessage(result, t("account.sendFailed")));
-    },
-    [t],
-  );
-
-  const runSignIn = useCallback(
-    async (login: () => Promise<ApiResult>) => {
-      const started = beginSessionChange();
-      if (started === null) throw new Error(t("account.signInFailed"));
-      try {
-        const result = await login();
-        if (!isSuccessStatus(result) || bodyField(result, "error") !== 0) {
-          throw new Error(replyMessage(result, t("account.signInFailed")));
-        }
-      } catch (error) {
-        commitSessionChange(started, guard.connected);
-        throw error;
-      }
-      if (!commitSessionChange(started, true)) return;
-      resetCloudState();
-      closeDialogs("connection");
-    },
-    [beginSessionChange, commitSessionChange, guard, resetCloudState, closeDialogs, t],
-  );
-
-  const onConnect = useCallback(
-    (method: CodeMethod, target: string, code: string) =>
-      runSignIn(() =>
-        method === "phone" ? authLoginPhone(target, code) : authLoginEmail(target, code),
-      ),
-    [runSignIn],
-  );
-
-  const onAppleConnect = useCallback(() => runSignIn(() => authLoginApple()), [runSignIn]);
-
-  const onDisconnect = useCallback(async () => {
-    const started = beginSessionChange();
-    if (started === null) throw new Error(t("account.signInFailed"));
-    try {
-      await clearAccessToken();
-    } catch (error) {
-      commitSessionChange(started, guard.connected);
-      throw error;
-    }
-    if (!commitSessionChange(started, false)) return;
-    resetCloudState();
-    showToast(t("toast.disconnected"));
-  }, [beginSessionChange, commitSessionChange, guard, resetCloudState, showToast, t]);
-
-  const onDeleteAccount = useCallback(async () => {
-    const started = beginSessionChange();
-    if (started === null) throw new Error(t("account.signInFailed"));
-    try {
-      await postAppAccountClose();
-      if (guard.generation !== started) return;
-      await clearAccessToken();
-    } catch (error) {
-      commitSessionChange(started, guard.connected);
-      throw error;
-    }
-    if (!commitSessionChange(started, false)) return;
-    resetCloudState();
-    closeDialogs("connection");
-    showToast(t("accountDeletion.scheduledNotice"));
-  }, [beginSessionChange, commitSessionChange, guard, resetCloudState, closeDialogs, showToast, t]);
 
   // Restart preparation for the update provider.
   const prepareForRestart = useCallback((): boolean => {
@@ -792,7 +547,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       refreshDetail,
       syncCloudProjects,
       signOut: () => void forceSignOut(generation),
-      signIn: { onSendCode, onConnect, onAppleConnect, onDisconnect, onDeleteAccount },
+      signIn: session.signIn,
       updateSettings,
       showStatus: showToast,
       muted,
@@ -836,11 +591,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       refreshDetail,
       syncCloudProjects,
       forceSignOut,
-      onSendCode,
-      onConnect,
-      onAppleConnect,
-      onDisconnect,
-      onDeleteAccount,
+      session.signIn,
       updateSettings,
       showToast,
       muted,
@@ -887,7 +638,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
           <mainView.component key={mainView.id} />
         ) : (
           <EmptyStudioHome
-            status={cloudSyncStatus}
+            status={cloud.status}
             onDirector={openDirectorCreation}
             onGuided={openGuidedCreation}
             onQuickClip={openQuickClip}

@@ -1,5 +1,4 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
-import type { SorvantaApiError } from "../api/errors";
 import { useOptionalShellHost } from "./host";
 import { isUnauthorized, type ServiceKey } from "./useServiceRead";
 
@@ -16,7 +15,7 @@ export type MutationOutcome<T> =
 
 export interface ServiceMutationOptions {
   /** Called once per key on a 401; the host's `onError` by default. */
-  onUnauthorized?: (error: SorvantaApiError) => void;
+  onUnauthorized?: (error: unknown) => void;
 }
 
 export interface ServiceMutation<Args extends unknown[], T> {

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
-import { SorvantaApiError } from "../api/errors";
+import { isSignedOutFailure } from "../api/errorMessage";
 import { useOptionalShellHost } from "./host";
 
 /** What a read depends on: when any part changes, answers for the old key are dropped. */
@@ -14,7 +14,7 @@ export interface ServiceReadOptions<T> {
    */
   pollAfter?: (data: T) => number | null;
   /** Called once per key on a 401 instead of showing an error; the host's `onError` by default. */
-  onUnauthorized?: (error: SorvantaApiError) => void;
+  onUnauthorized?: (error: unknown) => void;
 }
 
 export interface ServiceRead<T> {
@@ -26,8 +26,9 @@ export interface ServiceRead<T> {
   reload: () => Promise<void>;
 }
 
-export function isUnauthorized(error: unknown): error is SorvantaApiError {
-  return error instanceof SorvantaApiError && error.code === 401;
+/** A 401, or a native command that found no saved session: either way the session is gone. */
+export function isUnauthorized(error: unknown): boolean {
+  return isSignedOutFailure(error);
 }
 
 function keyText(key: ServiceKey, generation: number): string {
