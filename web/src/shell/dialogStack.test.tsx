@@ -1,0 +1,26 @@
+import { act, renderHook } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
+import { useDialogStack } from "./dialogStack";
+
+describe("useDialogStack", () => {
+  it("opens one dialog with its arguments and closes the ones it replaces in the same step", () => {
+    const { result } = renderHook(() => useDialogStack());
+    act(() => {
+      result.current.openDialog("palette");
+      result.current.openDialog("quickClip");
+    });
+    act(() =>
+      result.current.openDialog("videoPreview", { url: "https://cdn.test/a.mp4" }, ["palette"]),
+    );
+    expect(result.current.isOpen("palette")).toBe(false);
+    expect(result.current.isOpen("quickClip")).toBe(true);
+    expect(result.current.argsOf("videoPreview")).toEqual({ url: "https://cdn.test/a.mp4" });
+    expect(result.current.anyOpen(["palette", "videoPreview"])).toBe(true);
+
+    const before = result.current.open;
+    act(() => result.current.closeDialogs("palette"));
+    expect(result.current.open).toBe(before);
+    act(() => result.current.closeDialogs("quickClip", "videoPreview"));
+    expect(result.current.anyOpen(["quickClip", "videoPreview"])).toBe(false);
+  });
+});
