@@ -115,6 +115,10 @@ export const screensReady: Promise<void> = Promise.allSettled(
   loaded = true;
 });
 
+// Under test the shell's module waits for the screens, as a static import would: each screen's
+// code is then in place before a test draws the shell, however slowly the machine loads it.
+if (import.meta.env.MODE === "test") await screensReady;
+
 export function screensLoaded(): boolean {
   return loaded;
 }
