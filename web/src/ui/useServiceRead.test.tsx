@@ -108,6 +108,9 @@ describe("useServiceRead", () => {
     rerender({ enabled: true });
     await act(async () => undefined);
     expect(result.current.error).toBe(failure);
+    rerender({ enabled: false });
+    expect(result.current.error).toBeNull();
+    expect(result.current.loading).toBe(false);
   });
 
   it("polls while asked to and stops at a final answer", async () => {

@@ -153,7 +153,11 @@ export function useServiceRead<T>(
   }, []);
 
   useEffect(() => {
-    if (currentKey === null) return undefined;
+    if (currentKey === null) {
+      // eslint-disable-next-line react-hooks/set-state-in-effect -- disabled: the last answer belongs to what was closed
+      setAnswer(null);
+      return undefined;
+    }
     void startRead(context, currentKey);
     return () => window.clearTimeout(context.pollTimer.current);
   }, [context, currentKey, pollTick]);
