@@ -8,6 +8,8 @@ const FREE_REDRAWS = 2;
 const PRO_TIER = 3;
 const TIER = 3;
 
+const portraitOf = (c) => c.imageUrl || pictureUrl(`style-anime-${c.kind === "pet" ? "pet" : "human"}.jpg`);
+
 const notFound = (ctx) => ctx.fail(40401, "Character not found", 404);
 
 function ownCharacter(ctx) {
@@ -97,5 +99,71 @@ module.exports = (service) => {
     });
     ctx.state.castStyles.set(character.id, others);
     return ctx.ok({});
+  });
+  service.route("GET", "/v1/tobrel/drama/cast/generated", (ctx) => {
+    const promoted = new Set(ctx.state.cast.map((c) => c.promotedFrom).filter(Boolean));
+    const characters = ctx.state.characters
+      .filter((c) => c.imageStatus === "done" && !promoted.has(c.id))
+      .map((c) => ({
+        id: c.id,
+        name: c.name,
+        age: c.age,
+        description: c.description,
+        kind: "human",
+        imageUrl: portraitOf(c),
+      }));
+    return ctx.ok({ characters });
+  });
+
+  service.route("POST", "/v1/tobrel/drama/cast/promote", (ctx) => {
+    const from = ctx.state.characters.find((c) => c.id === ctx.json?.characterId);
+    if (!from) return ctx.fail(40401, "Character not found", 404);
+    const character = {
+      id: ctx.state.newId(),
+      name: from.name,
+      kind: "human",
+      source: "promoted",
+      promotedFrom: from.id,
+      description: from.description || "",
+      gender: from.gender === "male" ? "male" : "female",
+      age: from.age || "adult",
+      imageStatus: "done",
+      imageUrl: portraitOf(from),
+      archived: false,
+      redrawCount: 0,
+      episodeCount: 0,
+      projectCount: 0,
+      latestCoverUrl: null,
+    };
+    ctx.state.cast.unshift(character);
+    return ctx.ok({ character });
+  });
+
+  service.route("GET", "/v1/tobrel/drama/cast/:id/appearances", (ctx) => {
+    const character = ownCharacter(ctx);
+    if (!character) return notFound(ctx);
+    const projects = ctx.state.projects.slice(0, character.projectCount || 0);
+    const ids = new Set(projects.map((p) => p.id));
+    const episodes = ctx.state.episodes
+      .filter((e) => ids.has(e.projectId))
+      .map((e) => ({
+        id: e.id,
+        projectId: e.projectId,
+        episodeNo: e.episodeNo,
+        title: e.title,
+        status: e.status,
+      }));
+    return ctx.ok({
+      series: { episodeCount: episodes.length, projectCount: projects.length },
+      projects: projects.map((p) => ({
+        id: p.id,
+        title: p.title,
+        seriesTitle: p.title,
+        coverUrl: p.coverUrl || null,
+        episodeCount: episodes.filter((e) => e.projectId === p.id).length,
+        artStyle: p.artStyle,
+      })),
+      episodes,
+    });
   });
 };

@@ -12,7 +12,9 @@ import {
   useServiceRead,
   useShellHost,
 } from "../../ui";
+import { CastAppearances } from "./CastAppearances";
 import { CastEditor, type EditorTarget } from "./CastEditor";
+import { CastPicker } from "./CastPicker";
 import { anyPending, castIsFull, emptyCast, pollMs, userCast } from "./castRules";
 import "./castLibrary.css";
 
@@ -22,6 +24,8 @@ export default function CastLibrary() {
   const host = useShellHost();
   const [target, setTarget] = useState<EditorTarget | null>(null);
   const [editorBusy, setEditorBusy] = useState(false);
+  const [picking, setPicking] = useState(false);
+  const [appearancesOf, setAppearancesOf] = useState<CastCharacter | null>(null);
   const cast = useServiceRead(["cast"], getCast, {
     enabled: host.connected,
     pollAfter: (list) => (anyPending(userCast(list)) ? pollMs : null),
@@ -57,6 +61,11 @@ export default function CastLibrary() {
             </p>
           )}
         </div>
+        {host.connected && (
+          <Button disabled={full} onClick={() => setPicking(true)}>
+            {t("drama:cast.entry.fromGenerated")}
+          </Button>
+        )}
         <Button variant="primary" icon="plus" onClick={openNew} disabled={host.connected && full}>
           {t("drama:cast.newCharacter")}
         </Button>
@@ -73,13 +82,30 @@ export default function CastLibrary() {
         <EmptyState
           title={t("drama:cast.library.emptyTitle")}
           body={t("drama:cast.library.emptyBody")}
-          action={<Button onClick={openNew}>{t("drama:cast.newCharacter")}</Button>}
+          action={
+            <>
+              <Button onClick={() => setPicking(true)}>
+                {t("drama:cast.entry.fromGenerated")}
+              </Button>
+              <Button onClick={openNew}>{t("drama:cast.entry.createNew")}</Button>
+            </>
+          }
         />
       ) : (
         <ul className="cast-grid">
           {characters.map((character) => (
             <li key={character.id}>
               <CastCard character={character} onOpen={() => setTarget(character)} />
+              {(character.episodeCount ?? 0) > 0 && (
+                <button
+                  type="button"
+                  className="cast-card-appearances"
+                  onClick={() => setAppearancesOf(character)}
+                >
+                  {t("drama:series.summaryEp", { n: character.episodeCount })} ·{" "}
+                  {t("drama:series.summaryProj", { n: character.projectCount ?? 0 })}
+                </button>
+              )}
             </li>
           ))}
         </ul>
@@ -88,6 +114,21 @@ export default function CastLibrary() {
         <p className="cast-library-error" role="alert">
           {loadError}
         </p>
+      )}
+      {picking && (
+        <CastPicker
+          full={full}
+          onBusyChange={setEditorBusy}
+          onClose={() => setPicking(false)}
+          onCreateNew={() => {
+            setPicking(false);
+            openNew();
+          }}
+          onAdded={() => void cast.reload()}
+        />
+      )}
+      {appearancesOf && (
+        <CastAppearances character={appearancesOf} onClose={() => setAppearancesOf(null)} />
       )}
       {target !== null && (
         <CastEditor

@@ -18,12 +18,16 @@ vi.mock("../../api", async (original) => ({
   getCast: vi.fn(),
   getCastStyles: vi.fn(),
   postCastRedraw: vi.fn(),
+  getCastGenerated: vi.fn(),
+  postCastPromote: vi.fn(),
 }));
 
 const api = await import("../../api");
 const getCast = vi.mocked(api.getCast);
 const getCastStyles = vi.mocked(api.getCastStyles);
 const postCastRedraw = vi.mocked(api.postCastRedraw);
+const getCastGenerated = vi.mocked(api.getCastGenerated);
+const postCastPromote = vi.mocked(api.postCastPromote);
 
 configure({ asyncUtilTimeout: 5000 });
 
@@ -156,5 +160,29 @@ describe("CastLibrary", () => {
       answerMira([{ styleToken: "cgi3d", imageStatus: "done", imageUrl: portrait }]);
     });
     expect(versions()).toEqual(["Webtoon"]);
+  });
+
+  it("a picked generated character leaves the picker and the cast is read again", async () => {
+    getCast.mockResolvedValue(castOf([]));
+    getCastGenerated.mockResolvedValue([character({ id: 40, name: "Wen Li", source: "project" })]);
+    postCastPromote.mockResolvedValue(character({ id: 41, name: "Wen Li" }));
+    show();
+    fireEvent.click((await screen.findAllByRole("button", { name: "Pick from generated" }))[0]);
+    fireEvent.click(await screen.findByRole("button", { name: "Add Wen Li" }));
+    await waitFor(() => expect(postCastPromote).toHaveBeenCalledWith(40));
+    await waitFor(() => expect(screen.queryByRole("button", { name: "Add Wen Li" })).toBeNull());
+    expect(getCast).toHaveBeenCalledTimes(2);
+  });
+
+  it("a full cast offers neither a new nor a generated character", async () => {
+    const five = [1, 2, 3, 4, 5].map((id) => character({ id, name: `Actor ${id}` }));
+    getCast.mockResolvedValue(castOf(five));
+    show();
+    await screen.findByText("5 / 5");
+    expect(screen.getByRole("button", { name: "New character" })).toHaveProperty("disabled", true);
+    expect(screen.getByRole("button", { name: "Pick from generated" })).toHaveProperty(
+      "disabled",
+      true,
+    );
   });
 });

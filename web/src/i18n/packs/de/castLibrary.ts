@@ -50,6 +50,30 @@ export default {
         body: "{{name}} verlässt deine Besetzung. Bereits erstellte Dramen bleiben, wie sie sind.",
         failed: "Figur konnte nicht gelöscht werden, bitte erneut versuchen",
       },
+      entry: {
+        fromGenerated: "Aus generierten wählen",
+        createNew: "Neu erstellen",
+      },
+      pick: {
+        add: "{{name}} hinzufügen",
+        failed: "Figur konnte nicht hinzugefügt werden, bitte erneut versuchen",
+        errorBody: "Generierte Figuren konnten nicht geladen werden",
+      },
+      appearances: {
+        castNew: "In neuem Drama besetzen",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} Folgen",
+      summaryProj: "{{n}} Serien",
+      epNo: "Folge {{n}}",
+      ready: "Fertig",
+      generating: "Wird erstellt",
+      failed: "Fehlgeschlagen",
+      emptyProjTitle: "Noch in keinem Drama besetzt",
+      emptyProjBody: "Besetze {{name}} in einem neuen Drama, um es hier zu sehen.",
+      loadFailed: "Diese Serie konnte nicht geladen werden",
+      untitled: "Ohne Titel",
     },
   },
 } satisfies PackTexts;

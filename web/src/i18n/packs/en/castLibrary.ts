@@ -50,6 +50,30 @@ export default {
         body: "{{name}} leaves your cast. Dramas already made with them stay as they are.",
         failed: "Couldn't delete the character, please try again",
       },
+      entry: {
+        fromGenerated: "Pick from generated",
+        createNew: "Create from scratch",
+      },
+      pick: {
+        add: "Add {{name}}",
+        failed: "Couldn't add this character, please try again",
+        errorBody: "Couldn't load the generated characters",
+      },
+      appearances: {
+        castNew: "Cast in a new drama",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} episodes",
+      summaryProj: "{{n}} series",
+      epNo: "EP {{n}}",
+      ready: "Ready",
+      generating: "Generating",
+      failed: "Failed",
+      emptyProjTitle: "Not cast in a drama yet",
+      emptyProjBody: "Cast {{name}} in a new drama to see it here.",
+      loadFailed: "Couldn't load this series",
+      untitled: "Untitled",
     },
   },
 } satisfies PackTexts;

@@ -51,6 +51,30 @@ export default {
         body: "{{name}} sale de tu reparto. Los dramas ya hechos con este personaje no cambian.",
         failed: "No se pudo eliminar el personaje, inténtalo de nuevo",
       },
+      entry: {
+        fromGenerated: "Elegir de los generados",
+        createNew: "Crear desde cero",
+      },
+      pick: {
+        add: "Añadir a {{name}}",
+        failed: "No se pudo añadir este personaje, inténtalo de nuevo",
+        errorBody: "No se pudieron cargar los personajes generados",
+      },
+      appearances: {
+        castNew: "Elegir para un drama nuevo",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} episodios",
+      summaryProj: "{{n}} dramas",
+      epNo: "Ep. {{n}}",
+      ready: "Listo",
+      generating: "Generando",
+      failed: "Fallido",
+      emptyProjTitle: "Aún no aparece en ningún drama",
+      emptyProjBody: "Elige a {{name}} para un drama nuevo y aparecerá aquí.",
+      loadFailed: "No se pudo cargar esta serie",
+      untitled: "Sin título",
     },
   },
 } satisfies PackTexts;

@@ -52,6 +52,30 @@ export default {
         body: "{{name}} quitte votre distribution. Les drames déjà réalisés restent tels quels.",
         failed: "Impossible de supprimer le personnage, veuillez réessayer",
       },
+      entry: {
+        fromGenerated: "Choisir parmi les générés",
+        createNew: "Créer de zéro",
+      },
+      pick: {
+        add: "Ajouter {{name}}",
+        failed: "Impossible d'ajouter ce personnage, veuillez réessayer",
+        errorBody: "Impossible de charger les personnages générés",
+      },
+      appearances: {
+        castNew: "Distribuer dans un nouveau drame",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} épisodes",
+      summaryProj: "{{n}} séries",
+      epNo: "Ép. {{n}}",
+      ready: "Prêt",
+      generating: "Génération en cours",
+      failed: "Échec",
+      emptyProjTitle: "Pas encore distribué dans un drame",
+      emptyProjBody: "Distribuez {{name}} dans un nouveau drame pour le voir ici.",
+      loadFailed: "Impossible de charger cette série",
+      untitled: "Sans titre",
     },
   },
 } satisfies PackTexts;

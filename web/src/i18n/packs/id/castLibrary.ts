@@ -50,6 +50,30 @@ export default {
         body: "{{name}} keluar dari daftar pemeranmu. Drama yang sudah dibuat tetap seperti semula.",
         failed: "Tidak dapat menghapus karakter, coba lagi",
       },
+      entry: {
+        fromGenerated: "Pilih dari hasil generate",
+        createNew: "Buat dari awal",
+      },
+      pick: {
+        add: "Tambahkan {{name}}",
+        failed: "Tidak dapat menambahkan karakter ini, coba lagi",
+        errorBody: "Tidak dapat memuat karakter hasil generate",
+      },
+      appearances: {
+        castNew: "Perankan di drama baru",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} episode",
+      summaryProj: "{{n}} serial",
+      epNo: "Ep. {{n}}",
+      ready: "Siap",
+      generating: "Sedang dibuat",
+      failed: "Gagal",
+      emptyProjTitle: "Belum tampil di drama mana pun",
+      emptyProjBody: "Perankan {{name}} di drama baru untuk melihatnya di sini.",
+      loadFailed: "Tidak dapat memuat serial ini",
+      untitled: "Tanpa judul",
     },
   },
 } satisfies PackTexts;

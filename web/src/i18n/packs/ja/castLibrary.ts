@@ -49,6 +49,30 @@ export default {
         body: "{{name}} はキャストから外れます。作成済みのドラマはそのまま残ります。",
         failed: "キャラクターを削除できませんでした。もう一度お試しください",
       },
+      entry: {
+        fromGenerated: "生成済みから選ぶ",
+        createNew: "一から作成",
+      },
+      pick: {
+        add: "{{name}} を追加",
+        failed: "このキャラクターを追加できませんでした。もう一度お試しください",
+        errorBody: "生成済みのキャラクターを読み込めませんでした",
+      },
+      appearances: {
+        castNew: "新しいドラマに起用",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} 話",
+      summaryProj: "{{n}} シリーズ",
+      epNo: "第 {{n}} 話",
+      ready: "完成",
+      generating: "生成中",
+      failed: "失敗",
+      emptyProjTitle: "まだドラマに出演していません",
+      emptyProjBody: "{{name}} を新しいドラマに起用すると、ここに表示されます。",
+      loadFailed: "このシリーズを読み込めませんでした",
+      untitled: "無題",
     },
   },
 } satisfies PackTexts;

@@ -49,6 +49,30 @@ export default {
         body: "{{name}}이(가) 캐스트에서 빠집니다. 이미 만든 드라마는 그대로 남습니다.",
         failed: "캐릭터를 삭제하지 못했습니다. 다시 시도해 주세요",
       },
+      entry: {
+        fromGenerated: "생성된 캐릭터에서 고르기",
+        createNew: "처음부터 만들기",
+      },
+      pick: {
+        add: "{{name}} 추가",
+        failed: "이 캐릭터를 추가하지 못했습니다. 다시 시도해 주세요",
+        errorBody: "생성된 캐릭터를 불러오지 못했습니다",
+      },
+      appearances: {
+        castNew: "새 드라마에 캐스팅",
+      },
+    },
+    series: {
+      summaryEp: "{{n}}화",
+      summaryProj: "시리즈 {{n}}편",
+      epNo: "{{n}}화",
+      ready: "완료",
+      generating: "생성 중",
+      failed: "실패",
+      emptyProjTitle: "아직 출연한 드라마가 없습니다",
+      emptyProjBody: "{{name}}을(를) 새 드라마에 캐스팅하면 여기에 표시됩니다.",
+      loadFailed: "이 시리즈를 불러오지 못했습니다",
+      untitled: "제목 없음",
     },
   },
 } satisfies PackTexts;

@@ -50,6 +50,30 @@ export default {
         body: "{{name}} sai do seu elenco. Os dramas já feitos com ele continuam como estão.",
         failed: "Não foi possível excluir o personagem, tente novamente",
       },
+      entry: {
+        fromGenerated: "Escolher entre os gerados",
+        createNew: "Criar do zero",
+      },
+      pick: {
+        add: "Adicionar {{name}}",
+        failed: "Não foi possível adicionar este personagem, tente novamente",
+        errorBody: "Não foi possível carregar os personagens gerados",
+      },
+      appearances: {
+        castNew: "Escalar em um novo drama",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} episódios",
+      summaryProj: "{{n}} séries",
+      epNo: "Ep. {{n}}",
+      ready: "Pronto",
+      generating: "Gerando",
+      failed: "Falhou",
+      emptyProjTitle: "Ainda não está em nenhum drama",
+      emptyProjBody: "Escale {{name}} em um novo drama para vê-lo aqui.",
+      loadFailed: "Não foi possível carregar esta série",
+      untitled: "Sem título",
     },
   },
 } satisfies PackTexts;

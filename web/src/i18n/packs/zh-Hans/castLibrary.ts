@@ -47,6 +47,30 @@ export default {
         body: "{{name}} 将离开你的演员阵容，已制作的短剧保持不变。",
         failed: "无法删除角色，请重试",
       },
+      entry: {
+        fromGenerated: "从已生成角色中选择",
+        createNew: "从头创建",
+      },
+      pick: {
+        add: "添加 {{name}}",
+        failed: "无法添加这个角色，请重试",
+        errorBody: "无法加载已生成的角色",
+      },
+      appearances: {
+        castNew: "出演新短剧",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} 集",
+      summaryProj: "{{n}} 部剧",
+      epNo: "第 {{n}} 集",
+      ready: "已完成",
+      generating: "生成中",
+      failed: "失败",
+      emptyProjTitle: "还没有出演短剧",
+      emptyProjBody: "让 {{name}} 出演一部新短剧，就会显示在这里。",
+      loadFailed: "无法加载这部剧",
+      untitled: "未命名",
     },
   },
 } satisfies PackTexts;

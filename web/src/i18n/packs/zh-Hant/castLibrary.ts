@@ -47,6 +47,30 @@ export default {
         body: "{{name}} 將離開你的演員陣容，已製作的短劇保持不變。",
         failed: "無法刪除角色，請重試",
       },
+      entry: {
+        fromGenerated: "從已生成角色中選擇",
+        createNew: "從頭建立",
+      },
+      pick: {
+        add: "加入 {{name}}",
+        failed: "無法加入這個角色，請重試",
+        errorBody: "無法載入已生成的角色",
+      },
+      appearances: {
+        castNew: "出演新短劇",
+      },
+    },
+    series: {
+      summaryEp: "{{n}} 集",
+      summaryProj: "{{n}} 部劇",
+      epNo: "第 {{n}} 集",
+      ready: "已完成",
+      generating: "生成中",
+      failed: "失敗",
+      emptyProjTitle: "還沒有出演短劇",
+      emptyProjBody: "讓 {{name}} 出演一部新短劇，就會顯示在這裡。",
+      loadFailed: "無法載入這部劇",
+      untitled: "未命名",
     },
   },
 } satisfies PackTexts;
