@@ -8,7 +8,9 @@ const FREE_REDRAWS = 2;
 const PRO_TIER = 3;
 const TIER = 3;
 
-const portraitOf = (c) => c.imageUrl || pictureUrl(`style-anime-${c.kind === "pet" ? "pet" : "human"}.jpg`);
+const portraitOf = (c) =>
+  c.imageUrl ||
+  pictureUrl(`style-anime-${c.kind === "pet" ? "pet" : "human"}.jpg`);
 
 const notFound = (ctx) => ctx.fail(40401, "Character not found", 404);
 
@@ -101,7 +103,9 @@ module.exports = (service) => {
     return ctx.ok({});
   });
   service.route("GET", "/v1/tobrel/drama/cast/generated", (ctx) => {
-    const promoted = new Set(ctx.state.cast.map((c) => c.promotedFrom).filter(Boolean));
+    const promoted = new Set(
+      ctx.state.cast.map((c) => c.promotedFrom).filter(Boolean),
+    );
     const characters = ctx.state.characters
       .filter((c) => c.imageStatus === "done" && !promoted.has(c.id))
       .map((c) => ({
@@ -116,7 +120,9 @@ module.exports = (service) => {
   });
 
   service.route("POST", "/v1/tobrel/drama/cast/promote", (ctx) => {
-    const from = ctx.state.characters.find((c) => c.id === ctx.json?.characterId);
+    const from = ctx.state.characters.find(
+      (c) => c.id === ctx.json?.characterId,
+    );
     if (!from) return ctx.fail(40401, "Character not found", 404);
     const character = {
       id: ctx.state.newId(),
