@@ -181,6 +181,11 @@ class AddressSpaceLimit {
 };
 
 TEST_F(FilesCommandTest, NoMemoryForThePixelsIsAnAnswerNotACrash) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer reserves its shadow memory up front and aborts where the
+  // program would see a failed allocation.
+  GTEST_SKIP() << "capping the address space needs a build without AddressSanitizer";
+#endif
   struct Case {
     const char* name;
     Bytes bytes;  // pictures of 48 to 64 MiB once decoded
