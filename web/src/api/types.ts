@@ -289,6 +289,9 @@ export interface AcademyLessonSummary {
 }
 
 export interface AcademyCatalog {
+  title?: string;
+  subtitle?: string;
+  version?: string;
   lessons: AcademyLessonSummary[];
 }
 
@@ -299,6 +302,7 @@ export interface AcademyLesson {
   outcome: string;
   level: string;
   minutes: number;
+  order: number;
   chapters: { title: string; body: string }[];
   checklist: string[];
   practiceTitle: string;
@@ -326,7 +330,7 @@ export interface PromptLabShot {
   durationSec: number;
   camera: string;
   action: string;
-  audio: string;
+  audio?: string;
 }
 
 export interface PromptLabResult {

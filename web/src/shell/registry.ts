@@ -7,6 +7,7 @@ import {
   type ScreenRow,
   type ViewRow,
 } from "../ui";
+import { academyRow } from "../workspace/academy";
 import { addEpisodeRow } from "../workspace/add-episode";
 import { castLibraryRow } from "../workspace/cast-library";
 import { creationChooserRow } from "../workspace/chooser";
@@ -33,7 +34,7 @@ function pendingViewRow(id: string, shows: (area: MainArea) => boolean): ViewRow
 
 /** Every screen and dialog that the shell composes, one row each. */
 export const screenRows: readonly ScreenRow[] = [
-  pendingViewRow("academy", (area) => area.view === "academy"),
+  academyRow,
   showcaseRow,
   outlineReviewRow,
   workbenchRow,

@@ -1,0 +1,165 @@
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { postAcademyPromptGenerate, putAcademyLessonProgress } from "../../api";
+import type { PromptLabResult } from "../../api/types";
+import { currentApiLanguage } from "../../i18n";
+import { useRestartBlocker, useServiceMutation, useShellHost } from "../../ui";
+import {
+  academyIdempotencyKey,
+  completedSlugs,
+  labAccess,
+  progressSummary,
+  shortestIdea,
+  startingDuration,
+  startingRatio,
+  type LabRatio,
+} from "./academyRules";
+import { AcademyHeader } from "./AcademyHeader";
+import { LessonPane } from "./LessonPane";
+import { PromptLab } from "./PromptLab";
+import { useAcademyData } from "./useAcademyData";
+import "./academy.css";
+
+export type AcademyMode = "lessons" | "prompt";
+
+const completeLesson = (slug: string) => putAcademyLessonProgress(slug, true, 100);
+
+/** The learning path of short-drama lessons and the prompt lab beside it. */
+export default function Academy() {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const [mode, setMode] = useState<AcademyMode>("lessons");
+  const [selected, setSelected] = useState<string | null>(null);
+  const [idea, setIdea] = useState("");
+  const [duration, setDuration] = useState(startingDuration);
+  const [ratio, setRatio] = useState<LabRatio>(startingRatio);
+  const [errorText, setErrorText] = useState("");
+  // Tagged with the session it was made in: after a sign-out nobody sees it or its quota.
+  const [made, setMade] = useState<{ session: number; result: PromptLabResult } | null>(null);
+
+  const data = useAcademyData(selected);
+  const completion = useServiceMutation(["academy-complete"], completeLesson);
+  const generation = useServiceMutation(["academy-generate"], postAcademyPromptGenerate);
+
+  const result = made?.session === host.sessionGeneration ? made.result : null;
+  const quota = host.connected ? (result?.quota ?? data.quota.data) : undefined;
+  const lesson = data.lesson.data ?? null;
+  const completed = completedSlugs(data.progress.data);
+  const summary = progressSummary(data.progress.data, data.lessons.length);
+  const access = labAccess(host.connected, quota);
+
+  useRestartBlocker(
+    completion.busy ||
+      generation.busy ||
+      idea !== "" ||
+      duration !== startingDuration ||
+      ratio !== startingRatio,
+  );
+
+  const openLab = (seed?: string) => {
+    if (seed?.trim()) setIdea(seed.trim());
+    setMode("prompt");
+    setErrorText("");
+  };
+
+  const markComplete = async () => {
+    if (!host.connected) {
+      host.openAccount();
+      return;
+    }
+    if (!lesson) return;
+    setErrorText("");
+    const outcome = await completion.run(lesson.slug);
+    if (outcome.status === "done") {
+      void data.progress.reload();
+    } else if (outcome.status === "failed") {
+      setErrorText(t("academy:progressError"));
+      host.onError(outcome.error);
+    }
+  };
+
+  const generate = async () => {
+    if (access !== "open") {
+      host.openAccount();
+      return;
+    }
+    const trimmed = idea.trim();
+    if (!quota || trimmed.length < shortestIdea || generation.busy) return;
+    if (!(await host.onRequireAIConsent())) return;
+    setErrorText("");
+    setMade(null);
+    const session = host.sessionGeneration;
+    const outcome = await generation.run({
+      durationSec: duration,
+      idea: trimmed,
+      idempotencyKey: academyIdempotencyKey(),
+      lang: currentApiLanguage(),
+      lessonSlug: lesson?.slug ?? null,
+      ratio,
+    });
+    if (outcome.status === "done") {
+      setMade({ session, result: outcome.value });
+    } else if (outcome.status === "failed") {
+      setErrorText(t("academy:lab.generateError"));
+      host.onError(outcome.error);
+    }
+  };
+
+  const useInClip = () => {
+    if (!result) return;
+    host.onMutedChange(true);
+    host.openDialog("quickClip", {
+      initialDuration: duration,
+      initialPrompt: result.displayPrompt,
+      initialRatio: ratio,
+    });
+  };
+
+  return (
+    <main className="academy-view">
+      <AcademyHeader
+        catalog={data.catalog.data}
+        connected={host.connected}
+        summary={summary}
+        mode={mode}
+        onLessons={() => setMode("lessons")}
+        onLab={() => openLab()}
+      />
+      {mode === "lessons" ? (
+        <LessonPane
+          lessons={data.lessons}
+          version={data.catalog.data?.version}
+          catalogLoading={data.catalog.loading}
+          slug={data.slug}
+          lesson={data.unsendableSlug ? null : lesson}
+          lessonLoading={data.lesson.loading}
+          completed={completed}
+          completing={completion.busy}
+          errorText={errorText}
+          onSelect={setSelected}
+          onRetry={() => void data.catalog.reload()}
+          onComplete={() => void markComplete()}
+          onOpenLab={openLab}
+        />
+      ) : (
+        <PromptLab
+          connected={host.connected}
+          quota={quota}
+          access={access}
+          lesson={lesson}
+          idea={idea}
+          duration={duration}
+          ratio={ratio}
+          generating={generation.busy}
+          errorText={errorText}
+          result={result}
+          onIdea={setIdea}
+          onDuration={setDuration}
+          onRatio={setRatio}
+          onGenerate={() => void generate()}
+          onUseInClip={useInClip}
+        />
+      )}
+    </main>
+  );
+}
