@@ -44,10 +44,12 @@ const textOf = (app, selector) =>
   );
 
 async function signIn(app) {
-  await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => clickText(app, ".auth-method-option", "Email"), {
-    what: "e-mail sign-in",
-  });
+  await waitFor(
+    async () =>
+      (await clickText(app, ".auth-method-option", "Email")) ||
+      ((await clickText(app, ".avatar-button", "")) && false),
+    { intervalMs: 500, what: "e-mail sign-in" },
+  );
   await waitFor(() =>
     app.run(`return !!document.querySelector('input[type="email"]');`),
   );
@@ -60,15 +62,22 @@ async function signIn(app) {
       what: "the sent code",
     },
   );
-  await typeInto(app, 'input[autocomplete="one-time-code"]', code);
-  await app.session.click(
-    await app.session.find(".connection-footer .primary-button"),
+  // The code field may be drawn a moment after the code was sent: type until it holds the code.
+  await waitFor(
+    async () =>
+      (await app.run(
+        `return !!document.querySelector('input[autocomplete="one-time-code"]');`,
+      )) &&
+      (await typeInto(app, 'input[autocomplete="one-time-code"]', code)) ===
+        code,
+    { what: "the code typed in" },
   );
   await waitFor(
-    () => app.run(`return !document.querySelector(".connection-sheet");`),
-    {
-      what: "the connection sheet to close",
-    },
+    async () =>
+      (await app.run(`return !document.querySelector(".connection-sheet");`)) ||
+      ((await clickText(app, ".connection-footer .primary-button", "")) &&
+        false),
+    { intervalMs: 1000, what: "the connection sheet to close" },
   );
 }
 
