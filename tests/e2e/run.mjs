@@ -84,11 +84,11 @@ async function runOne(testCase, opts, service, workDir) {
     await session.setScriptTimeout(30000);
     const app = new App({ session, desktop, service });
     await app.waitForPage();
-    // The keyring outlives each program: a session an earlier test left there is cleared.
-    if ((await app.invoke("has_access_token")).value === true) {
-      await app.invoke("clear_access_token");
-      await app.reload();
-    }
+    // The keyring outlives each program: a session an earlier test left there is cleared, and
+    // the page starts again without it. Always: the first page may already have met the stale
+    // session's 401, cleared the token itself and opened the sign-in sheet.
+    await app.invoke("clear_access_token");
+    await app.reload();
     await withTimeout(testCase.fn(app), testCase.timeoutMs, testCase.name);
   } catch (error) {
     const shot = screenshot(path.join(dir, "screen.png"));

@@ -72,6 +72,8 @@ test(
     await waitFor(() => exists(app, ".creation-form #creation-idea"), {
       what: "the creation form",
     });
+    // The outline waits until the test has seen the project in production.
+    await app.service.control("POST", "/progress", { held: true });
     await typeKeys(app, "#creation-idea", idea);
     const start = await waitFor(
       () =>
@@ -112,6 +114,7 @@ test(
       what: "the new project selected in the rail",
     });
     assert.match(await activeRow(app), /In production/);
+    await app.service.control("POST", "/progress", { held: false });
     await waitFor(async () => (await activeRow(app)).includes("In review"), {
       timeoutMs: 30000,
       what: "the outline to be ready",

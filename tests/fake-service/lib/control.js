@@ -4,6 +4,8 @@
 const http = require("node:http");
 const net = require("node:net");
 
+const { setHeld } = require("./progress");
+
 function stateJson(state) {
   return JSON.stringify(state, (key, value) => {
     if (value instanceof Map) return Object.fromEntries(value);
@@ -55,6 +57,14 @@ function builtins(service, tls) {
       "POST",
       "/scripts/:id/release",
       (ctx) => ({ released: service.scripts.release(Number(ctx.params.id)) }),
+    ],
+    [
+      "POST",
+      "/progress",
+      (ctx) => {
+        setHeld(service.state, !!(ctx.json && ctx.json.held));
+        return { ok: true };
+      },
     ],
     ["GET", "/requests", (ctx) => service.findRecords(ctx.query)],
     [

@@ -2,7 +2,8 @@
 // Generation that moves on as the page reads a project's detail, the way the
 // service's workers finish while the page polls. Each scheduled step runs once
 // the project has been read the given number of further times; steps of one
-// call run in order, independent calls run side by side.
+// call run in order, independent calls run side by side. A test can hold all
+// progress (reads then move nothing) to look at a state before it passes.
 
 function queueOf(state) {
   if (!state.progressQueue) {
@@ -20,8 +21,13 @@ function schedule(state, projectId, steps) {
   }
 }
 
+function setHeld(state, held) {
+  Object.defineProperty(state, "progressHeld", { value: held, configurable: true });
+}
+
 /** One detail read of the project: due steps run, in the order they were scheduled. */
 function advanceOnRead(state, project) {
+  if (state.progressHeld) return;
   const queue = queueOf(state);
   const due = [];
   for (const item of queue) {
@@ -36,4 +42,4 @@ function advanceOnRead(state, project) {
   if (due.length) project.updatedAt = new Date().toISOString();
 }
 
-module.exports = { schedule, advanceOnRead };
+module.exports = { schedule, advanceOnRead, setHeld };
