@@ -137,7 +137,11 @@ export default function Academy() {
           completing={completion.busy}
           errorText={errorText}
           onSelect={setSelected}
-          onRetry={() => void data.catalog.reload()}
+          onRetry={() => {
+            // A failed lesson read keeps its failure until read again, so both go again.
+            void data.catalog.reload();
+            void data.lesson.reload();
+          }}
           onComplete={() => void markComplete()}
           onOpenLab={openLab}
         />

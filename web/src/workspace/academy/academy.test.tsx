@@ -207,6 +207,17 @@ describe("Academy path and lessons", () => {
     },
   );
 
+  it("shows a failed lesson read with a retry that reads it again", async () => {
+    const failure = new Error("offline");
+    vi.mocked(api.getAcademyLesson).mockRejectedValueOnce(failure);
+    const host = hostWith();
+    renderAcademy(host);
+    expect(await screen.findByText("The lesson room could not load.")).toBeTruthy();
+    expect(host.onError).toHaveBeenCalledWith(failure);
+    fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+    expect(await screen.findByText("Lesson hook en")).toBeTruthy();
+  });
+
   it("refuses a lesson slug that the relay would not pass, without sending it", async () => {
     vi.mocked(api.getAcademyCatalog).mockResolvedValue(catalogIn("en", ["intro 1", "b", "c"]));
     const host = hostWith();
