@@ -1,7 +1,7 @@
-import { useRef, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { errorMessageKey, getCast } from "../../api";
-import type { CastCharacter, CastList } from "../../api/types";
+import type { CastCharacter } from "../../api/types";
 import {
   Button,
   EmptyState,
@@ -30,11 +30,8 @@ export default function CastLibrary() {
     enabled: host.connected,
     pollAfter: (list) => (anyPending(userCast(list)) ? pollMs : null),
   });
-  // A failed reload keeps the list the user was looking at.
-  const lastList = useRef<CastList>(emptyCast);
-  if (!host.connected) lastList.current = emptyCast;
-  else if (cast.data) lastList.current = cast.data;
-  const list = lastList.current;
+  // A failed reload keeps the last answer; signed out the read is off and shows nothing.
+  const list = cast.data ?? emptyCast;
   const characters = userCast(list);
   const full = castIsFull(list);
   useRestartBlocker(target !== null || editorBusy);
