@@ -12,18 +12,6 @@ import { assert, test, waitFor } from "../lib/harness.mjs";
 const email = "demo@sorvanta.test";
 const slow = { timeoutMs: 60000, intervalMs: 250 };
 
-const typeInto = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const field = document.querySelector(selector);
-     const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
-     setter.call(field, text);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return field.value;`,
-    selector,
-    text,
-  );
-
 // Clicks the first enabled element under `selector` whose text holds `text`.
 const clickText = (app, selector, text) =>
   app.run(
@@ -43,41 +31,39 @@ const textOf = (app, selector) =>
     selector,
   );
 
+// Keys typed into an element, the way the keyboard delivers them.
+async function typeKeys(app, selector, text) {
+  const element = await app.session.find(selector);
+  await app.session.call("POST", `/element/${element}/value`, { text });
+}
+
 async function signIn(app) {
-  await waitFor(
-    async () =>
-      (await clickText(app, ".auth-method-option", "Email")) ||
-      ((await clickText(app, ".avatar-button", "")) && false),
-    { intervalMs: 500, what: "e-mail sign-in" },
-  );
+  await app.session.click(await app.session.find(".avatar-button"));
+  await waitFor(() => clickText(app, ".auth-method-option", "Email"), {
+    what: "e-mail sign-in",
+  });
   await waitFor(() =>
     app.run(`return !!document.querySelector('input[type="email"]');`),
   );
-  await typeInto(app, 'input[type="email"]', email);
-  assert.ok(await clickText(app, ".send-code-button", ""));
+  await typeKeys(app, 'input[type="email"]', email);
+  await app.session.click(await app.session.find(".send-code-button"));
+  // The countdown on the send button says the code went out and the sheet holds its field.
+  await waitFor(
+    () =>
+      app.run(
+        `return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`,
+      ),
+    { what: "the code to be sent" },
+  );
   const contact = encodeURIComponent(`email:${email}`);
-  const { code } = await waitFor(
-    () => app.service.control("GET", `/codes?contact=${contact}`),
-    {
-      what: "the sent code",
-    },
-  );
-  // The code field may be drawn a moment after the code was sent: type until it holds the code.
-  await waitFor(
-    async () =>
-      (await app.run(
-        `return !!document.querySelector('input[autocomplete="one-time-code"]');`,
-      )) &&
-      (await typeInto(app, 'input[autocomplete="one-time-code"]', code)) ===
-        code,
-    { what: "the code typed in" },
+  const { code } = await app.service.control("GET", `/codes?contact=${contact}`);
+  await typeKeys(app, 'input[autocomplete="one-time-code"]', code);
+  await app.session.click(
+    await app.session.find(".connection-footer .primary-button"),
   );
   await waitFor(
-    async () =>
-      (await app.run(`return !document.querySelector(".connection-sheet");`)) ||
-      ((await clickText(app, ".connection-footer .primary-button", "")) &&
-        false),
-    { intervalMs: 1000, what: "the connection sheet to close" },
+    () => app.run(`return !document.querySelector(".connection-sheet");`),
+    { what: "the connection sheet to close" },
   );
 }
 
