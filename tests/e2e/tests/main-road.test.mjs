@@ -1,8 +1,9 @@
-// The end of the main road in the real program: a drama whose scripts are
-// written goes through the production sheet — frames (one rejected and drawn
-// again), filming (one shot short of credits and filmed again), the final cut —
-// and the episode video and the script PDF are saved through the save dialog,
-// byte for byte what the file host serves.
+// The whole main road in the real program: a drama created from an idea, its
+// outline reviewed and confirmed, its scripts written; then the production
+// sheet — frames (one rejected and drawn again), filming (one shot short of
+// credits and filmed again), the final cut — and the episode video and the
+// script PDF are saved through the save dialog, byte for byte what the file
+// host serves.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -10,6 +11,8 @@ import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
 
 const email = "demo@sorvanta.test";
+const idea =
+  "A night-shift baker finds that her bread makes strangers tell the truth.";
 const slow = { timeoutMs: 60000, intervalMs: 250 };
 
 // Clicks the first enabled element under `selector` whose text holds `text`.
@@ -24,6 +27,9 @@ const clickText = (app, selector, text) =>
     selector,
     text,
   );
+
+const exists = (app, selector) =>
+  app.run(`return !!document.querySelector(arguments[0]);`, selector);
 
 const textOf = (app, selector) =>
   app.run(
@@ -56,7 +62,10 @@ async function signIn(app) {
     { what: "the code to be sent" },
   );
   const contact = encodeURIComponent(`email:${email}`);
-  const { code } = await app.service.control("GET", `/codes?contact=${contact}`);
+  const { code } = await app.service.control(
+    "GET",
+    `/codes?contact=${contact}`,
+  );
   await typeKeys(app, 'input[autocomplete="one-time-code"]', code);
   await app.session.click(
     await app.session.find(".connection-footer .primary-button"),
@@ -107,18 +116,119 @@ async function savedBytes(app, url) {
 }
 
 test(
-  "a written drama becomes frames, shots and a final cut, saved as a video and a script PDF",
+  "an idea becomes a drama: outline, scripts, frames, shots and a final cut, saved as a video and a script PDF",
   async (app) => {
     await app.service.reset({ demo: true });
     await app.reload();
     await signIn(app);
 
-    // The demo's drama whose script is written and waits for production.
-    await waitFor(() => clickText(app, ".project-row", "Rain Check"), {
-      what: "the drama in the rail",
+    // A new drama from the creation form, as a user makes it.
+    await app.session.click(await app.session.find(".rail-create"));
+    await waitFor(
+      () => clickText(app, ".creation-path-card", "Director mode"),
+      {
+        what: "the director card of the creation chooser",
+      },
+    );
+    await waitFor(() => exists(app, ".creation-form #creation-idea"), {
+      what: "the creation form",
+    });
+    await typeKeys(app, "#creation-idea", idea);
+    await waitFor(
+      () =>
+        app.run(
+          `return !!document.querySelector(".creation-budget dd")?.textContent.includes("credits");`,
+        ),
+      { what: "the first episode's price" },
+    );
+    await waitFor(
+      () => clickText(app, ".creation-footer .primary-button", "Action!"),
+      {
+        what: "the Action! button",
+      },
+    );
+    await waitFor(
+      () => clickText(app, ".creation-confirm .primary-button", "Confirm"),
+      {
+        what: "the price confirmation",
+      },
+    );
+    await waitFor(() => clickText(app, ".ai-consent-modal button", "Agree"), {
+      what: "the AI-consent question",
     });
     await waitFor(
-      () => clickText(app, ".workbench-actions .primary-button", ""),
+      () => app.run(`return !document.querySelector(".creation-form");`),
+      {
+        what: "the form to close after creating",
+      },
+    );
+    await waitFor(
+      () =>
+        app.run(`return !!document.querySelector(".project-row.is-active")?.textContent
+          .includes("A night-shift baker");`),
+      { what: "the new drama selected in the rail" },
+    );
+
+    // Its outline, reviewed and confirmed; the scripts are written while the test holds
+    // the service's progress, so that their writing is seen.
+    const outline = await waitFor(
+      () =>
+        app
+          .run(
+            `return [...document.querySelectorAll(".outline-episode h4")].map((h) => h.textContent);`,
+          )
+          .then((titles) => titles.length > 0 && titles),
+      { ...slow, what: "the outline" },
+    );
+    await app.service.control("POST", "/progress", { held: true });
+    await waitFor(
+      () =>
+        clickText(app, "button.outline-confirm", "Confirm Casting · Action!"),
+      { what: "the priced outline confirmation" },
+    );
+    await waitFor(
+      () => clickText(app, ".outline-confirm-dialog button", "Confirm"),
+      {
+        what: "the script price confirmation",
+      },
+    );
+    await waitFor(
+      () =>
+        app.run(
+          `return document.querySelectorAll(".episode-tab").length === arguments[0]
+          && [...document.querySelectorAll(".episode-badge")]
+            .some((badge) => badge.textContent === "Writing script");`,
+          outline.length,
+        ),
+      { ...slow, what: "the workbench with the scripts being written" },
+    );
+    const confirmed = (await app.service.requests({ method: "POST" })).filter(
+      ({ target }) =>
+        /^\/v1\/tobrel\/drama\/project\/\d+\/confirm$/.test(target),
+    );
+    assert.equal(confirmed.length, 1, "the outline is confirmed once");
+    await app.service.control("POST", "/progress", { held: false });
+    await waitFor(
+      () =>
+        app.run(`return document.querySelectorAll(".episode-badge").length === 0
+          && document.querySelector(".workflow-step .workflow-step-status")?.textContent === "Ready";`),
+      { ...slow, what: "every script written" },
+    );
+
+    // The first episode's renders: its second frame is rejected, its third shot runs out of
+    // credits, once each.
+    await app.service.control("POST", "/media/faults", {
+      kind: "image",
+      shot: 2,
+      status: "failed",
+    });
+    await app.service.control("POST", "/media/faults", {
+      kind: "video",
+      shot: 3,
+      status: "failed_credits",
+    });
+    await waitFor(
+      () => clickText(app, ".workbench-actions .primary-button", "Continue"),
       {
         ...slow,
         what: "the workbench's primary action",
@@ -138,7 +248,7 @@ test(
       await app.run(
         `return document.querySelector(".production-sheet textarea").value;`,
       ),
-      /heartbreak, 90%/,
+      /night-shift baker finds that her bread makes strangers tell the truth/,
     );
 
     // Frames: one is rejected by the renderer, and drawing again finishes it.
@@ -190,7 +300,7 @@ test(
 
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-e2e-road-"));
     try {
-      const videoPath = path.join(folder, "Rain Check-EP01.webm");
+      const videoPath = path.join(folder, "Night Shift-EP01.webm");
       await app.service.answerNextDialog(videoPath);
       assert.ok(await clickText(app, ".final-cut-tab button", "Export video"));
       await waitFor(
@@ -206,7 +316,7 @@ test(
         await savedBytes(app, videoUrl),
       );
 
-      const pdfPath = path.join(folder, "Rain Check-script.pdf");
+      const pdfPath = path.join(folder, "Night Shift-script.pdf");
       await app.service.answerNextDialog(pdfPath);
       assert.ok(
         await clickText(app, ".final-cut-tab button", "Export script PDF"),

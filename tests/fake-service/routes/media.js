@@ -55,8 +55,19 @@ function finishOrFail(state, board, kind, finish) {
   finish(state, board);
 }
 
+/** Hands the faults a test armed for this kind of render to the shots they name. */
+function armFaults(state, boards, kind) {
+  for (const board of boards) {
+    const fault = state.mediaFaults.find((f) => f.kind === kind && f.shot === board.boardNo);
+    if (!fault) continue;
+    state.mediaFaults.splice(state.mediaFaults.indexOf(fault), 1);
+    board.failNext = { kind, status: fault.status };
+  }
+}
+
 /** Marks the shots pending and finishes one per read, in order. */
 function render(state, project, boards, kind, after) {
+  armFaults(state, boards, kind);
   for (const board of boards) board[`${kind}Status`] = "pending";
   schedule(state, project.id, [
     ...boards.map((board) => ({
@@ -129,8 +140,24 @@ function mediaBatch(ctx) {
   });
 }
 
+const faultStatuses = { image: ["failed"], video: ["failed", "failed_credits"] };
+
 module.exports = (service) => {
+  service.seed((state) => {
+    Object.defineProperty(state, "mediaFaults", { value: [], enumerable: false });
+  });
+
   service.route("POST", "/v1/tobrel/drama/project/:id/media-batch", mediaBatch);
+
+  // For tests: the next render of this kind that makes shot N of an episode ends it with `status`.
+  service.control("POST", "/media/faults", (ctx) => {
+    const { kind, shot, status } = ctx.json || {};
+    if (!(faultStatuses[kind] || []).includes(status) || !Number.isInteger(shot) || shot < 1) {
+      return { status: 400, json: { error: "kind image|video, shot >= 1 and a failed status" } };
+    }
+    ctx.state.mediaFaults.push({ kind, shot, status });
+    return { armed: ctx.state.mediaFaults.length };
+  });
 
   service.route("POST", "/v1/tobrel/drama/episode/:id/wholeclip-groups", (ctx) => {
     const episode = ctx.state.episodes.find((e) => String(e.id) === ctx.params.id);
