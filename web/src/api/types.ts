@@ -154,7 +154,8 @@ export interface PricesAndStyles {
 export interface Collection {
   id: number;
   title: string;
-  defaults?: { stylePrompt?: string };
+  /** The style note and whatever else the service carries into new projects. */
+  defaults?: { stylePrompt?: string; [key: string]: unknown };
   coverUrl?: string | null;
   count: number;
   updatedAt?: string;

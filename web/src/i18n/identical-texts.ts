@@ -5,7 +5,7 @@ import type { UiLanguageCode } from "./languages";
  * The translation checks accept exactly these; everything else must be translated.
  */
 export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> = {
-  es: ["Inspector", "Original: {{title}}", "{{n}} min"],
+  es: ["Inspector", "Original: {{title}}", "{{n}} min", "{{n}} clips"],
   id: ["Episode {{n}}", "Format"],
   pt: ["Original: {{title}}"],
   de: ["Name", "Standard", "Episode", "Episode {{n}}", "Format", "Original: {{title}}"],
@@ -19,6 +19,8 @@ export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> 
     "Production",
     "Versions",
     "Transition",
+    "COLLECTIONS",
+    "{{n}} clips",
   ],
 };
 

@@ -25,6 +25,7 @@ import { EmptyStudioHome } from "./EmptyStudioHome";
 import { useDialogStack } from "./dialogStack";
 import { ProjectRail } from "./ProjectRail";
 import {
+  collectionLibrary,
   dialogRows,
   dialogsAboveChooser,
   dialogsAbovePalette,
@@ -554,6 +555,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       onMutedChange: setMuted,
       creationPresets,
       quickClipHistoryTask,
+      collectionLibrary,
       openAccount,
       openCreationChooser,
       openDirectorCreation,

@@ -11,6 +11,7 @@ import { academyRow } from "../workspace/academy";
 import { addEpisodeRow } from "../workspace/add-episode";
 import { castLibraryRow } from "../workspace/cast-library";
 import { creationChooserRow } from "../workspace/chooser";
+import { collectionLibrary } from "../workspace/collections";
 import { creationFormRow } from "../workspace/creation";
 import { outlineReviewRow } from "../workspace/outline-review";
 import { productionSheetRow } from "../workspace/production-sheet";
@@ -104,15 +105,20 @@ export function mainViewRow(area: MainArea): ViewRow | undefined {
   return viewRows.find((row) => row.shows(area));
 }
 
+/** Screens drawn inside another screen; the shell hands them over through the host. */
+export { collectionLibrary };
+const hostedScreens = [collectionLibrary];
+
 let loaded = false;
 
 /**
  * Settles once every screen's code is in place (the build keeps the screens inside the main
  * bundle, so this costs no request). The shell draws only then, so opening a screen never waits.
  */
-export const screensReady: Promise<void> = Promise.allSettled(
-  screenRows.map((row) => row.component.preload()),
-).then(() => {
+export const screensReady: Promise<void> = Promise.allSettled([
+  ...screenRows.map((row) => row.component.preload()),
+  ...hostedScreens.map((screen) => screen.preload()),
+]).then(() => {
   loaded = true;
 });
 

@@ -1,7 +1,14 @@
-import { createContext, useContext, type ReactNode } from "react";
+import {
+  createContext,
+  useContext,
+  type ComponentType,
+  type Dispatch,
+  type ReactNode,
+  type SetStateAction,
+} from "react";
 import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
 import type { CreationRequest } from "../api/createProject";
-import type { AppInfo, ClipTask, PricesAndStyles } from "../api/types";
+import type { AppInfo, ClipTask, Collection, PricesAndStyles } from "../api/types";
 
 export type WorkspaceView = "studio" | "projects" | "cast" | "showcase" | "academy";
 export type WorksTypeFilter = "all" | "drama" | "clip" | "collections";
@@ -51,6 +58,23 @@ export interface WorkspaceSelection {
   selectEpisode: (episodeId: string) => void;
   selectShot: (shotId: string | null) => void;
   toggleInspector: () => void;
+}
+
+/** The works view's collections tab. */
+export interface CollectionLibraryProps {
+  /** The caller's list; without one the library reads and keeps its own. */
+  collections?: Collection[];
+  collectionsLoading?: boolean;
+  /** The caller's setter of its list; without one the library changes its own. */
+  onCollectionsChange?: Dispatch<SetStateAction<Collection[]>>;
+  connected: boolean;
+  /** Reads the cloud projects again. */
+  onCloudChanged: () => Promise<void>;
+  onConnect: () => void;
+  onError: (error: unknown) => void;
+  /** Opens the creation form filing the new project in this collection. */
+  onNewProject: (collectionId: number) => void;
+  onSelectProject: (projectId: string) => void;
 }
 
 /** The root's openers: each closes what it must and opens one thing. */
@@ -115,6 +139,8 @@ export interface ShellHost extends ShellOpeners {
   creationPresets: CreationPresets;
   /** The clip task that the works library shows and follows. */
   quickClipHistoryTask: ClipTask | null;
+  /** Screens never import each other: the works view draws its collections tab from here. */
+  collectionLibrary: ComponentType<CollectionLibraryProps>;
 }
 
 export const ShellHostContext = createContext<ShellHost | null>(null);

@@ -9,6 +9,7 @@ export {
   useOptionalShellHost,
   useShellHost,
   type CodeMethod,
+  type CollectionLibraryProps,
   type CreationPresets,
   type Preview,
   type ShellHost,

@@ -27,6 +27,12 @@ describe("request bodies with optional keys", () => {
       () => api.postCollections("C", { stylePrompt: "s" }),
       { title: "C", defaults: { stylePrompt: "s" } },
     ],
+    [
+      "a collection edit keeps the other defaults",
+      () =>
+        api.patchCollection(5, { title: "T", defaults: { stylePrompt: "s", artStyle: "anime" } }),
+      { title: "T", defaults: { stylePrompt: "s", artStyle: "anime" } },
+    ],
   ])("%s", async (_name, call, body) => {
     const shell = serviceShell();
     await call();

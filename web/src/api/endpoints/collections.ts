@@ -10,6 +10,7 @@ export interface CollectionDefaults {
   stylePrompt?: string;
   artStyle?: string | null;
   videoRatio?: string;
+  [key: string]: unknown;
 }
 
 export async function getCollections(): Promise<Collection[]> {
@@ -38,7 +39,8 @@ export async function patchCollection(
   id: number,
   body: { title: string; defaults: CollectionDefaults },
 ): Promise<Collection> {
-  const sent = { title: body.title, defaults: { stylePrompt: body.defaults.stylePrompt } };
+  // The defaults go whole: keys other than the style note stay as the caller keeps them.
+  const sent = { title: body.title, defaults: body.defaults };
   const data = fieldsOf(unwrapApiResult(await apiPatch(`${COLLECTIONS}/${id}`, sent)));
   return data.collection as Collection;
 }

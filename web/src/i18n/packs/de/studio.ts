@@ -168,7 +168,7 @@ export default {
     },
     clipCollections: {
       addToNone: "In keiner Sammlung",
-      countLabel: "{{count}} Werke",
+      countLabel: "{{n}} Clips",
       form: {
         createBtn: "Sammlung anlegen",
       },

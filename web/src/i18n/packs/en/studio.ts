@@ -167,7 +167,7 @@ export default {
     },
     clipCollections: {
       addToNone: "Not in a collection",
-      countLabel: "{{count}} works",
+      countLabel: "{{n}} clips",
       form: {
         createBtn: "Create collection",
       },

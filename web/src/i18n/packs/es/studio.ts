@@ -168,7 +168,7 @@ export default {
     },
     clipCollections: {
       addToNone: "Sin colección",
-      countLabel: "{{count}} obras",
+      countLabel: "{{n}} clips",
       form: {
         createBtn: "Crear colección",
       },

@@ -170,7 +170,7 @@ export default {
     },
     clipCollections: {
       addToNone: "Hors collection",
-      countLabel: "{{count}} œuvres",
+      countLabel: "{{n}} clips",
       form: {
         createBtn: "Créer la collection",
       },

@@ -166,7 +166,7 @@ export default {
     },
     clipCollections: {
       addToNone: "Tidak dalam koleksi",
-      countLabel: "{{count}} karya",
+      countLabel: "{{n}} klip",
       form: {
         createBtn: "Buat koleksi",
       },

@@ -167,7 +167,7 @@ export default {
     },
     clipCollections: {
       addToNone: "コレクションに入れない",
-      countLabel: "{{count}} 作品",
+      countLabel: "{{n}} 本のクリップ",
       form: {
         createBtn: "コレクションを作成",
       },

@@ -168,7 +168,7 @@ export default {
     },
     clipCollections: {
       addToNone: "Fora de coleções",
-      countLabel: "{{count}} obras",
+      countLabel: "{{n}} clipes",
       form: {
         createBtn: "Criar coleção",
       },

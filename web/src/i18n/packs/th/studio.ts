@@ -164,7 +164,7 @@ export default {
     },
     clipCollections: {
       addToNone: "ไม่อยู่ในคอลเลกชัน",
-      countLabel: "{{count}} ผลงาน",
+      countLabel: "{{n}} คลิป",
       form: {
         createBtn: "สร้างคอลเลกชัน",
       },

@@ -164,7 +164,7 @@ export default {
     },
     clipCollections: {
       addToNone: "不放入合集",
-      countLabel: "{{count}} 部作品",
+      countLabel: "{{n}} 支短片",
       form: {
         createBtn: "新增合集",
       },

@@ -1,0 +1,37 @@
+import type { PackTexts } from "../namespaces";
+
+// The collection library: collections of clips, one collection's projects, the editor.
+export default {
+  drama: {
+    clipCollections: {
+      title: "Sammlung",
+      railLabel: "SAMMLUNGEN",
+      styleActive: "Stilnotiz aktiv: {{s}}",
+      newInCollection: "＋ Neuer Clip in dieser Sammlung",
+      emptyDetail: "In dieser Sammlung gibt es noch keine Clips.",
+      picker: {
+        createNew: "Neue Sammlung",
+      },
+      form: {
+        styleHint:
+          "Eine einzeilige Stilnotiz, die in jeden neuen Clip dieser Sammlung übernommen wird.",
+        nameLabel: "Name der Sammlung",
+        namePlaceholder: "z. B. Geschichten aus Regennächten",
+        styleLabel: "Stilnotiz (optional)",
+        stylePlaceholder: "z. B. weiches Filmkorn, Neonspiegelungen, langsame Kamera",
+        saveBtn: "Änderungen speichern",
+      },
+      delete: {
+        confirm: "Sammlung löschen",
+      },
+    },
+    trash: {
+      back: "Zurück",
+    },
+  },
+  common: {
+    normal: {
+      edit: "Bearbeiten",
+    },
+  },
+} satisfies PackTexts;

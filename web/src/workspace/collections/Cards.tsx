@@ -1,0 +1,64 @@
+import { useTranslation } from "react-i18next";
+import type { WorkspaceProject } from "../../api/models";
+import type { Collection } from "../../api/types";
+import { httpsUrl, Icon, ProjectCover, styleLabelKey } from "../../ui";
+
+/** One collection: its cover, name, count and style note; opening it shows its projects. */
+export function CollectionCard({
+  collection,
+  onOpen,
+}: {
+  collection: Collection;
+  onOpen: () => void;
+}) {
+  const { t } = useTranslation();
+  const cover = httpsUrl(collection.coverUrl);
+  const note = collection.defaults?.stylePrompt?.trim() ?? "";
+  return (
+    <button type="button" className="collection-card" onClick={onOpen}>
+      <span className="collection-card-cover">
+        {cover ? <img src={cover} alt="" /> : <Icon name="folder" size={32} />}
+      </span>
+      <span className="collection-card-title">{collection.title}</span>
+      <span className="collection-card-meta">
+        {t("drama:clipCollections.countLabel", { n: collection.count ?? 0 })}
+      </span>
+      {note && (
+        <span className="collection-card-note">
+          {t("drama:clipCollections.styleActive", { s: note })}
+        </span>
+      )}
+    </button>
+  );
+}
+
+/** One project of the open collection; opening it selects the project in the workspace. */
+export function ProjectCard({
+  project,
+  onOpen,
+}: {
+  project: WorkspaceProject;
+  onOpen: () => void;
+}) {
+  const { t } = useTranslation();
+  const styleKey = styleLabelKey(project.artStyle);
+  const style = styleKey ? t(styleKey) : (project.artStyle ?? "");
+  return (
+    <button type="button" className="collection-project" onClick={onOpen}>
+      <ProjectCover
+        project={project}
+        className={`collection-project-cover ratio-${project.aspectRatio === "16:9" ? "wide" : "tall"}`}
+      >
+        <span className="collection-project-ratio">{project.aspectRatio}</span>
+        <span className="collection-project-progress">{project.progress}%</span>
+      </ProjectCover>
+      {style && <span className="collection-project-style">{style}</span>}
+      <span className="collection-project-title">{project.title}</span>
+      {project.logline && <span className="collection-project-logline">{project.logline}</span>}
+      <span className="collection-project-meta">
+        {t("desktop:library.episodes", { count: project.episodes.length })}
+        {project.updatedAt && ` · ${project.updatedAt}`}
+      </span>
+    </button>
+  );
+}

@@ -1,0 +1,32 @@
+import { errorMessageKey, type CollectionDefaults, type ErrorMessage } from "../../api";
+import type { Collection } from "../../api/types";
+
+export const nameLimit = 100;
+export const styleNoteLimit = 200;
+
+/** The list with the entry of the same id replaced; unknown ids leave it as it is. */
+export function collectionsWith(list: Collection[], changed: Collection): Collection[] {
+  return list.map((collection) => (collection.id === changed.id ? changed : collection));
+}
+
+export function collectionsWithout(list: Collection[], id: number): Collection[] {
+  return list.filter((collection) => collection.id !== id);
+}
+
+/** A new collection goes first, once. */
+export function firstCollection(list: Collection[], created: Collection): Collection[] {
+  return [created, ...collectionsWithout(list, created.id)];
+}
+
+/** The collection's defaults with only the style note replaced: other keys ride along. */
+export function editedDefaults(collection: Collection, stylePrompt: string): CollectionDefaults {
+  return { ...collection.defaults, stylePrompt };
+}
+
+/** What a failure shows: the service's own words, else a translated text. */
+export function failureLine(error: unknown): { text: string } | ErrorMessage {
+  const message = error instanceof Error ? error.message.trim() : "";
+  // Codes of the native side ("SORVANTA_NETWORK_ERROR") are not words for the user.
+  if (message && !/^[A-Z][A-Z0-9_]+(:|$)/.test(message)) return { text: message };
+  return errorMessageKey(error, "drama:common.netRetry");
+}
