@@ -150,4 +150,4 @@ function seedDemo(state, { demo }) {
   state.episodes = demo ? demoEpisodes() : [];
 }
 
-module.exports = { seedDemo };
+module.exports = { seedDemo, project };

@@ -1,6 +1,6 @@
 "use strict";
 // Collections that group projects: the list, one collection with its projects,
-// creating, renaming and deleting.
+// creating, renaming (with the style note and other defaults) and deleting.
 
 const now = () => new Date().toISOString();
 
@@ -17,9 +17,22 @@ function findCollection(ctx) {
   return ctx.state.collections.find((c) => String(c.id) === ctx.params.id);
 }
 
+const TITLE_MAX = 100;
+const TITLE_RULE = `A collection needs a title of 1 to ${TITLE_MAX} characters`;
+
 function titleOf(value) {
   const title = typeof value === "string" ? value.trim() : "";
-  return title.length >= 1 && title.length <= 60 ? title : null;
+  return title.length >= 1 && [...title].length <= TITLE_MAX ? title : null;
+}
+
+/** The defaults a request sends (an object or absent), the style note as text; null when malformed. */
+function defaultsOf(body) {
+  const given = body.defaults;
+  if (given === undefined) return {};
+  if (!given || typeof given !== "object" || Array.isArray(given)) return null;
+  const defaults = { ...given };
+  if ("stylePrompt" in defaults) defaults.stylePrompt = String(defaults.stylePrompt ?? "").trim();
+  return defaults;
 }
 
 module.exports = (service) => {
@@ -29,16 +42,31 @@ module.exports = (service) => {
           {
             id: 801,
             title: "Night Trains",
-            defaults: { stylePrompt: "rain-soaked neon, quiet platforms" },
+            defaults: {
+              stylePrompt: "rain-soaked neon, quiet platforms",
+              artStyle: "cinematic",
+              videoRatio: "9:16",
+            },
             coverUrl: "",
             updatedAt: "2026-12-15T08:00:00.000Z",
           },
           {
             id: 802,
             title: "Tea Country Sagas",
-            defaults: { stylePrompt: "misty hills, warm lantern light" },
+            defaults: {
+              stylePrompt: "misty hills, warm lantern light",
+              artStyle: "watercolor",
+              videoRatio: "16:9",
+            },
             coverUrl: "",
             updatedAt: "2026-12-12T08:00:00.000Z",
+          },
+          {
+            id: 803,
+            title: "Small Kindnesses",
+            defaults: { stylePrompt: "warm window light, handheld close-ups" },
+            coverUrl: "",
+            updatedAt: "2026-12-10T08:00:00.000Z",
           },
         ]
       : [];
@@ -66,13 +94,13 @@ module.exports = (service) => {
   service.route("POST", "/v1/tobrel/collections", (ctx) => {
     const body = ctx.json || {};
     const title = titleOf(body.title);
-    if (!title) return ctx.fail(40000, "A collection needs a title of 1 to 60 characters", 400);
+    if (!title) return ctx.fail(40000, TITLE_RULE, 400);
+    const defaults = defaultsOf(body);
+    if (!defaults) return ctx.fail(40000, "defaults must be an object", 400);
     const collection = {
       id: ctx.state.newId(),
       title,
-      defaults: {
-        stylePrompt: String((body.defaults || {}).stylePrompt || ""),
-      },
+      defaults: { stylePrompt: "", ...defaults },
       coverUrl: "",
       updatedAt: now(),
     };
@@ -85,11 +113,12 @@ module.exports = (service) => {
     if (!collection) return ctx.fail(40404, "Collection not found");
     const body = ctx.json || {};
     const title = titleOf(body.title);
-    if (!title) return ctx.fail(40000, "A collection needs a title of 1 to 60 characters", 400);
+    if (!title) return ctx.fail(40000, TITLE_RULE, 400);
+    const defaults = defaultsOf(body);
+    if (!defaults) return ctx.fail(40000, "defaults must be an object", 400);
     collection.title = title;
-    collection.defaults = {
-      stylePrompt: String((body.defaults || {}).stylePrompt || ""),
-    };
+    // Keys the request leaves out keep their values.
+    collection.defaults = { ...collection.defaults, ...defaults };
     collection.updatedAt = now();
     return ctx.ok({ collection: publicCollection(ctx.state, collection) });
   });

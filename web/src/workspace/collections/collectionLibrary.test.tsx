@@ -227,12 +227,10 @@ describe("CollectionLibrary", () => {
 
   it("drops a late answer for a collection no longer selected", async () => {
     const late = deferred<{ collection: Collection; projects: CloudProject[] }>();
-    getCollection
-      .mockReturnValueOnce(late.promise)
-      .mockResolvedValueOnce({
-        collection: collectionB,
-        projects: [cloudProject(32, "Jade Hill")],
-      });
+    getCollection.mockReturnValueOnce(late.promise).mockResolvedValueOnce({
+      collection: collectionB,
+      projects: [cloudProject(32, "Jade Hill")],
+    });
     show();
     open("Night Trains");
     fireEvent.click(button("Back"));

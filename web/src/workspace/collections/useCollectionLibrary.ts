@@ -112,8 +112,10 @@ export function useCollectionLibrary(props: CollectionLibraryProps) {
       : (list.find((collection) => collection.id === selectedId) ??
         (answered?.id === selectedId ? answered : null));
 
-  const mutation = useServiceMutation(["collections", "action"], (send: () => Promise<unknown>) =>
-    send(),
+  const mutation = useServiceMutation(
+    ["collections", "action"],
+    (request: () => Promise<unknown>) => request(),
+    { onUnauthorized: onError },
   );
   useRestartBlocker(editor !== null || action !== null);
 
