@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../api";
 import { Button, useShellHost } from "../../ui";
-import type { ProductionConfirmation, SheetState } from "./episodeSync";
+import type { ProductionConfirmation, SheetState } from "./sheetState";
 import type { MediaState } from "./episode-media/mediaState";
 import { SaveBeforeRewrite } from "./episode-media/SaveBeforeRewrite";
 import { groupLabel } from "./episode-media/groupLabel";

@@ -7,7 +7,7 @@ import {
   SCRIPT_LIMIT,
   scriptUnusableMessage,
 } from "./episodeRules";
-import type { SheetState } from "./episodeSync";
+import type { SheetState } from "./sheetState";
 import type { ProductionSync } from "./productionSync";
 
 const chips = [

@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { CloudStoryboard } from "../../api";
 import { referencedStoryboards } from "./episodeRules";
-import type { SheetState } from "./episodeSync";
+import type { SheetState } from "./sheetState";
 import { useLineText } from "./lineText";
 import type { ProductionSync } from "./productionSync";
 

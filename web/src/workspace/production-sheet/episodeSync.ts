@@ -1,74 +1,22 @@
+import type { EpisodeDetail } from "../../api";
 import {
-  SorvantaApiError,
-  type EpisodeDetail,
-  type MediaBatchQuote,
-  type WholeclipGroup,
-} from "../../api";
-import {
-  episodeFingerprint,
-  failureMarkers,
   isEpisodeBusy,
-  isKindPending,
-  isScriptRolledBack,
   mediaGateOf,
   mediaGateFromError,
-  operationKindOf,
   projectScriptsGenerating,
   SCRIPT_LIMIT,
-  workingMarkers,
   type OperationAction,
 } from "./episodeRules";
-
-/** A status text: a translation key with its values, or a text the service wrote. */
-export type Line = { key: string; values?: Record<string, unknown> } | { text: string };
+import {
+  followEpisode,
+  followOperation,
+  newOperation,
+  type PendingOperation,
+} from "./operationOutcome";
+import { initialSheetState, type Line, type SheetState } from "./sheetState";
+import { isUncertainFailure, messageLine, reasonOf } from "./submitFailure";
 
 export const POLL_MS = 4000;
-/** Reads that may pass without any sign of a submitted request before it is given up as unknown. */
-export const UNSETTLED_READ_LIMIT = 8;
-
-export type ProductionConfirmation =
-  | { kind: "apply" | "rewrite"; force: boolean; price: number }
-  | { kind: "revert" }
-  | { kind: "media"; mixByStar: boolean; phase: "image" | "video"; quote: MediaBatchQuote }
-  | {
-      kind: "retake";
-      group: WholeclipGroup;
-      hd: boolean;
-      mode: "block" | "perShot";
-      quote: MediaBatchQuote;
-    };
-
-export interface SheetState {
-  detail: EpisodeDetail | null;
-  /** A first read has failed and nothing was read yet. */
-  firstReadFailed: boolean;
-  draft: string;
-  newerScript: boolean;
-  busy: string;
-  running: boolean;
-  error: Line | null;
-  success: Line | null;
-  syncError: Line | null;
-  complianceHint: string | null;
-  confirmation: ProductionConfirmation | null;
-  continuity: ContinuityResult | null;
-}
-
-export interface ContinuityResult {
-  consistent: boolean;
-  issues: { episodeNo: number; issue: string }[];
-}
-
-interface PendingOperation {
-  action: OperationAction;
-  phase: "accepted" | "uncertain";
-  baseline: string;
-  /** Failures present at the start that have not been worked on since. */
-  oldFailures: Set<string>;
-  observedPending: boolean;
-  quietReads: number;
-  success: Line;
-}
 
 export interface SyncServices {
   getEpisode: (id: number) => Promise<EpisodeDetail>;
@@ -77,54 +25,12 @@ export interface SyncServices {
   onError: (error: unknown) => void;
 }
 
-const initialState: SheetState = {
-  detail: null,
-  firstReadFailed: false,
-  draft: "",
-  newerScript: false,
-  busy: "",
-  running: false,
-  error: null,
-  success: null,
-  syncError: null,
-  complianceHint: null,
-  confirmation: null,
-  continuity: null,
-};
-
-/** Native failures that mean the request may have reached the service. */
-const transportFailures = [
-  "SORVANTA_NETWORK_ERROR",
-  "SORVANTA_REQUEST_FAILED",
-  "Sorvanta API response exceeded the desktop safety limit",
-];
-
-/**
- * Whether a failed submission may still have been carried out. A native refusal before sending
- * (path allowlist, no saved session, refused arguments) is a definite failure.
- */
-export function isUncertainFailure(error: unknown): boolean {
-  if (error instanceof SorvantaApiError) return error.code === 408 || error.code >= 500;
-  const message = error instanceof Error ? error.message.trim() : "";
-  return transportFailures.includes(message);
-}
-
-export function reasonOf(error: unknown): string | undefined {
-  if (!(error instanceof SorvantaApiError)) return undefined;
-  return error.reason ?? error.errorReason;
-}
-
-export function messageLine(error: unknown, fallback = "drama:common.netRetry"): Line {
-  const message = error instanceof Error ? error.message.trim() : "";
-  return message ? { text: message } : { key: fallback };
-}
-
 /**
  * One opened episode of the production sheet: reads and polls it, keeps one user action at a
  * time, and follows each submitted operation until a read shows how it ended.
  */
 export class EpisodeSync {
-  state: SheetState = initialState;
+  state: SheetState = initialSheetState;
   private active = true;
   /** Raised by every start, so that reads of an earlier start are dropped. */
   private generation = 0;
@@ -272,85 +178,15 @@ export class EpisodeSync {
     }
 
     const operation = this.operation;
-    if (operation) this.followOperation(operation, detail, patch);
-    else this.followEpisode(previous, detail, patch);
-    this.set(patch);
-  }
-
-  private followOperation(
-    operation: PendingOperation,
-    detail: EpisodeDetail,
-    patch: Partial<SheetState>,
-  ) {
-    const kind = operationKindOf(operation.action);
-    const pending = isKindPending(kind, detail);
-    if (pending) operation.observedPending = true;
-    for (const marker of workingMarkers(kind, detail)) operation.oldFailures.delete(marker);
-    const changed = episodeFingerprint(detail) !== operation.baseline;
-    const unseen = !operation.observedPending && !changed;
-    if (!pending && unseen) operation.quietReads += 1;
-    const stillRunning = pending || (unseen && operation.quietReads < UNSETTLED_READ_LIMIT);
-    if (stillRunning) {
-      patch.running = true;
-      patch.success = {
-        key:
-          operation.phase === "uncertain"
-            ? "productionStatus.requestUnknown"
-            : "productionStatus.accepted",
-      };
-      return;
-    }
-    this.operation = null;
-    patch.running = isEpisodeBusy(detail);
-    const failed = failureMarkers(kind, detail).some(
-      (marker) => !operation.oldFailures.has(marker),
-    );
-    if (unseen) {
-      patch.success = { key: "productionStatus.requestUnsettled" };
-    } else if (failed) {
-      const rolledBack = kind === "script" && isScriptRolledBack(detail);
-      patch.error = {
-        key: !rolledBack
-          ? "productionStatus.operationFailed"
-          : operation.action === "apply"
-            ? "productionStatus.applyRolledBack"
-            : "productionStatus.rewriteRolledBack",
-      };
-      patch.success = null;
-    } else {
-      patch.success =
-        kind === "script"
-          ? { key: "productionStatus.scriptDone" }
-          : kind === "sync"
-            ? operation.success
-            : { key: "drama:common.done" };
-    }
-    this.notifyParent();
-  }
-
-  private followEpisode(
-    previous: EpisodeDetail | null,
-    detail: EpisodeDetail,
-    patch: Partial<SheetState>,
-  ) {
-    const busy = isEpisodeBusy(detail);
-    patch.running = busy;
-    if (busy) patch.success = { key: "drama:common.generating" };
-    if (previous && isEpisodeBusy(previous) && !busy) {
-      const status = detail.episode.status;
-      if (status === "failed" || status === "failed_credits") {
-        patch.error = { key: "productionStatus.operationFailed" };
-        patch.success = null;
-      } else if (previous.episode.status === "generating" && isScriptRolledBack(detail)) {
-        patch.error = { key: "productionStatus.rewriteRolledBack" };
-        patch.success = null;
-      } else {
-        patch.success = { key: "drama:common.done" };
+    if (operation) {
+      if (followOperation(operation, detail, patch)) {
+        this.operation = null;
+        this.notifyParent();
       }
-      this.notifyParent();
-    } else if (projectScriptsGenerating(previous) && !projectScriptsGenerating(detail)) {
+    } else if (followEpisode(previous, detail, patch)) {
       this.notifyParent();
     }
+    this.set(patch);
   }
 
   /** Asks the root to re-read the project; only the latest request reports its failure. */
@@ -443,16 +279,8 @@ export class EpisodeSync {
     const token = this.acquireBusy(action, true);
     if (token === null) return;
     const detail = this.state.detail;
-    const kind = operationKindOf(action);
-    const operation = (phase: PendingOperation["phase"], observedPending: boolean) => ({
-      action,
-      phase,
-      baseline: episodeFingerprint(detail),
-      oldFailures: new Set(detail ? failureMarkers(kind, detail) : []),
-      observedPending,
-      quietReads: 0,
-      success,
-    });
+    const operation = (phase: PendingOperation["phase"], observedPending: boolean) =>
+      newOperation(action, detail, success, phase, observedPending);
     this.set({ success: null });
     try {
       await request();

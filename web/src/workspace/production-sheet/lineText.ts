@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import type { Line } from "./episodeSync";
+import type { Line } from "./sheetState";
 
 /** Turns a status line into the text to show: translated, or the service's own words. */
 export function useLineText() {

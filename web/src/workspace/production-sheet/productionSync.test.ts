@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError, type CloudStoryboard, type EpisodeDetail } from "../../api";
-import { UNSETTLED_READ_LIMIT, type Line } from "./episodeSync";
+import { UNSETTLED_READ_LIMIT } from "./operationOutcome";
+import type { Line } from "./sheetState";
 import { ProductionSync, type SheetApi } from "./productionSync";
 
 type Board = Partial<CloudStoryboard>;

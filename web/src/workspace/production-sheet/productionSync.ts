@@ -22,13 +22,9 @@ import {
   type WholeclipGroup,
 } from "../../api";
 import { isScriptUnusable, mediaGateFromError, scriptUnusableMessage } from "./episodeRules";
-import {
-  EpisodeSync,
-  messageLine,
-  reasonOf,
-  type ContinuityResult,
-  type SyncServices,
-} from "./episodeSync";
+import { EpisodeSync, type SyncServices } from "./episodeSync";
+import type { ContinuityResult } from "./sheetState";
+import { messageLine, reasonOf } from "./submitFailure";
 
 /** The HD choice of a shot-by-shot reshoot. */
 export const HD_OPTION = { provider: "minimax-h3", resolution: "720p" } as const;

@@ -1,7 +1,7 @@
 import { useEffect, useLayoutEffect, useRef, useState, useSyncExternalStore } from "react";
 import type { WorkspaceEpisode, WorkspaceProject } from "../../api";
 import { useShellHost } from "../../ui";
-import type { SheetState } from "./episodeSync";
+import type { SheetState } from "./sheetState";
 import { ProductionSync } from "./productionSync";
 
 const noSubscription = () => () => {};

@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../../api";
 import { Button, httpsUrl, useShellHost } from "../../../ui";
-import type { SheetState } from "../episodeSync";
+import type { SheetState } from "../sheetState";
 import type { ProductionSync } from "../productionSync";
 import { assembledVideoOf, mediaFigures } from "./mediaFigures";
 import type { AssemblyOptions, MediaState } from "./mediaState";

@@ -6,7 +6,7 @@ import {
   type WorkspaceProject,
 } from "../../../api";
 import { Button, useServiceRead } from "../../../ui";
-import type { SheetState } from "../episodeSync";
+import type { SheetState } from "../sheetState";
 import type { ProductionSync } from "../productionSync";
 import { groupLabel } from "./groupLabel";
 import { mediaFigures } from "./mediaFigures";
