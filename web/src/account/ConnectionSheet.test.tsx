@@ -1,5 +1,6 @@
 import { act, configure, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { installFakeShell } from "../bridge/fakeShell";
 import { changeUiLanguage, initLocalization } from "../i18n";
 import {
   createRestartBlockerRegistry,
@@ -226,6 +227,31 @@ describe("ConnectionSheet", () => {
     expect(registry.isBlocked()).toBe(true);
     rerender({ connected: true });
     expect(registry.isBlocked()).toBe(false);
+  });
+
+  it("keeps the profile it showed when a re-read fails, with the failure under it", async () => {
+    const answers = [
+      { status: 200, body: { error: 0, data: { nick_name: "Mira Chen", account: 1200 } } },
+      { status: 500, body: { error: 500, message: "The account service is resting." } },
+    ];
+    const shell = installFakeShell((command, args) =>
+      command === "api_request" && String(args?.path).startsWith("v1/users/get_user_info")
+        ? answers.shift()
+        : null,
+    );
+    try {
+      sheet({ connected: true });
+      expect(await screen.findByText("Mira Chen")).toBeTruthy();
+      act(() => {
+        window.dispatchEvent(new Event("focus"));
+      });
+      expect((await screen.findByRole("alert")).textContent).toBe(
+        "The account service is resting.",
+      );
+      expect(screen.getByText("Mira Chen")).toBeTruthy();
+    } finally {
+      shell.remove();
+    }
   });
 
   it("names the registered platform on Linux as Windows", () => {

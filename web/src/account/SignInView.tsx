@@ -1,0 +1,238 @@
+import type { ReactNode, RefObject } from "react";
+import { useTranslation } from "react-i18next";
+import type { AppInfo } from "../api/types";
+import { uiLanguages } from "../i18n";
+import { Field, Icon } from "../ui";
+import { adaptPlatformWording, platformName } from "../ui/platform";
+import { appleSignInCopy } from "./signIn";
+import type { ErrorPlace, SignInForm } from "./useSignInForm";
+
+interface SignInViewProps {
+  form: SignInForm;
+  identityField: RefObject<HTMLInputElement | null>;
+  appleOption: RefObject<HTMLButtonElement | null>;
+  appInfo: AppInfo;
+  onClose: () => void;
+  updateSettings?: ReactNode;
+}
+
+/** The signed-out sheet: the sign-in methods, the code fields, the language and the legal links. */
+export function SignInView({
+  form,
+  identityField,
+  appleOption,
+  appInfo,
+  onClose,
+  updateSettings,
+}: SignInViewProps) {
+  const { t } = useTranslation(["desktop", "common", "mine"]);
+  const { chinese, codeMethod, method, signingIn, sending, resendSeconds, codeSent } = form;
+
+  const keyring = t("account.systemKeyring");
+  const adapt = (text: string) => adaptPlatformWording(text, appInfo.platform, keyring);
+
+  const apple = appleSignInCopy(appInfo.appleAuthMode);
+  const sendLabel = sending
+    ? t("common.sending")
+    : resendSeconds > 0
+      ? `${resendSeconds}s`
+      : codeSent
+        ? t("common.sendAgain")
+        : t("common.sendCode");
+
+  const errorLine = (place: ErrorPlace) => {
+    const text = form.errorAt(place);
+    return text === null ? null : (
+      <p className="connection-error" role="alert">
+        {text}
+      </p>
+    );
+  };
+
+  return (
+    <>
+      <div className="connection-content">
+        <section className="connection-state">
+          <Icon name="cloud" size={20} />
+          <strong>{t("account.localTitle")}</strong>
+          <p>{adapt(chinese ? t("account.localDesc") : t("account.localDescWithoutPhone"))}</p>
+        </section>
+
+        <div
+          className={
+            chinese
+              ? "auth-method-picker is-qr-disabled"
+              : "auth-method-picker is-qr-disabled is-phone-hidden"
+          }
+          role="group"
+          aria-label={t("account.title")}
+        >
+          <button
+            ref={appleOption}
+            type="button"
+            className="auth-apple-option"
+            disabled={signingIn}
+            onClick={() => void form.signInWithApple()}
+          >
+            <span className="auth-apple-mark" aria-hidden="true">
+              {"\uF8FF"}
+            </span>
+            <strong className="auth-option-text">
+              {signingIn ? t("common.signingIn") : t("account.appleAction")}
+            </strong>
+            <small className="auth-badge">{t(apple.badge)}</small>
+          </button>
+          <div className="auth-divider">{t("authPicker.or")}</div>
+          {form.methods.map((entry) => (
+            <button
+              key={entry}
+              type="button"
+              className="auth-method-option"
+              aria-pressed={method === entry}
+              onClick={() => form.setMethod(entry)}
+            >
+              <Icon name={entry === "phone" ? "phone" : "mail"} size={18} />
+              <strong className="auth-option-text">
+                {entry === "phone" ? t("account.phoneMethod") : t("account.emailMethod")}
+              </strong>
+              <small className="auth-method-tag">{entry === "phone" ? "+86" : "GLOBAL"}</small>
+            </button>
+          ))}
+        </div>
+        {errorLine("apple")}
+
+        {codeMethod && (
+          <div className="login-fields">
+            <Field
+              className="login-field"
+              label={codeMethod === "phone" ? t("account.phone") : t("account.email")}
+              error={form.errorAt("identity")}
+            >
+              {(control) => (
+                <span className="login-input-row">
+                  {codeMethod === "phone" && <span className="login-prefix">+86</span>}
+                  <input
+                    {...control}
+                    ref={identityField}
+                    type={codeMethod === "phone" ? "tel" : "email"}
+                    inputMode={codeMethod === "phone" ? "numeric" : "email"}
+                    autoComplete={codeMethod === "phone" ? "tel-national" : "email"}
+                    placeholder={
+                      codeMethod === "phone"
+                        ? t("account.phonePlaceholder")
+                        : t("account.emailPlaceholder")
+                    }
+                    value={codeMethod === "phone" ? form.phone : form.email}
+                    onChange={(event) =>
+                      codeMethod === "phone"
+                        ? form.changePhone(event.target.value)
+                        : form.setEmail(event.target.value)
+                    }
+                  />
+                </span>
+              )}
+            </Field>
+            <Field className="login-field" label={t("account.code")} error={form.errorAt("code")}>
+              {(control) => (
+                <span className="login-input-row">
+                  <input
+                    {...control}
+                    type="text"
+                    inputMode="numeric"
+                    autoComplete="one-time-code"
+                    placeholder={t("account.codePlaceholder")}
+                    value={form.code}
+                    onChange={(event) => form.changeCode(event.target.value)}
+                    onKeyDown={(event) => {
+                      if (event.key === "Enter") void form.signIn();
+                    }}
+                  />
+                  <button
+                    type="button"
+                    className="secondary-button send-code-button"
+                    disabled={signingIn || sending || resendSeconds > 0}
+                    onClick={() => void form.sendCode()}
+                  >
+                    {sendLabel}
+                  </button>
+                </span>
+              )}
+            </Field>
+            <p className="login-hint">
+              {adapt(
+                codeSent
+                  ? t(codeMethod === "phone" ? "account.sentPhone" : "account.sentEmail")
+                  : t(codeMethod === "phone" ? "account.mainlandOnly" : "account.oneCodeEmail"),
+              )}
+            </p>
+          </div>
+        )}
+
+        <div className="settings-row">
+          <div>
+            <strong>{t("account.language")}</strong>
+            <p>{t("account.languageDesc")}</p>
+          </div>
+          <select
+            aria-label={t("account.language")}
+            value={form.language}
+            onChange={(event) => form.chooseLanguage(event.target.value)}
+          >
+            {uiLanguages.map((entry) => (
+              <option key={entry.code} value={entry.code}>
+                {entry.nativeName}
+              </option>
+            ))}
+          </select>
+        </div>
+        {errorLine("language")}
+
+        {updateSettings}
+
+        <nav className="legal-links">
+          <button type="button" onClick={() => form.openLegal("agreement")}>
+            {t("mine:menu.agreement")}
+          </button>
+          <button type="button" onClick={() => form.openLegal("privacy")}>
+            {t("mine:menu.privacy")}
+          </button>
+        </nav>
+        {errorLine("sheet")}
+      </div>
+      <footer className="connection-footer">
+        <FooterProduct appInfo={appInfo} />
+        {codeMethod ? (
+          <>
+            <button type="button" className="secondary-button" onClick={onClose}>
+              {t("common.notNow")}
+            </button>
+            <button
+              type="button"
+              className="primary-button"
+              disabled={signingIn || sending}
+              onClick={() => void form.signIn()}
+            >
+              {signingIn ? t("common.signingIn") : t("common.continue")}
+              <Icon name="arrow-right" size={16} />
+            </button>
+          </>
+        ) : (
+          <button type="button" className="secondary-button" disabled={signingIn} onClick={onClose}>
+            {t("common.notNow")}
+          </button>
+        )}
+      </footer>
+    </>
+  );
+}
+
+function FooterProduct({ appInfo }: { appInfo: AppInfo }) {
+  return (
+    <div className="connection-footer-product">
+      <strong>Sorvanta Studio</strong>
+      <small>
+        {[appInfo.version, platformName(appInfo.platform), appInfo.distributionChannel].join(" · ")}
+      </small>
+    </div>
+  );
+}

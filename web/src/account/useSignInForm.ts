@@ -1,0 +1,219 @@
+import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
+import { useTranslation } from "react-i18next";
+import { openUrl } from "../api";
+import { changeUiLanguage, isChineseUi, normalizeUiLanguage } from "../i18n";
+import { useRestartBlocker } from "../ui/restartBlockers";
+import { legalDocumentUrl, type LegalDocument } from "./legal";
+import {
+  appleErrorText,
+  cleanCode,
+  cleanPhone,
+  codeSignInMethods,
+  failureText,
+  isValidEmail,
+  isValidPhone,
+  resendWait,
+  type CodeMethod,
+  type SignInMethod,
+} from "./signIn";
+
+/** Where a failure shows: under the field or control it is about, else under the content. */
+export type ErrorPlace = "identity" | "code" | "apple" | "language" | "sheet";
+interface SheetError {
+  at: ErrorPlace;
+  text: string;
+}
+
+export interface SignInHandlers {
+  onSendCode: (method: CodeMethod, target: string) => Promise<void>;
+  onConnect: (method: CodeMethod, target: string, code: string) => Promise<void>;
+  onAppleConnect: () => Promise<void>;
+}
+
+/**
+ * The signed-out sheet's input and its actions. The typed address stays while the sheet is
+ * closed; the chosen method, the code and the resend wait do not. Choosing the e-mail or the
+ * phone moves the focus into `identityField`.
+ */
+export function useSignInForm(
+  open: boolean,
+  connected: boolean,
+  { onSendCode, onConnect, onAppleConnect }: SignInHandlers,
+  identityField: RefObject<HTMLInputElement | null>,
+) {
+  const { t, i18n } = useTranslation(["desktop", "common", "mine"]);
+  const language = normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language);
+  const chinese = isChineseUi(language);
+
+  const [method, setMethodState] = useState<SignInMethod>("idle");
+  const [email, setEmail] = useState("");
+  const [phone, setPhone] = useState("");
+  const [code, setCode] = useState("");
+  const [codeSent, setCodeSent] = useState(false);
+  const [resendSeconds, setResendSeconds] = useState(0);
+  const [signingIn, setSigningIn] = useState(false);
+  const [sending, setSending] = useState(false);
+  const [error, setError] = useState<SheetError | null>(null);
+
+  const wantsIdentityFocus = useRef(false);
+
+  useRestartBlocker(
+    open && !connected && (signingIn || sending || email !== "" || phone !== "" || code !== ""),
+  );
+
+  // Choosing the method already chosen is no change: the code and the resend wait stay.
+  const currentMethod = useRef<SignInMethod>("idle");
+  const setMethod = useCallback(
+    (next: SignInMethod) => {
+      if (currentMethod.current === next) return;
+      currentMethod.current = next;
+      setMethodState(next);
+      setCode("");
+      setCodeSent(false);
+      setResendSeconds(0);
+      setError(null);
+      wantsIdentityFocus.current = next === "email" || next === "phone";
+    },
+    [setCode],
+  );
+
+  useEffect(() => {
+    if (wantsIdentityFocus.current) {
+      wantsIdentityFocus.current = false;
+      identityField.current?.focus();
+    }
+  }, [method, identityField]);
+
+  // Opening clears the error; closing returns to the idle picker.
+  useEffect(() => {
+    if (open) {
+      // eslint-disable-next-line react-hooks/set-state-in-effect -- a new opening shows no old failure
+      setError(null);
+    } else {
+      setMethod("idle");
+    }
+  }, [open, connected, setMethod]);
+
+  useEffect(() => {
+    if (method === "phone" && !chinese) setMethod("idle");
+  }, [method, chinese, setMethod]);
+
+  useEffect(() => {
+    if (resendSeconds <= 0) return undefined;
+    const timer = window.setInterval(() => setResendSeconds((left) => Math.max(0, left - 1)), 1000);
+    return () => window.clearInterval(timer);
+  }, [resendSeconds]);
+
+  const codeMethod: CodeMethod | null = method === "email" || method === "phone" ? method : null;
+  const target = codeMethod === "phone" ? phone : email.trim();
+
+  const identityError = (): string | null => {
+    if (codeMethod === "email" && !isValidEmail(email)) return t("account.invalidEmail");
+    if (codeMethod === "phone" && !isValidPhone(phone)) return t("account.invalidPhone");
+    return null;
+  };
+
+  const sendCode = async () => {
+    if (!codeMethod || resendSeconds !== 0) return;
+    const invalid = identityError();
+    if (invalid) {
+      setError({ at: "identity", text: invalid });
+      identityField.current?.focus();
+      return;
+    }
+    setSending(true);
+    setError(null);
+    try {
+      await onSendCode(codeMethod, target);
+      setCodeSent(true);
+      setResendSeconds(resendWait);
+    } catch (failure) {
+      setError({ at: "code", text: failureText(failure) || t("account.sendFailed") });
+    } finally {
+      setSending(false);
+    }
+  };
+
+  const signIn = async () => {
+    if (!codeMethod) return;
+    const invalid = identityError();
+    if (invalid) {
+      setError({ at: "identity", text: invalid });
+      identityField.current?.focus();
+      return;
+    }
+    if (!code.trim()) {
+      setError({ at: "code", text: t("account.missingCode") });
+      return;
+    }
+    setSigningIn(true);
+    setError(null);
+    try {
+      await onConnect(codeMethod, target, code);
+      setCode("");
+    } catch (failure) {
+      setError({ at: "code", text: failureText(failure) || t("account.signInFailed") });
+    } finally {
+      setSigningIn(false);
+    }
+  };
+
+  const signInWithApple = async () => {
+    setMethod("idle");
+    setSigningIn(true);
+    setError(null);
+    try {
+      await onAppleConnect();
+    } catch (failure) {
+      const text = appleErrorText(
+        failure,
+        t("account.signInFailed"),
+        t("account.appleUnavailable"),
+      );
+      setError(text ? { at: "apple", text } : null);
+    } finally {
+      setSigningIn(false);
+    }
+  };
+
+  const openLegal = (kind: LegalDocument) => {
+    openUrl(legalDocumentUrl(kind, language)).catch((failure: unknown) => {
+      setError({ at: "sheet", text: failureText(failure) || t("common:normal.unknownError") });
+    });
+  };
+
+  const chooseLanguage = (value: string) =>
+    void changeUiLanguage(normalizeUiLanguage(value)).catch((failure: unknown) =>
+      setError({
+        at: "language",
+        text: failureText(failure) || t("common:normal.unknownError"),
+      }),
+    );
+
+  return {
+    language,
+    chinese,
+    methods: codeSignInMethods(chinese),
+    method,
+    setMethod,
+    codeMethod,
+    email,
+    setEmail,
+    phone,
+    changePhone: (text: string) => setPhone(cleanPhone(text)),
+    code,
+    changeCode: (text: string) => setCode(cleanCode(text)),
+    codeSent,
+    resendSeconds,
+    signingIn,
+    sending,
+    errorAt: (place: ErrorPlace) => (error?.at === place ? error.text : null),
+    sendCode,
+    signIn,
+    signInWithApple,
+    openLegal,
+    chooseLanguage,
+  };
+}
+
+export type SignInForm = ReturnType<typeof useSignInForm>;
