@@ -15,7 +15,12 @@ export function CollectionCard({
   const cover = httpsUrl(collection.coverUrl);
   const note = collection.defaults?.stylePrompt?.trim() ?? "";
   return (
-    <button type="button" className="collection-card" onClick={onOpen}>
+    <button
+      type="button"
+      className="collection-card"
+      data-collection-id={collection.id}
+      onClick={onOpen}
+    >
       <span className="collection-card-cover">
         {cover ? <img src={cover} alt="" /> : <Icon name="folder" size={32} />}
       </span>

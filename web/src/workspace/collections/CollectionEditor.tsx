@@ -1,4 +1,4 @@
-import type { FormEvent } from "react";
+import type { FormEvent, KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { Button, Field } from "../../ui";
 import { nameLimit, styleNoteLimit } from "./rules";
@@ -12,11 +12,17 @@ export function CollectionEditor({ state }: { state: CollectionLibraryState }) {
     event.preventDefault();
     void state.save();
   };
+  const cancelOnEscape = (event: KeyboardEvent) => {
+    if (event.key !== "Escape" || event.nativeEvent.isComposing) return;
+    event.preventDefault();
+    state.closeEditor();
+  };
   return (
     <form
       className="collection-editor"
       aria-label={t(creating ? "drama:clipCollections.picker.createNew" : "common:normal.edit")}
       onSubmit={submit}
+      onKeyDown={cancelOnEscape}
     >
       <Field label={t("drama:clipCollections.form.nameLabel")}>
         {(control) => (

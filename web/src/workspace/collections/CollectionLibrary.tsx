@@ -1,3 +1,4 @@
+import { useEffect, useRef } from "react";
 import { useTranslation } from "react-i18next";
 import {
   Button,
@@ -17,6 +18,7 @@ import "./collections.css";
 export default function CollectionLibrary(props: CollectionLibraryProps) {
   const { t } = useTranslation();
   const state = useCollectionLibrary(props);
+  const root = useKeyboardFocus(state.selected?.id ?? null, state.editor);
 
   if (!props.connected) {
     return (
@@ -34,7 +36,7 @@ export default function CollectionLibrary(props: CollectionLibraryProps) {
   const failure = state.failure ?? state.detailFailure ?? state.listFailure;
   const line = failure ? failureLine(failure) : null;
   return (
-    <section className="collection-library" aria-labelledby="collection-library-title">
+    <section ref={root} className="collection-library" aria-labelledby="collection-library-title">
       <LibraryHeader state={state} onNewProject={props.onNewProject} />
       {state.editor && <CollectionEditor state={state} />}
       {line && (
@@ -49,6 +51,28 @@ export default function CollectionLibrary(props: CollectionLibraryProps) {
       />
     </section>
   );
+}
+
+/**
+ * Opening a collection, going back and closing the editor remove the element that had the focus;
+ * the focus then moves to the back button, the card just left or the header's first button.
+ */
+function useKeyboardFocus(selectedId: number | null, editor: unknown) {
+  const root = useRef<HTMLElement>(null);
+  const previous = useRef(selectedId);
+  useEffect(() => {
+    const left = previous.current;
+    previous.current = selectedId;
+    const scope = root.current;
+    const active = document.activeElement;
+    if (!scope || (active && active !== document.body)) return;
+    const card =
+      selectedId === null && left !== null
+        ? scope.querySelector<HTMLElement>(`[data-collection-id="${left}"]`)
+        : null;
+    (card ?? scope.querySelector<HTMLElement>(".collection-library-header button"))?.focus();
+  }, [selectedId, editor]);
+  return root;
 }
 
 function LibraryHeader({

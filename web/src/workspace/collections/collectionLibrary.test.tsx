@@ -244,12 +244,28 @@ describe("CollectionLibrary", () => {
     expect(screen.getByText("Jade Hill")).toBeTruthy();
   });
 
-  it("holds a restart blocker while the editor is open", async () => {
+  it.each([
+    ["Cancel", () => fireEvent.click(button("Cancel"))],
+    [
+      "Escape",
+      () => fireEvent.keyDown(screen.getByLabelText("Collection name"), { key: "Escape" }),
+    ],
+  ])("holds a restart blocker while the editor is open, until %s", async (_how, close) => {
     const registry = show();
     await openEditor("New collection");
     expect(registry.isBlocked()).toBe(true);
-    fireEvent.click(button("Cancel"));
+    close();
+    expect(screen.queryByLabelText("Collection name")).toBeNull();
     expect(registry.isBlocked()).toBe(false);
+  });
+
+  it("moves the focus to Back on opening and to the card left on going back", async () => {
+    getCollection.mockResolvedValue({ collection: collectionB, projects: [] });
+    show();
+    open("Tea Country");
+    await waitFor(() => expect(document.activeElement).toBe(button("Back")));
+    fireEvent.click(button("Back"));
+    await waitFor(() => expect(document.activeElement?.textContent).toContain(collectionB.title));
   });
 
   it("a project card opens the project and the new-clip button files into the collection", async () => {
