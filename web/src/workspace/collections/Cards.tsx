@@ -2,6 +2,7 @@ import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import type { Collection } from "../../api/types";
 import { httpsUrl, Icon, ProjectCover, styleLabelKey } from "../../ui";
+import { styleNoteOf } from "./rules";
 
 /** One collection: its cover, name, count and style note; opening it shows its projects. */
 export function CollectionCard({
@@ -13,7 +14,7 @@ export function CollectionCard({
 }) {
   const { t } = useTranslation();
   const cover = httpsUrl(collection.coverUrl);
-  const note = collection.defaults?.stylePrompt?.trim() ?? "";
+  const note = styleNoteOf(collection).trim();
   return (
     <button
       type="button"

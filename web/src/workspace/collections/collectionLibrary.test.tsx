@@ -271,11 +271,13 @@ describe("CollectionLibrary", () => {
   it("a project card opens the project and the new-clip button files into the collection", async () => {
     getCollection.mockResolvedValue({
       collection: collectionA,
-      projects: [cloudProject(31, "Last Train")],
+      // Records that are not projects are left out rather than breaking the screen.
+      projects: [null, { title: "No id" }, cloudProject(31, "Last Train")] as CloudProject[],
     });
     show();
     open("Night Trains");
     fireEvent.click(await screen.findByText("Last Train"));
+    expect(screen.getByText("1 clips")).toBeTruthy();
     fireEvent.click(button("＋ New clip in this collection"));
     expect(callbacks.onSelectProject).toHaveBeenCalledWith("cloud-31");
     expect(callbacks.onNewProject).toHaveBeenCalledWith(1);

@@ -1,4 +1,5 @@
 import { errorMessageKey, type CollectionDefaults, type ErrorMessage } from "../../api";
+import type { CloudProject } from "../../api/models";
 import type { Collection } from "../../api/types";
 
 export const nameLimit = 100;
@@ -21,6 +22,22 @@ export function firstCollection(list: Collection[], created: Collection): Collec
 /** The collection's defaults with only the style note replaced: other keys ride along. */
 export function editedDefaults(collection: Collection, stylePrompt: string): CollectionDefaults {
   return { ...collection.defaults, stylePrompt };
+}
+
+/** The collection's style note, empty when it has none. */
+export function styleNoteOf(collection: Collection): string {
+  const note = collection.defaults?.stylePrompt;
+  return typeof note === "string" ? note : "";
+}
+
+/** The service's project records that can be shown: objects with a numeric id. */
+export function cloudProjectsOf(records: unknown[]): CloudProject[] {
+  return records.filter(
+    (record): record is CloudProject =>
+      typeof record === "object" &&
+      record !== null &&
+      typeof (record as CloudProject).id === "number",
+  );
 }
 
 /** What a failure shows: the service's own words, else a translated text. */

@@ -15,7 +15,14 @@ import {
   useServiceRead,
   type CollectionLibraryProps,
 } from "../../ui";
-import { collectionsWithout, collectionsWith, editedDefaults, firstCollection } from "./rules";
+import {
+  cloudProjectsOf,
+  collectionsWith,
+  collectionsWithout,
+  editedDefaults,
+  firstCollection,
+  styleNoteOf,
+} from "./rules";
 
 export type EditorMode = "create" | "edit";
 export type RunningAction = "save" | "delete";
@@ -102,7 +109,7 @@ export function useCollectionLibrary(props: CollectionLibraryProps) {
   }, [answered, setList]);
 
   const projects = useMemo(
-    () => detail.data?.projects.map(projectFromCloud) ?? noProjects,
+    () => (detail.data ? cloudProjectsOf(detail.data.projects).map(projectFromCloud) : noProjects),
     [detail.data],
   );
 
@@ -129,7 +136,7 @@ export function useCollectionLibrary(props: CollectionLibraryProps) {
   const openEditor = (mode: EditorMode) => {
     setEditor(mode);
     setName(mode === "edit" && selected ? selected.title : "");
-    setStyleNote(mode === "edit" && selected ? (selected.defaults?.stylePrompt ?? "") : "");
+    setStyleNote(mode === "edit" && selected ? styleNoteOf(selected) : "");
     setArmed(false);
     setFailure(null);
   };
