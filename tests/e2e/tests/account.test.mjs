@@ -7,33 +7,8 @@ import os from "node:os";
 import path from "node:path";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import { clickText, exists, signIn, textOf, typeInto } from "../lib/page-actions.mjs";
 import { writePng } from "../lib/pictures.mjs";
-
-const email = "demo@sorvanta.test";
-
-const typeInto = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const field = document.querySelector(selector);
-     const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement : HTMLInputElement;
-     Object.getOwnPropertyDescriptor(proto.prototype, "value").set.call(field, text);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return field.value;`,
-    selector,
-    text,
-  );
-
-const clickButtonWithText = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)]
-       .find((element) => element.textContent.includes(text) && !element.disabled);
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
 
 // Brings an element inside the sheet's scrolling content into view, then clicks it as a user would.
 async function clickOn(app, selector) {
@@ -44,37 +19,8 @@ async function clickOn(app, selector) {
   await app.session.click(await app.session.find(selector));
 }
 
-const textOf = (app, selector) =>
-  app.run(`return document.querySelector(arguments[0])?.textContent ?? null;`, selector);
-
-async function signIn(app) {
-  await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => clickButtonWithText(app, ".auth-method-option", "Email"), {
-    what: "the e-mail method",
-  });
-  await waitFor(() => app.run(`return !!document.querySelector('input[type="email"]');`));
-  await typeInto(app, 'input[type="email"]', email);
-  await app.session.click(await app.session.find(".send-code-button"));
-  await waitFor(
-    () =>
-      app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
-    {
-      what: "the code to be sent",
-    },
-  );
-  const { code } = await app.service.control(
-    "GET",
-    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
-  );
-  await typeInto(app, 'input[autocomplete="one-time-code"]', code);
-  await app.session.click(await app.session.find(".connection-footer .primary-button"));
-  await waitFor(() => app.run(`return !document.querySelector(".connection-sheet");`), {
-    what: "the sheet to close after signing in",
-  });
-}
-
 async function openTab(app, label) {
-  await waitFor(() => clickButtonWithText(app, ".account-tab", label), {
+  await waitFor(() => clickText(app, ".account-tab", label), {
     what: `the ${label} tab`,
   });
 }
@@ -96,9 +42,7 @@ test(
 
     // A new nickname.
     await openTab(app, "Settings");
-    await waitFor(() =>
-      app.run(`return !!document.querySelector('.profile-card input[maxlength="64"]');`),
-    );
+    await waitFor(() => exists(app, '.profile-card input[maxlength="64"]'));
     await typeInto(app, '.profile-card input[maxlength="64"]', "Mira Lin");
     await clickOn(app, ".profile-card > .primary-button");
     await waitFor(async () => (await textOf(app, ".account-summary-name strong")) === "Mira Lin", {
@@ -128,7 +72,7 @@ test(
 
     // Feedback with one screenshot.
     await openTab(app, "Help");
-    await waitFor(() => app.run(`return !!document.querySelector(".feedback-form");`));
+    await waitFor(() => exists(app, ".feedback-form"));
     await typeInto(app, ".feedback-form input[maxlength='255']", "Export button hidden at 1080 px");
     await typeInto(
       app,
@@ -194,10 +138,10 @@ test(
 
     // Signing out from the settings.
     await openTab(app, "Settings");
-    await waitFor(() => clickButtonWithText(app, ".account-final-row button", "Sign out"), {
+    await waitFor(() => clickText(app, ".account-final-row button", "Sign out"), {
       what: "the sign-out button",
     });
-    await waitFor(() => app.run(`return !!document.querySelector(".auth-apple-option");`), {
+    await waitFor(() => exists(app, ".auth-apple-option"), {
       what: "the sign-in screen after signing out",
     });
     assert.deepEqual(await app.invoke("has_access_token"), {

@@ -5,59 +5,13 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
-
-const email = "demo@sorvanta.test";
-
-async function signIn(app) {
-  const sent = await app.invoke("auth_send_email_code", {
-    email,
-    language: "en",
-  });
-  assert.equal(sent.ok, true, JSON.stringify(sent));
-  const { code } = await app.service.control(
-    "GET",
-    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
-  );
-  const signedIn = await app.invoke("auth_login_email", {
-    email,
-    code,
-    language: "en",
-  });
-  assert.equal(signedIn.ok, true, JSON.stringify(signedIn));
-  await app.reload();
-  await waitFor(
-    () =>
-      app.run(`return document.querySelectorAll(".project-row").length > 0;`),
-    {
-      what: "the signed-in project list",
-    },
-  );
-}
-
-const clickButtonWithText = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)]
-       .find((element) => element.textContent.includes(text) && !element.disabled);
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
-
-// Types into a React-controlled text area the way a keyboard would reach it.
-const typeInto = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const field = document.querySelector(selector);
-     const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set;
-     setter.call(field, text);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return field.value;`,
-    selector,
-    text,
-  );
+import {
+  clickText,
+  exists,
+  signInByCommands,
+  typeInto,
+  waitForProjects,
+} from "../lib/page-actions.mjs";
 
 // A key press through WebDriver's keyboard, as the user's keyboard would send it.
 const keyCodes = { ArrowUp: "\uE013", ArrowDown: "\uE015" };
@@ -85,17 +39,15 @@ const showcaseTitle = (app) =>
 async function makeAndSaveClip(app) {
   await app.service.reset({ demo: true });
   await app.reload();
-  await signIn(app);
+  await signInByCommands(app);
+  await waitForProjects(app);
 
-  await waitFor(() => clickButtonWithText(app, ".rail-item", "Showcase"), {
+  await waitFor(() => clickText(app, ".rail-item", "Showcase"), {
     what: "the showcase entry",
   });
-  await waitFor(
-    () => clickButtonWithText(app, ".showcase-new-clip", "Quick clip"),
-    {
-      what: "the new-clip button of the showcase",
-    },
-  );
+  await waitFor(() => clickText(app, ".showcase-new-clip", "Quick clip"), {
+    what: "the new-clip button of the showcase",
+  });
   await waitFor(
     () =>
       app.run(
@@ -116,31 +68,24 @@ async function makeAndSaveClip(app) {
     "Mira opens an umbrella in the rain and smiles.",
   );
   await waitFor(
-    () =>
-      clickButtonWithText(app, ".quick-clip-footer button", "Generate clip"),
+    () => clickText(app, ".quick-clip-footer button", "Generate clip"),
     {
       what: "the generate button",
     },
   );
-  await waitFor(
-    () => clickButtonWithText(app, ".clip-layer button", "Confirm"),
-    {
-      what: "the price confirmation",
-    },
-  );
+  await waitFor(() => clickText(app, ".clip-layer button", "Confirm"), {
+    what: "the price confirmation",
+  });
   // The AI-consent question comes first on a fresh profile.
   await waitFor(
     async () =>
-      (await app.run(`return !!document.querySelector(".clip-result");`)) ||
-      (await clickButtonWithText(app, "button", "Agree & Continue")),
+      (await exists(app, ".clip-result")) ||
+      (await clickText(app, "button", "Agree & Continue")),
     { what: "the clip to start" },
   );
-  await waitFor(
-    () => app.run(`return !!document.querySelector(".clip-result");`),
-    {
-      what: "the task view",
-    },
-  );
+  await waitFor(() => exists(app, ".clip-result"), {
+    what: "the task view",
+  });
   const [started] = await app.service.requests({
     method: "POST",
     path: "/v1/tobrel/image-to-video",
@@ -150,13 +95,10 @@ async function makeAndSaveClip(app) {
   assert.equal(body.clipMode, "subject");
   assert.equal(body.castCharacterId, 611);
 
-  await waitFor(
-    () => app.run(`return !!document.querySelector(".clip-result-video");`),
-    {
-      what: "the finished clip",
-      timeoutMs: 30000,
-    },
-  );
+  await waitFor(() => exists(app, ".clip-result-video"), {
+    what: "the finished clip",
+    timeoutMs: 30000,
+  });
   const { clipTasks } = await app.service.control("GET", "/state");
   const reads = await app.service.requests({
     method: "GET",
@@ -167,9 +109,7 @@ async function makeAndSaveClip(app) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-clip-"));
   const target = path.join(folder, "my clip.mp4");
   await app.service.answerNextDialog(target);
-  assert.ok(
-    await clickButtonWithText(app, ".clip-result-actions button", "Save video"),
-  );
+  assert.ok(await clickText(app, ".clip-result-actions button", "Save video"));
   await waitFor(
     () => fs.existsSync(target) && fs.statSync(target).size > 1000,
     {
@@ -195,12 +135,9 @@ test(
 test("browse the showcase with the keyboard", async (app) => {
   await app.service.reset({ demo: true });
   await app.reload();
-  await waitFor(
-    () => clickButtonWithText(app, "nav button, aside button", "Showcase"),
-    {
-      what: "the showcase entry",
-    },
-  );
+  await waitFor(() => clickText(app, "nav button, aside button", "Showcase"), {
+    what: "the showcase entry",
+  });
   await waitFor(() => showcaseTitle(app), { what: "the first sample" });
   const entries = await app.run(
     `return [...document.querySelectorAll(".showcase-entry strong")].map((e) => e.textContent);`,
@@ -240,7 +177,7 @@ test("browse the showcase with the keyboard", async (app) => {
   });
 
   // The series filter shows dramas only; their action asks to sign in while signed out.
-  assert.ok(await clickButtonWithText(app, ".showcase-filter", "Series"));
+  assert.ok(await clickText(app, ".showcase-filter", "Series"));
   await waitFor(
     async () =>
       (await app.run(
@@ -248,13 +185,8 @@ test("browse the showcase with the keyboard", async (app) => {
       )) === true,
     { what: "the series filter" },
   );
-  assert.ok(
-    await clickButtonWithText(app, ".showcase-actions button", "Cast Me"),
-  );
-  await waitFor(
-    () => app.run(`return !!document.querySelector(".connection-sheet");`),
-    {
-      what: "the sign-in sheet",
-    },
-  );
+  assert.ok(await clickText(app, ".showcase-actions button", "Cast Me"));
+  await waitFor(() => exists(app, ".connection-sheet"), {
+    what: "the sign-in sheet",
+  });
 });

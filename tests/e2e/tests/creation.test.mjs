@@ -2,57 +2,9 @@
 // creation chooser, the price confirmation, and the new project selected in the rail while its
 // outline is written.
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import { clickText, exists, signIn, typeKeys, waitForProjects } from "../lib/page-actions.mjs";
 
-const email = "demo@sorvanta.test";
 const idea = "A lighthouse keeper adopts a robot gull that can only sing in storms.";
-
-const exists = (app, selector) =>
-  app.run(`return !!document.querySelector(arguments[0]);`, selector);
-
-const clickButtonWithText = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)]
-       .find((element) => element.textContent.includes(text) && !element.disabled);
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
-
-// Keys typed into an element, the way the keyboard delivers them.
-async function typeKeys(app, selector, text) {
-  const element = await app.session.find(selector);
-  await app.session.call("POST", `/element/${element}/value`, { text });
-}
-
-async function signIn(app) {
-  await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => clickButtonWithText(app, ".auth-method-option", "Email"), {
-    what: "the e-mail sign-in",
-  });
-  await waitFor(() => exists(app, 'input[type="email"]'), { what: "the e-mail field" });
-  await typeKeys(app, 'input[type="email"]', email);
-  await app.session.click(await app.session.find(".send-code-button"));
-  await waitFor(
-    () =>
-      app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
-    { what: "the code to be sent" },
-  );
-  const { code } = await app.service.control(
-    "GET",
-    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
-  );
-  await typeKeys(app, 'input[autocomplete="one-time-code"]', code);
-  await app.session.click(await app.session.find(".connection-footer .primary-button"));
-  await waitFor(() => app.run(`return !document.querySelector(".connection-sheet");`), {
-    what: "the sheet to close after signing in",
-  });
-  await waitFor(() => app.run(`return document.querySelectorAll(".project-row").length > 0;`), {
-    what: "the cloud projects in the rail",
-  });
-}
 
 const activeRow = (app) =>
   app.run(`const row = document.querySelector(".project-row.is-active");
@@ -64,9 +16,10 @@ test(
     await app.service.reset({ demo: true });
     await app.reload();
     await signIn(app);
+    await waitForProjects(app);
 
     await app.session.click(await app.session.find(".rail-create"));
-    await waitFor(() => clickButtonWithText(app, ".creation-path-card", "Director mode"), {
+    await waitFor(() => clickText(app, ".creation-path-card", "Director mode"), {
       what: "the director card of the creation chooser",
     });
     await waitFor(() => exists(app, ".creation-form #creation-idea"), {
@@ -84,16 +37,16 @@ test(
       { what: "the priced Action! button" },
     );
     assert.ok(start);
-    assert.ok(await clickButtonWithText(app, ".creation-footer .primary-button", "Action!"));
+    assert.ok(await clickText(app, ".creation-footer .primary-button", "Action!"));
 
     await waitFor(() => exists(app, ".creation-confirm"), { what: "the confirmation layer" });
     const layer = await app.run(`return document.querySelector(".creation-confirm").textContent;`);
     assert.match(layer, /Charged now/);
     assert.match(layer, /credits available/);
-    assert.ok(await clickButtonWithText(app, ".creation-confirm .primary-button", "Confirm"));
+    assert.ok(await clickText(app, ".creation-confirm .primary-button", "Confirm"));
 
     // The first paid request asks for AI consent once.
-    await waitFor(() => clickButtonWithText(app, ".ai-consent-modal button", "Agree"), {
+    await waitFor(() => clickText(app, ".ai-consent-modal button", "Agree"), {
       what: "the AI-consent question",
     });
 

@@ -6,14 +6,11 @@ import os from "node:os";
 import path from "node:path";
 
 import { assert, test } from "../lib/harness.mjs";
+import { signInByCommands } from "../lib/page-actions.mjs";
 import { writePng } from "../lib/pictures.mjs";
 
-const email = "demo@sorvanta.test";
-
 test("file dialogs answered by the test: cancel, then pick and upload", async (app) => {
-  assert.equal((await app.invoke("auth_send_email_code", { email })).ok, true);
-  const { code } = await app.service.control("GET", `/codes?contact=email:${email}`);
-  assert.equal((await app.invoke("auth_login_email", { email, code })).ok, true);
+  await signInByCommands(app, { reload: false });
 
   assert.deepEqual(await app.invoke("select_and_upload_image"), {
     ok: true,

@@ -8,6 +8,7 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import { exists } from "../lib/page-actions.mjs";
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../../web");
 
@@ -99,11 +100,11 @@ async function waitForLanguage(app, code, expected, options) {
 }
 
 async function openSheet(app) {
-  await waitFor(() => app.run(`return !!document.querySelector(".avatar-button");`), {
+  await waitFor(() => exists(app, ".avatar-button"), {
     what: "the sidebar's account button",
   });
   await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => app.run(`return !!document.querySelector(".connection-sheet select");`), {
+  await waitFor(() => exists(app, ".connection-sheet select"), {
     what: "the connection sheet's language select",
   });
 }
@@ -137,7 +138,7 @@ test(
     const last = steps.at(-1);
     await app.reload();
     await waitForLanguage(app, last.code, last.expected, { sheetOpen: false });
-    assert.equal(await app.run(`return !!document.querySelector(".connection-sheet");`), false);
+    assert.equal(await exists(app, ".connection-sheet"), false);
     await openSheet(app);
     await waitForLanguage(app, last.code, last.expected, { sheetOpen: true });
   },

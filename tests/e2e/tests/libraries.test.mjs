@@ -4,50 +4,14 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import {
+  clickText as clickButtonWithText,
+  signInByCommands as signIn,
+  typeInto,
+} from "../lib/page-actions.mjs";
 import { writePng } from "../lib/pictures.mjs";
 
-const email = "demo@sorvanta.test";
-
-async function signIn(app) {
-  const sent = await app.invoke("auth_send_email_code", {
-    email,
-    language: "en",
-  });
-  assert.equal(sent.ok, true, JSON.stringify(sent));
-  const { code } = await app.service.control(
-    "GET",
-    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
-  );
-  const signedIn = await app.invoke("auth_login_email", {
-    email,
-    code,
-    language: "en",
-  });
-  assert.equal(signedIn.ok, true, JSON.stringify(signedIn));
-  await app.reload();
-}
-
-const clickButtonWithText = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)]
-       .find((element) => element.textContent.includes(text) && !element.disabled);
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
-
-const typeName = (app, text) =>
-  app.run(
-    `const field = document.querySelector(".cast-editor input");
-     const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
-     setter.call(field, arguments[0]);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return field.value;`,
-    text,
-  );
+const typeName = (app, text) => typeInto(app, ".cast-editor input", text);
 
 test("create a cast character from a photo and see its portrait arrive", async (app) => {
   await app.service.reset({ demo: true });

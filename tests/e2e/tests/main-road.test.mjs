@@ -9,72 +9,17 @@ import os from "node:os";
 import path from "node:path";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import {
+  clickText,
+  exists,
+  signIn,
+  textOf,
+  typeKeys,
+} from "../lib/page-actions.mjs";
 
-const email = "demo@sorvanta.test";
 const idea =
   "A night-shift baker finds that her bread makes strangers tell the truth.";
 const slow = { timeoutMs: 60000, intervalMs: 250 };
-
-// Clicks the first enabled element under `selector` whose text holds `text`.
-const clickText = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)]
-       .find((element) => element.textContent.includes(text) && !element.disabled);
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
-
-const exists = (app, selector) =>
-  app.run(`return !!document.querySelector(arguments[0]);`, selector);
-
-const textOf = (app, selector) =>
-  app.run(
-    `return document.querySelector(arguments[0])?.textContent ?? "";`,
-    selector,
-  );
-
-// Keys typed into an element, the way the keyboard delivers them.
-async function typeKeys(app, selector, text) {
-  const element = await app.session.find(selector);
-  await app.session.call("POST", `/element/${element}/value`, { text });
-}
-
-async function signIn(app) {
-  await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => clickText(app, ".auth-method-option", "Email"), {
-    what: "e-mail sign-in",
-  });
-  await waitFor(() =>
-    app.run(`return !!document.querySelector('input[type="email"]');`),
-  );
-  await typeKeys(app, 'input[type="email"]', email);
-  await app.session.click(await app.session.find(".send-code-button"));
-  // The countdown on the send button says the code went out and the sheet holds its field.
-  await waitFor(
-    () =>
-      app.run(
-        `return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`,
-      ),
-    { what: "the code to be sent" },
-  );
-  const contact = encodeURIComponent(`email:${email}`);
-  const { code } = await app.service.control(
-    "GET",
-    `/codes?contact=${contact}`,
-  );
-  await typeKeys(app, 'input[autocomplete="one-time-code"]', code);
-  await app.session.click(
-    await app.session.find(".connection-footer .primary-button"),
-  );
-  await waitFor(
-    () => app.run(`return !document.querySelector(".connection-sheet");`),
-    { what: "the connection sheet to close" },
-  );
-}
 
 // Starts the next media batch: the quote, its confirmation, and the AI consent the first time.
 async function startBatch(app, label) {

@@ -2,77 +2,18 @@
 // confirmed, its scripts written over the next reads; a finished series on its
 // workbench with covers, frames and the inspector.
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import { clickLabel, exists, signIn, typeInto, waitForProjects } from "../lib/page-actions.mjs";
 
-const email = "demo@sorvanta.test";
-
-// Sets a React-controlled field the way typing would.
-const typeInto = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const field = document.querySelector(selector);
-     const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement : HTMLInputElement;
-     Object.getOwnPropertyDescriptor(proto.prototype, "value").set.call(field, text);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return field.value;`,
-    selector,
-    text,
-  );
-
-const clickText = (app, selector, text, index = 0) =>
-  app.run(
-    `const [selector, text, index] = arguments;
-     const hits = [...document.querySelectorAll(selector)]
-       .filter((element) => element.textContent.trim() === text || element.getAttribute("aria-label") === text);
-     const target = hits[index];
-     if (!target || target.disabled) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-    index,
-  );
-
-async function signIn(app) {
+// The demo's projects, signed in through the connection sheet.
+async function openDemo(app) {
   await app.service.reset({ demo: true });
   await app.reload();
-  await waitFor(
-    () =>
-      app.run(`if (!document.querySelector(".connection-sheet"))
-        document.querySelector(".avatar-button")?.click();
-        return !!document.querySelector(".connection-sheet");`),
-    { what: "the connection sheet" },
-  );
-  await waitFor(
-    () =>
-      app.run(`const option = [...document.querySelectorAll(".auth-method-option")]
-        .find((element) => element.textContent.includes("Email"));
-        option?.click();
-        return !!option;`),
-    { what: "the e-mail sign-in" },
-  );
-  await waitFor(() => app.run(`return !!document.querySelector('input[type="email"]');`));
-  await typeInto(app, 'input[type="email"]', email);
-  await app.run(`document.querySelector(".send-code-button").click();`);
-  await waitFor(
-    () => app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
-    { what: "the code to be sent" },
-  );
-  const { code } = await app.service.control(
-    "GET",
-    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
-  );
-  await typeInto(app, 'input[autocomplete="one-time-code"]', code);
-  await app.run(`document.querySelector(".connection-footer .primary-button").click();`);
-  await waitFor(() => app.run(`return !document.querySelector(".connection-sheet");`), {
-    what: "the sheet to close",
-  });
-  await waitFor(() => app.run(`return document.querySelectorAll(".project-row").length >= 5;`), {
-    what: "the demo projects in the rail",
-  });
+  await signIn(app);
+  await waitForProjects(app, 5);
 }
 
 const openProject = (app, title) =>
-  waitFor(() => clickText(app, ".project-row .project-row-title", title), {
+  waitFor(() => clickLabel(app, ".project-row .project-row-title", title), {
     what: `the rail entry ${title}`,
   }).then(() =>
     app.run(
@@ -83,12 +24,14 @@ const openProject = (app, title) =>
   );
 
 const outlineTitles = (app) =>
-  app.run(`return [...document.querySelectorAll(".outline-episode h4")].map((h) => h.textContent);`);
+  app.run(
+    `return [...document.querySelectorAll(".outline-episode h4")].map((h) => h.textContent);`,
+  );
 
 test(
   "review an outline: edit and merge episodes, confirm, and watch the scripts being written",
   async (app) => {
-    await signIn(app);
+    await openDemo(app);
     await openProject(app, "Paper Moon Bakery");
     const titles = await waitFor(
       async () => {
@@ -100,24 +43,28 @@ test(
     assert.equal(titles[1], "Butter and Memory");
 
     // Edit the second episode's title.
-    assert.ok(await clickText(app, ".outline-episode-actions button", "Edit", 1));
-    await waitFor(() => app.run(`return !!document.querySelector(".outline-edit-form input");`), {
+    assert.ok(await clickLabel(app, ".outline-episode-actions button", "Edit", 1));
+    await waitFor(() => exists(app, ".outline-edit-form input"), {
       what: "the edit dialog",
     });
     assert.equal(
-      await app.run(`return document.activeElement === document.querySelector(".outline-edit-form input");`),
+      await app.run(
+        `return document.activeElement === document.querySelector(".outline-edit-form input");`,
+      ),
       true,
       "the title field takes the focus",
     );
     await typeInto(app, ".outline-edit-form input", "  Butter, Sugar and Memory ");
-    assert.ok(await clickText(app, ".outline-edit-form button", "Save"));
+    assert.ok(await clickLabel(app, ".outline-edit-form button", "Save"));
     await waitFor(async () => (await outlineTitles(app))[1] === "Butter, Sugar and Memory", {
       what: "the edited title",
     });
 
     // Merge the third episode into the second.
-    assert.ok(await clickText(app, ".outline-episode-actions button", "Merge into previous", 1));
-    await waitFor(async () => (await outlineTitles(app)).length === 4, { what: "four episodes" });
+    assert.ok(await clickLabel(app, ".outline-episode-actions button", "Merge into previous", 1));
+    await waitFor(async () => (await outlineTitles(app)).length === 4, {
+      what: "four episodes",
+    });
     const patches = await app.service.requests({
       method: "PATCH",
       path: "/v1/tobrel/drama/project/304/outline",
@@ -132,17 +79,25 @@ test(
     assert.match(merged[1].synopsis, /wedding day\.\nA food critic/);
 
     // Confirm: the price is the service's, the consent is asked once.
-    const price = await app.run(`return document.querySelector(".outline-price-amount").textContent;`);
+    const price = await app.run(
+      `return document.querySelector(".outline-price-amount").textContent;`,
+    );
     assert.equal(price, "96 credits");
-    assert.ok(await clickText(app, "button", "Confirm Casting · Action!"));
-    await waitFor(() => clickText(app, ".outline-confirm-dialog button", "Confirm"), {
+    assert.ok(await clickLabel(app, "button", "Confirm Casting · Action!"));
+    await waitFor(() => clickLabel(app, ".outline-confirm-dialog button", "Confirm"), {
       what: "the confirmation",
     });
-    await waitFor(() => clickText(app, "button", "Agree & Continue"), { what: "the AI consent" });
+    await waitFor(() => clickLabel(app, "button", "Agree & Continue"), {
+      what: "the AI consent",
+    });
     await waitFor(
       async () =>
-        (await app.service.requests({ method: "POST", path: "/v1/tobrel/drama/project/304/confirm" }))
-          .length === 1,
+        (
+          await app.service.requests({
+            method: "POST",
+            path: "/v1/tobrel/drama/project/304/confirm",
+          })
+        ).length === 1,
       { what: "the confirmation request" },
     );
 
@@ -153,7 +108,9 @@ test(
     });
     await waitFor(
       () =>
-        app.run(`return [...document.querySelectorAll(".episode-badge")].some((b) => b.textContent === "Writing script");`),
+        app.run(
+          `return [...document.querySelectorAll(".episode-badge")].some((b) => b.textContent === "Writing script");`,
+        ),
       { what: "scripts being written", timeoutMs: 20000 },
     );
     await waitFor(
@@ -169,15 +126,23 @@ test(
 test(
   "a finished series opens on its workbench with covers, frames and the inspector",
   async (app) => {
-    await signIn(app);
+    await openDemo(app);
     await waitFor(
-      () => app.run(`return document.querySelectorAll(".project-row .project-cover.has-media").length >= 3;`),
-      { what: "covers in the rail (two of their own, one read from the detail)" },
+      () =>
+        app.run(
+          `return document.querySelectorAll(".project-row .project-cover.has-media").length >= 3;`,
+        ),
+      {
+        what: "covers in the rail (two of their own, one read from the detail)",
+      },
     );
     await openProject(app, "The Last Train to Harbor City");
-    await waitFor(() => app.run(`return document.querySelector("main.workbench h2")?.textContent;`), {
-      what: "the workbench",
-    });
+    await waitFor(
+      () => app.run(`return document.querySelector("main.workbench h2")?.textContent;`),
+      {
+        what: "the workbench",
+      },
+    );
     const frames = await waitFor(
       async () => {
         const sources = await app.run(
@@ -188,22 +153,31 @@ test(
       { what: "six drawn frames" },
     );
     assert.ok(frames.every((src) => src.startsWith("https://sorvanta-media.cos.test/")));
-    assert.equal(
-      await app.run(`return document.querySelectorAll(".episode-tab").length;`),
-      3,
-    );
+    assert.equal(await app.run(`return document.querySelectorAll(".episode-tab").length;`), 3);
 
     // The inspector shows the selected shot, then the one chosen on the board.
     await app.run(`if (!document.querySelector("aside.inspector"))
       document.querySelector(".workbench-actions .icon-button").click();`);
-    await waitFor(() => app.run(`return document.querySelector("aside.inspector h3")?.textContent === "Shot 01";`), {
-      what: "the inspector of the first shot",
-    });
-    assert.ok(await app.run(`return document.querySelector(".app-shell").classList.contains("has-inspector");`));
+    await waitFor(
+      () =>
+        app.run(`return document.querySelector("aside.inspector h3")?.textContent === "Shot 01";`),
+      {
+        what: "the inspector of the first shot",
+      },
+    );
+    assert.ok(
+      await app.run(
+        `return document.querySelector(".app-shell").classList.contains("has-inspector");`,
+      ),
+    );
     await app.run(`document.querySelectorAll(".shot-card")[1].click();`);
-    await waitFor(() => app.run(`return document.querySelector("aside.inspector h3")?.textContent === "Shot 02";`), {
-      what: "the shot inspector",
-    });
+    await waitFor(
+      () =>
+        app.run(`return document.querySelector("aside.inspector h3")?.textContent === "Shot 02";`),
+      {
+        what: "the shot inspector",
+      },
+    );
     const camera = await app.run(
       `return [...document.querySelectorAll(".inspector-row dd")].map((dd) => dd.textContent);`,
     );

@@ -7,6 +7,7 @@ import fs from "node:fs";
 import path from "node:path";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import { exists } from "../lib/page-actions.mjs";
 
 const noticeText = (app) =>
   app.run(`const notice = document.querySelector(".desktop-update-notice");
@@ -127,19 +128,16 @@ test("the update notice opened from the connection sheet answers a click on its 
   });
 
   await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(
-    () => app.run(`return !!document.querySelector(".connection-sheet .desktop-update-settings");`),
-    {
-      what: "the sheet's updater block",
-    },
-  );
+  await waitFor(() => exists(app, ".connection-sheet .desktop-update-settings"), {
+    what: "the sheet's updater block",
+  });
   await app.session.click(
     await markButton(app, ".connection-sheet .desktop-update-settings", "View update"),
   );
   await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {
     what: "the notice over the sheet",
   });
-  assert.equal(await app.run(`return !!document.querySelector(".connection-sheet");`), true);
+  assert.equal(await exists(app, ".connection-sheet"), true);
 
   // WebDriver refuses a click whose point lands on another element.
   await app.session.click(await markButton(app, ".desktop-update-notice", "Download update"));

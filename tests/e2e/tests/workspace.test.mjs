@@ -2,8 +2,8 @@
 // service, the cloud project list in the rail, opening a project, a reload
 // that restores the workspace and the session, and signing out.
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import { clickText, DEMO_EMAIL, exists, sentCode, typeInto } from "../lib/page-actions.mjs";
 
-const email = "demo@sorvanta.test";
 const demoTitles = [
   "The Last Train to Harbor City",
   "Lanterns Over Jade Hill",
@@ -11,45 +11,20 @@ const demoTitles = [
   "Paper Moon Bakery",
 ];
 
-// Types into a React-controlled field the way a keyboard would reach it.
-const typeInto = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const field = document.querySelector(selector);
-     const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
-     setter.call(field, text);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return field.value;`,
-    selector,
-    text,
-  );
-
 const railTitles = (app) =>
   app.run(`return [...document.querySelectorAll(".project-row .project-row-title")]
     .map((title) => title.textContent);`);
 
-const clickButtonWithText = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)]
-       .find((element) => element.textContent.includes(text));
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
-
 async function signInWithEmailCode(app) {
   await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => app.run(`return !!document.querySelector(".connection-sheet");`), {
+  await waitFor(() => exists(app, ".connection-sheet"), {
     what: "the connection sheet",
   });
-  assert.ok(await clickButtonWithText(app, ".auth-method-option", "Email"));
-  await waitFor(() => app.run(`return !!document.querySelector('input[type="email"]');`), {
+  assert.ok(await clickText(app, ".auth-method-option", "Email"));
+  await waitFor(() => exists(app, 'input[type="email"]'), {
     what: "the e-mail field",
   });
-  assert.equal(await typeInto(app, 'input[type="email"]', email), email);
+  assert.equal(await typeInto(app, 'input[type="email"]', DEMO_EMAIL), DEMO_EMAIL);
   await app.session.click(await app.session.find(".send-code-button"));
   await waitFor(
     () =>
@@ -58,10 +33,7 @@ async function signInWithEmailCode(app) {
       what: "the resend countdown after the code was sent",
     },
   );
-  const { code } = await app.service.control(
-    "GET",
-    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
-  );
+  const code = await sentCode(app);
   assert.match(code, /^\d+$/);
   await typeInto(app, 'input[autocomplete="one-time-code"]', code);
   await app.session.click(await app.session.find(".connection-footer .primary-button"));
@@ -91,7 +63,7 @@ test(
     for (const title of demoTitles) assert.ok(titles.includes(title), `${title} in ${titles}`);
     assert.deepEqual(await app.invoke("has_access_token"), { ok: true, value: true });
 
-    assert.ok(await clickButtonWithText(app, ".project-row", "Rain Check"));
+    assert.ok(await clickText(app, ".project-row", "Rain Check"));
     await waitFor(
       () =>
         app.run(`return document.querySelector(".project-row.is-active")?.textContent.includes("Rain Check")
@@ -106,7 +78,7 @@ test(
     );
 
     // The works view is part of the stored workspace; the cloud list comes back from the service.
-    assert.ok(await clickButtonWithText(app, ".rail-item", "Works"));
+    assert.ok(await clickText(app, ".rail-item", "Works"));
     await waitFor(
       () =>
         app.run(
@@ -132,10 +104,10 @@ test(
     );
 
     await app.session.click(await app.session.find(".avatar-button"));
-    await waitFor(() => clickButtonWithText(app, ".account-tab", "Settings"), {
+    await waitFor(() => clickText(app, ".account-tab", "Settings"), {
       what: "the account settings",
     });
-    await waitFor(() => clickButtonWithText(app, ".account-final-row button", "Sign out"), {
+    await waitFor(() => clickText(app, ".account-final-row button", "Sign out"), {
       what: "the sign-out button",
     });
     await waitFor(async () => (await railTitles(app)).length === 0, {
