@@ -6,7 +6,8 @@ import { DurationStep } from "./DurationStep";
 import { PromptStep } from "./PromptStep";
 import { Readback } from "./Readback";
 import { SubjectStep } from "./SubjectStep";
-import { useClipForm, type QuickClipArgs } from "./useClipForm";
+import type { QuickClipArgs } from "./clipOpening";
+import { useClipForm } from "./useClipForm";
 import "./quickClip.css";
 
 const messageOf = (error: unknown) =>

@@ -1,3 +1,4 @@
+import { SorvantaApiError } from "../../api";
 import { clipPromptFields } from "../../api/shared";
 import type { CastCharacter, QualityTier } from "../../api/types";
 import {
@@ -80,4 +81,23 @@ export function generationBody(input: GenerationInput): Fields {
   body.subjectIsHuman = subjectKindOf(character) !== "pet";
   body.subjectReference = true;
   return body;
+}
+
+/**
+ * What a refused generation shows: the question to shorten the prompt or lengthen the clip (at
+ * the duration the service asks for, else the one chosen), or an error line by its key (null:
+ * the failure's own words).
+ */
+export type GenerationRefusal =
+  { kind: "overload"; duration: number } | { kind: "error"; key: string | null };
+
+export function generationRefusal(failure: unknown, duration: number): GenerationRefusal {
+  const reason = failure instanceof SorvantaApiError ? failure.errorReason : undefined;
+  if (failure instanceof SorvantaApiError && reason === "prompt_too_complex_for_duration") {
+    const asked = Number((failure.data as { durationSec?: unknown } | undefined)?.durationSec);
+    return { kind: "overload", duration: Number.isFinite(asked) && asked > 0 ? asked : duration };
+  }
+  if (reason === "cast_pending") return { kind: "error", key: "drama:errors.castPending" };
+  if (reason === "realface_engine") return { kind: "error", key: "drama:clip.realfaceBlockedBody" };
+  return { kind: "error", key: null };
 }

@@ -2,6 +2,7 @@ import type {
   CastCharacter,
   PolishedPrompt,
   QualityTier,
+  QualityTierCatalog,
   QualityTierDuration,
 } from "../../api/types";
 
@@ -33,6 +34,27 @@ export function cheapestPayable(tier: QualityTier | null | undefined): number | 
     .map((entry) => clipPriceParts(entry).payable)
     .filter((price): price is number => price !== null && price > 0);
   return prices.length ? Math.min(...prices) : null;
+}
+
+/**
+ * The tier and duration the catalogue settles: the wanted ones when it has them, else its first
+ * tier and that tier's first duration; with the settled duration's price.
+ */
+export function settledClipChoice(
+  catalog: QualityTierCatalog | null,
+  wantedTier: string,
+  wantedDuration: number,
+) {
+  const tiers = catalog?.tiers ?? [];
+  const tierEntry = tiers.find((entry) => entry.tier === wantedTier) ?? tiers[0] ?? null;
+  const durations = tierEntry?.durations ?? [];
+  const durationEntry = durations.find((d) => d.seconds === wantedDuration) ?? durations[0] ?? null;
+  return {
+    tierEntry,
+    tier: tierEntry?.tier ?? wantedTier,
+    duration: durationEntry?.seconds ?? wantedDuration,
+    price: clipPriceParts(durationEntry),
+  };
 }
 
 export function normalizeClipRatio(ratio: unknown): string {

@@ -1,6 +1,6 @@
 import { lazyScreen, type DialogRow } from "../../ui";
 
-export type { QuickClipArgs } from "./useClipForm";
+export type { QuickClipArgs } from "./clipOpening";
 
 export const quickClipRow: DialogRow = {
   id: "quickClip",

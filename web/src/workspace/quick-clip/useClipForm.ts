@@ -1,7 +1,6 @@
 import { useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import {
-  SorvantaApiError,
   affordableCount,
   fittingFirst,
   isPersonVerdict,
@@ -14,32 +13,27 @@ import {
 import type { CastCharacter, ClipTask, TemplateFeedItem } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
 import { httpsUrl, useShellHost } from "../../ui";
-import { assistFields, engineText, generationBody, type EnginePrompt } from "./clipRequests";
+import { openingKey, startingForm, type QuickClipArgs } from "./clipOpening";
+import { assistFields, engineText, generationBody, generationRefusal } from "./clipRequests";
 import {
   advanceClipContext,
   cheapestPayable,
   classifyPromptAssist,
   clipContextKey,
-  clipPriceParts,
   isPendingCharacter,
   isReadyCharacter,
   isUntouchedTemplate,
   normalizeClipRatio,
   sameClipContext,
+  settledClipChoice,
   type AssistMode,
   type ClipContext,
   type ReferenceAsset,
 } from "./clipRules";
+import { useAssistedPrompt } from "./useAssistedPrompt";
+import { useCastChoice } from "./useCastChoice";
 import { useClipSources } from "./useClipSources";
 import { useTaskFollow } from "./useTaskFollow";
-
-/** How the quick clip was opened: plainly, from a showcase template or with a prompt to start. */
-export interface QuickClipArgs {
-  template?: TemplateFeedItem | null;
-  initialPrompt?: string;
-  initialDuration?: number;
-  initialRatio?: string;
-}
 
 export type BusyKey = "" | "prices" | "polish" | "organize" | "upload" | "generate" | "download";
 export type AssetKind = "prop" | "place";
@@ -52,26 +46,6 @@ export type ClipLayer =
 
 const messageOf = (error: unknown) =>
   error instanceof Error && error.message.trim() ? error.message : "";
-
-/** Everything a new opening starts from. */
-function startingForm(args: QuickClipArgs, translateSeed: (item: TemplateFeedItem) => string) {
-  const template = args.template ?? null;
-  const display = template ? translateSeed(template) : "";
-  return {
-    prompt: template ? display : (args.initialPrompt ?? ""),
-    picked: template
-      ? {
-          id: template.id,
-          display,
-          seed: template.seedText ?? "",
-          title: template.title ?? "",
-        }
-      : null,
-    tier: template?.tier || "standard",
-    duration: (template?.durationSec ?? 0) > 0 ? template!.durationSec! : args.initialDuration || 5,
-    ratio: normalizeClipRatio(template?.ratio ?? args.initialRatio),
-  };
-}
 
 /** The quick clip's form, its requests and their guards against late answers. */
 export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => void) {
@@ -89,31 +63,15 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     [t],
   );
 
-  // A new opening: each time the modal opens, or its template, initial values or language change.
-  const openKey = open
-    ? JSON.stringify([
-        args.template?.id ?? null,
-        args.initialPrompt,
-        args.initialDuration,
-        args.initialRatio,
-        lang,
-      ])
-    : null;
+  const openKey = openingKey(open, args, lang);
   const [form, setForm] = useState(() => ({
     key: null as string | null,
     ...startingForm(args, translateSeed),
   }));
-  const [selectedId, setSelectedId] = useState<number | null>(null);
-  const [awaitedId, setAwaitedId] = useState<number | null>(null);
   const [reference, setReference] = useState<ReferenceAsset | null>(null);
   const [artStyle, setArtStyle] = useState("");
-  const [unassisted, setUnassisted] = useState<string | null>(null);
-  const [assisted, setAssisted] = useState<string | null>(null);
-  const [engine, setEngine] = useState<EnginePrompt | null>(null);
-  const [lastEnhancement, setLastEnhancement] = useState<{
-    characterId: number;
-    text: string;
-  } | null>(null);
+  const assistance = useAssistedPrompt();
+  const { unassisted, assisted, engine, lastEnhancement } = assistance;
   const [notice, setNotice] = useState("");
   const [task, setTask] = useState<ClipTask | null>(null);
   const [busy, setBusy] = useState<BusyKey>("");
@@ -121,24 +79,21 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [nudge, setNudge] = useState<"cast" | "prompt" | null>(null);
   const [error, setError] = useState("");
+  const portraitFailed = useCallback(() => setError(t("drama:cast.create.failed")), [t]);
+  const castChoice = useCastChoice(portraitFailed);
 
   const epoch = useRef(0);
   const context = useRef<ClipContext>({ contextKey: "", prompt: "", revision: 0 });
   const assisting = useRef(false);
   const generating = useRef(false);
-  const awaited = useRef<number | null>(null);
 
   if (form.key !== openKey) {
     // Render-time reset keeps a new opening from ever showing the previous one's values.
     setForm({ key: openKey, ...startingForm(args, translateSeed) });
-    setSelectedId(null);
-    setAwaitedId(null);
+    castChoice.forget();
     setReference(null);
     setArtStyle("");
-    setUnassisted(null);
-    setAssisted(null);
-    setEngine(null);
-    setLastEnhancement(null);
+    assistance.forget();
     setNotice("");
     setTask(null);
     setBusy("");
@@ -153,49 +108,17 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     assisting.current = false;
     generating.current = false;
   }, [openKey]);
-  useLayoutEffect(() => {
-    awaited.current = awaitedId;
-  });
 
   const { prompt, picked, ratio } = form;
   const setPromptText = (text: string) => setForm((f) => ({ ...f, prompt: text }));
 
-  const onCast = useCallback(
-    (characters: CastCharacter[]) => {
-      const waitingFor = awaited.current;
-      const ready = characters.filter(isReadyCharacter);
-      if (waitingFor !== null) {
-        const mine = characters.find((c) => c.id === waitingFor);
-        if (mine && isReadyCharacter(mine)) {
-          setAwaitedId(null);
-          setSelectedId(mine.id);
-        } else if (mine && String(mine.imageStatus ?? "").startsWith("failed")) {
-          setAwaitedId(null);
-          setError(t("drama:cast.create.failed"));
-        }
-        return;
-      }
-      setSelectedId((id) =>
-        id !== null && ready.some((c) => c.id === id) ? id : (ready[0]?.id ?? null),
-      );
-    },
-    [t],
-  );
-  const sources = useClipSources(openKey, host.onError, onCast);
+  const sources = useClipSources(openKey, host.onError, castChoice.onCast);
   const { catalog, cast, castLimit, balance } = sources;
 
-  // Derived values. The catalogue settles the tier and the duration: the wanted ones when it has
-  // them, else its first tier and that tier's first duration.
-  const tiers = catalog?.tiers ?? [];
-  const tierEntry = tiers.find((entry) => entry.tier === form.tier) ?? tiers[0] ?? null;
-  const tier = tierEntry?.tier ?? form.tier;
-  const durations = tierEntry?.durations ?? [];
-  const durationEntry = durations.find((d) => d.seconds === form.duration) ?? durations[0] ?? null;
-  const duration = durationEntry?.seconds ?? form.duration;
-  const price = clipPriceParts(durationEntry);
+  const { tierEntry, tier, duration, price } = settledClipChoice(catalog, form.tier, form.duration);
   const readyCast = cast.filter(isReadyCharacter);
   const pendingCast = cast.filter(isPendingCharacter);
-  const character = readyCast.find((c) => c.id === selectedId) ?? null;
+  const character = readyCast.find((c) => c.id === castChoice.selectedId) ?? null;
   const castFull = castLimit > 0 && cast.length >= castLimit;
   const untouched = isUntouchedTemplate(picked, prompt);
   const contextKey = clipContextKey({
@@ -240,13 +163,7 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
         // The creator closes once the character exists, so a second press cannot make a twin.
         host.closeDialog("quickCastCreator");
         sources.addCharacter(created);
-        if (isReadyCharacter(created)) {
-          setSelectedId(created.id);
-          setAwaitedId(null);
-        } else {
-          setSelectedId(null);
-          setAwaitedId(created.id);
-        }
+        castChoice.chooseCreated(created);
       },
     });
   };
@@ -315,21 +232,12 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     } catch (failure) {
       if (mine !== epoch.current) return;
       setLayer(null);
-      if (
-        failure instanceof SorvantaApiError &&
-        failure.errorReason === "prompt_too_complex_for_duration"
-      ) {
-        const asked = Number((failure.data as { durationSec?: unknown } | undefined)?.durationSec);
-        setLayer({
-          kind: "overload",
-          duration: Number.isFinite(asked) && asked > 0 ? asked : duration,
-        });
+      const refusal = generationRefusal(failure, duration);
+      if (refusal.kind === "overload") {
+        setLayer({ kind: "overload", duration: refusal.duration });
         return;
       }
-      const reason = failure instanceof SorvantaApiError ? failure.errorReason : undefined;
-      if (reason === "cast_pending") setError(t("drama:errors.castPending"));
-      else if (reason === "realface_engine") setError(t("drama:clip.realfaceBlockedBody"));
-      else setError(messageOf(failure) || t("drama:common.netRetry"));
+      setError(refusal.key ? t(refusal.key) : messageOf(failure) || t("drama:common.netRetry"));
       host.onError(failure);
     } finally {
       if (mine === epoch.current) {
@@ -372,11 +280,8 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
       } else if (outcome.kind === "unchanged") {
         if (mode === "organize") setNotice("drama:clip.organizeUnchanged");
       } else {
-        setUnassisted((original) => original ?? sent);
         setPromptText(outcome.display);
-        setAssisted(outcome.display);
-        setLastEnhancement(character ? { characterId: character.id, text: outcome.display } : null);
-        setEngine({ body: outcome.engine, contextKey: preparedKey, sourceText: outcome.display });
+        assistance.adopt(sent, outcome.display, outcome.engine, preparedKey, character?.id ?? null);
         if (mode === "organize") setNotice("drama:clip.organizeDone");
       }
     } catch {
@@ -400,9 +305,7 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     setLayer(null);
     setPromptText(unassisted);
     context.current = { ...context.current, revision: context.current.revision + 1 };
-    setEngine(null);
-    setLastEnhancement(null);
-    setAssisted(null);
+    assistance.drop();
     setNotice("");
     setError("");
   };
@@ -424,11 +327,8 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
       duration: (item.durationSec ?? 0) > 0 ? item.durationSec! : f.duration,
       ratio: normalizeClipRatio(item.ratio),
     }));
-    setUnassisted(null);
-    setAssisted(null);
+    assistance.forget();
     setNotice("");
-    setEngine(null);
-    setLastEnhancement(null);
     setError("");
   };
 
@@ -491,11 +391,8 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
   const makeAnother = () => {
     setTask(null);
     setForm((f) => ({ ...f, prompt: "", picked: null }));
-    setUnassisted(null);
-    setAssisted(null);
+    assistance.forget();
     setNotice("");
-    setEngine(null);
-    setLastEnhancement(null);
     setReference(null);
     setError("");
     sources.refreshBalance();
@@ -548,8 +445,8 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     layer,
     settingsOpen,
     nudge,
-    selectedId,
-    setSelectedId,
+    selectedId: castChoice.selectedId,
+    setSelectedId: castChoice.setSelectedId,
     setTier: (value: string) => setForm((f) => ({ ...f, tier: value })),
     setDuration: (value: number) => setForm((f) => ({ ...f, duration: value })),
     setRatio: (value: string) => setForm((f) => ({ ...f, ratio: value })),
