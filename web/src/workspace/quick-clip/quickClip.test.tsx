@@ -198,7 +198,10 @@ describe("QuickClip", () => {
     getCast.mockResolvedValue(castOf());
     const host = hostWith();
     renderClip(host);
-    fireEvent.click(await screen.findByRole("button", { name: "Create your actor first" }));
+    const create = await screen.findByRole("button", { name: "Create your actor first" });
+    // The button waits for the prices, which may answer after the cast.
+    await waitFor(() => expect(create).toHaveProperty("disabled", false));
+    fireEvent.click(create);
     expect(host.openDialog).toHaveBeenCalledWith(
       "quickCastCreator",
       expect.objectContaining({ initialPhoto: null }),
