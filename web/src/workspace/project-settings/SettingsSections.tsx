@@ -92,8 +92,7 @@ export function CollectionSection({ project, state }: SectionProps) {
         <option value="">{t("drama:clipCollections.addToNone")}</option>
         {state.collections.map((collection) => (
           <option key={collection.id} value={String(collection.id)}>
-            {collection.title} ·{" "}
-            {t("drama:clipCollections.countLabel", { n: collection.count })}
+            {collection.title} · {t("drama:clipCollections.countLabel", { n: collection.count })}
           </option>
         ))}
       </select>
