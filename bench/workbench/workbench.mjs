@@ -1,0 +1,312 @@
+#!/usr/bin/env node
+// The workbench with big projects, in the real program against the fake service:
+//   paint:  from the click on a project's rail entry to its workbench painted, for a
+//           series of 12 episodes × 40 shots and for an empty one (one episode, no
+//           shots), each opened first (its detail read from the service) and again;
+//   memory: the web process's resident and proportional memory after opening one big
+//           project, then after opening 49 more in turn and coming back to the first.
+// Each run is a fresh program; prints every run and the min / median / max.
+//   node workbench.mjs <program> <build dir> <service port> <work dir> [runs] [paint|memory|both]
+import { execFileSync, spawn } from "node:child_process";
+import fs from "node:fs";
+import net from "node:net";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { makeDesktop } from "../../tests/e2e/lib/desktop.mjs";
+import { FakeService } from "../../tests/e2e/lib/fake-service.mjs";
+import { App, waitFor } from "../../tests/e2e/lib/harness.mjs";
+import { Session, waitForDriver } from "../../tests/e2e/lib/webdriver.mjs";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const [program, build, portText, work, runsText = "5", mode = "both"] = process.argv.slice(2);
+const runs = Number(runsText);
+const EPISODES = 12;
+const SHOTS = 40;
+const OPENED = 50;
+const TIMED = 5; // projects of each kind opened per run in the paint measure
+const BIG = "Harbor Lights";
+const EMPTY = "Blank Page";
+const email = "demo@sorvanta.test";
+
+function freePort() {
+  return new Promise((resolve) => {
+    const server = net.createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function launch(service, dir) {
+  const desktop = makeDesktop(dir);
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=local"], {
+    env: { ...process.env, ...desktop.env },
+    stdio: "ignore",
+  });
+  const base = `http://127.0.0.1:${port}`;
+  await waitForDriver(base);
+  const session = await Session.start(base, program, []);
+  await session.setScriptTimeout(60000);
+  const app = new App({ session, desktop, service });
+  app.driverPid = driver.pid;
+  app.stop = async () => {
+    await session.delete().catch(() => {});
+    driver.kill("SIGTERM");
+  };
+  await app.waitForPage();
+  await app.invoke("clear_access_token");
+  await app.reload();
+  return app;
+}
+
+// Sets a React-controlled field the way typing would.
+const typeInto = (app, selector, text) =>
+  app.run(
+    `const [selector, text] = arguments;
+     const field = document.querySelector(selector);
+     Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(field, text);
+     field.dispatchEvent(new Event("input", { bubbles: true }));`,
+    selector,
+    text,
+  );
+
+async function signIn(app, projects) {
+  await waitFor(
+    () =>
+      app.run(`if (!document.querySelector(".connection-sheet"))
+        document.querySelector(".avatar-button")?.click();
+        return !!document.querySelector(".connection-sheet");`),
+    { what: "the connection sheet" },
+  );
+  await waitFor(
+    () =>
+      app.run(`const option = [...document.querySelectorAll(".auth-method-option")]
+        .find((element) => element.textContent.includes("Email"));
+        option?.click();
+        return !!document.querySelector('input[type="email"]');`),
+    { what: "the e-mail sign-in" },
+  );
+  await typeInto(app, 'input[type="email"]', email);
+  await app.run(`document.querySelector(".send-code-button").click();`);
+  await waitFor(
+    () => app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
+    { what: "the code to be sent" },
+  );
+  const { code } = await app.service.control(
+    "GET",
+    `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
+  );
+  await typeInto(app, 'input[autocomplete="one-time-code"]', code);
+  await app.run(`document.querySelector(".connection-footer .primary-button").click();`);
+  await waitFor(
+    () =>
+      app.run(
+        `return !document.querySelector(".connection-sheet") &&
+           document.querySelectorAll(".project-row").length >= arguments[0];`,
+        projects,
+      ),
+    { timeoutMs: 30000, what: "every seeded project in the rail" },
+  );
+}
+
+// Clicks the rail entry and answers, in ms from the click: `ready`, when the workbench
+// holds the project's detail (its heading, the first episode's own title rather than
+// the placeholder, and all its shot cards or the empty stage), seen by a mutation
+// observer; `painted`, a task posted from the first animation frame after that, so it
+// runs once that frame's style, layout and paint are done.
+const open = (app, title, shots) =>
+  app.session.executeAsync(
+    `const [title, shots, done] = arguments;
+     const row = [...document.querySelectorAll(".project-row")]
+       .find((r) => r.querySelector(".project-row-title")?.textContent === title);
+     if (!row) return done({ error: "no rail entry " + title });
+     const holds = () =>
+       document.querySelector(".workbench h2")?.textContent === title &&
+       document.querySelector(".episode-tab.is-active .episode-tab-title")?.textContent === "Episode 1" &&
+       (shots > 0
+         ? document.querySelectorAll(".shot-grid .shot-card").length === shots
+         : !!document.querySelector(".empty-stage"));
+     let seen = false;
+     const check = () => {
+       if (seen || !holds()) return;
+       seen = true;
+       observer.disconnect();
+       const ready = performance.now() - start;
+       requestAnimationFrame(() => {
+         const channel = new MessageChannel();
+         channel.port1.onmessage = () => done({ ready, painted: performance.now() - start });
+         channel.port2.postMessage(null);
+       });
+     };
+     const observer = new MutationObserver(check);
+     observer.observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+     const start = performance.now();
+     row.click();
+     check();`,
+    [title, shots],
+  );
+
+async function opened(app, title, shots) {
+  const answer = await open(app, title, shots);
+  if (answer.error) throw new Error(answer.error);
+  return answer;
+}
+
+function descendants(pid) {
+  const out = execFileSync("ps", ["-e", "-o", "pid=,ppid=,comm="], { encoding: "utf8" });
+  const rows = out
+    .trim()
+    .split("\n")
+    .map((line) => line.trim().split(/\s+/))
+    .map(([p, parent, comm]) => ({ pid: Number(p), parent: Number(parent), comm }));
+  const below = new Set([pid]);
+  for (let grew = true; grew; ) {
+    grew = false;
+    for (const row of rows) {
+      if (below.has(row.parent) && !below.has(row.pid)) {
+        below.add(row.pid);
+        grew = true;
+      }
+    }
+  }
+  return rows.filter((row) => below.has(row.pid) && row.pid !== pid);
+}
+
+// Rss and Pss (kB) of the program's web processes, summed (ps cuts names at 15 characters).
+function webMemory(app) {
+  const total = { rssKb: 0, pssKb: 0 };
+  for (const row of descendants(app.driverPid).filter((r) => r.comm.startsWith("WebKitWebProces"))) {
+    const text = fs.readFileSync(`/proc/${row.pid}/smaps_rollup`, "utf8");
+    total.rssKb += Number(/^Rss:\s+(\d+)/m.exec(text)[1]);
+    total.pssKb += Number(/^Pss:\s+(\d+)/m.exec(text)[1]);
+  }
+  return total;
+}
+
+// A quiet moment for the garbage collector and the allocator's scavenger, then the
+// figures: the web process's memory, the page's element count and, where the engine
+// offers one, its JavaScript heap.
+async function settledMemory(app) {
+  await new Promise((r) => setTimeout(r, 5000));
+  const page = await app.run(
+    `return { elements: document.getElementsByTagName("*").length,
+              heapKb: performance.memory ? Math.round(performance.memory.usedJSHeapSize / 1024) : null };`,
+  );
+  return { ...webMemory(app), ...page };
+}
+
+async function paintRun(service, dir) {
+  await service.reset({ demo: false });
+  await service.control("POST", "/projects", {
+    count: TIMED,
+    episodes: EPISODES,
+    shots: SHOTS,
+    title: BIG,
+  });
+  await service.control("POST", "/projects", { count: TIMED, episodes: 1, shots: 0, title: EMPTY });
+  const app = await launch(service, dir);
+  try {
+    await signIn(app, 2 * TIMED);
+    const out = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
+    for (let n = 1; n <= TIMED; n++) {
+      out.empty.push((await opened(app, `${EMPTY} ${n}`, 0)).painted);
+      out.big.push((await opened(app, `${BIG} ${n}`, SHOTS)).painted);
+    }
+    for (let n = 1; n <= TIMED; n++) {
+      out.emptyAgain.push((await opened(app, `${EMPTY} ${n}`, 0)).painted);
+      out.bigAgain.push((await opened(app, `${BIG} ${n}`, SHOTS)).painted);
+    }
+    return out;
+  } finally {
+    await app.stop();
+  }
+}
+
+async function memoryRun(service, dir) {
+  await service.reset({ demo: false });
+  await service.control("POST", "/projects", {
+    count: OPENED,
+    episodes: EPISODES,
+    shots: SHOTS,
+    title: BIG,
+  });
+  const app = await launch(service, dir);
+  try {
+    await signIn(app, OPENED);
+    await opened(app, `${BIG} 1`, SHOTS);
+    const one = await settledMemory(app);
+    for (let n = 2; n <= OPENED; n++) await opened(app, `${BIG} ${n}`, SHOTS);
+    await opened(app, `${BIG} 1`, SHOTS);
+    const all = await settledMemory(app);
+    return { one, all };
+  } finally {
+    await app.stop();
+  }
+}
+
+const sorted = (values) => [...values].sort((a, b) => a - b);
+const median = (values) => sorted(values)[Math.floor(values.length / 2)];
+const spread = (values, digits = 0) =>
+  `min ${sorted(values)[0].toFixed(digits)}  median ${median(values).toFixed(digits)}  max ${sorted(values).at(-1).toFixed(digits)}`;
+
+async function main() {
+  const service = new FakeService({
+    root,
+    port: Number(portText),
+    caDir: path.join(build, "fake-service-ca"),
+    pidFile: path.join(work, "fake-service.pid"),
+  });
+  service.start();
+  const paints = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
+  const memory = [];
+  try {
+    for (let run = 1; run <= runs; run++) {
+      if (mode !== "memory") {
+        const out = await paintRun(service, fs.mkdtempSync(path.join(work, "paint-")));
+        for (const key of Object.keys(paints)) paints[key].push(...out[key]);
+        console.log(
+          `run ${run} paint ms: big ${out.big.map(Math.round).join(" ")} | empty ${out.empty.map(Math.round).join(" ")}` +
+            ` | big again ${out.bigAgain.map(Math.round).join(" ")} | empty again ${out.emptyAgain.map(Math.round).join(" ")}`,
+        );
+      }
+      if (mode !== "paint") {
+        const out = await memoryRun(service, fs.mkdtempSync(path.join(work, "memory-")));
+        memory.push(out);
+        const line = (m) =>
+          `rss ${(m.rssKb / 1024).toFixed(1)} MiB pss ${(m.pssKb / 1024).toFixed(1)} MiB elements ${m.elements}` +
+          (m.heapKb === null ? "" : ` heap ${(m.heapKb / 1024).toFixed(1)} MiB`);
+        console.log(`run ${run} memory: one opened: ${line(out.one)} | ${OPENED} opened: ${line(out.all)}`);
+      }
+    }
+  } finally {
+    service.stop();
+  }
+  if (mode !== "memory") {
+    const shots = `${EPISODES} episodes × ${SHOTS} shots`;
+    console.log(`click to painted, first open, ${shots}: ${spread(paints.big)} ms`);
+    console.log(`click to painted, first open, empty:    ${spread(paints.empty)} ms`);
+    console.log(`click to painted, again, ${shots}:      ${spread(paints.bigAgain)} ms`);
+    console.log(`click to painted, again, empty:         ${spread(paints.emptyAgain)} ms`);
+  }
+  if (mode !== "paint") {
+    for (const [key, name] of [
+      ["rssKb", "web process rss"],
+      ["pssKb", "web process pss"],
+    ]) {
+      const one = memory.map((m) => m.one[key] / 1024);
+      const all = memory.map((m) => m.all[key] / 1024);
+      const growth = memory.map((m) => (m.all[key] - m.one[key]) / 1024);
+      console.log(
+        `${name} MiB, one opened: ${spread(one, 1)}; ${OPENED} opened: ${spread(all, 1)}; growth: ${spread(growth, 1)}`,
+      );
+    }
+  }
+}
+
+main().catch((error) => {
+  console.error(`workbench bench: ${error.stack ?? error}`);
+  process.exitCode = 1;
+});
