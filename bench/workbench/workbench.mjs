@@ -4,7 +4,7 @@
 //           series of 12 episodes × 40 shots and for an empty one (one episode, no
 //           shots), each opened first (its detail read from the service) and again;
 //   memory: the web process's resident and proportional memory after opening one big
-//           project, then after opening 49 more in turn and coming back to the first.
+//           project, then after opening 10 and 50 in turn, each time back on the first.
 // Each run is a fresh program; prints every run and the min / median / max.
 //   node workbench.mjs <program> <build dir> <service port> <work dir> [runs] [paint|memory|both]
 import { execFileSync, spawn } from "node:child_process";
@@ -24,6 +24,7 @@ const runs = Number(runsText);
 const EPISODES = 12;
 const SHOTS = 40;
 const OPENED = 50;
+const CHECKPOINTS = [1, 10, OPENED];
 const TIMED = 5; // projects of each kind opened per run in the paint measure
 const BIG = "Harbor Lights";
 const EMPTY = "Blank Page";
@@ -92,7 +93,8 @@ async function signIn(app, projects) {
   await typeInto(app, 'input[type="email"]', email);
   await app.run(`document.querySelector(".send-code-button").click();`);
   await waitFor(
-    () => app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
+    () =>
+      app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
     { what: "the code to be sent" },
   );
   const { code } = await app.service.control(
@@ -156,14 +158,20 @@ async function opened(app, title, shots) {
 }
 
 function descendants(pid) {
-  const out = execFileSync("ps", ["-e", "-o", "pid=,ppid=,comm="], { encoding: "utf8" });
+  const out = execFileSync("ps", ["-e", "-o", "pid=,ppid=,comm="], {
+    encoding: "utf8",
+  });
   const rows = out
     .trim()
     .split("\n")
     .map((line) => line.trim().split(/\s+/))
-    .map(([p, parent, comm]) => ({ pid: Number(p), parent: Number(parent), comm }));
+    .map(([p, parent, comm]) => ({
+      pid: Number(p),
+      parent: Number(parent),
+      comm,
+    }));
   const below = new Set([pid]);
-  for (let grew = true; grew; ) {
+  for (let grew = true; grew;) {
     grew = false;
     for (const row of rows) {
       if (below.has(row.parent) && !below.has(row.pid)) {
@@ -178,7 +186,9 @@ function descendants(pid) {
 // Rss and Pss (kB) of the program's web processes, summed (ps cuts names at 15 characters).
 function webMemory(app) {
   const total = { rssKb: 0, pssKb: 0 };
-  for (const row of descendants(app.driverPid).filter((r) => r.comm.startsWith("WebKitWebProces"))) {
+  for (const row of descendants(app.driverPid).filter((r) =>
+    r.comm.startsWith("WebKitWebProces"),
+  )) {
     const text = fs.readFileSync(`/proc/${row.pid}/smaps_rollup`, "utf8");
     total.rssKb += Number(/^Rss:\s+(\d+)/m.exec(text)[1]);
     total.pssKb += Number(/^Pss:\s+(\d+)/m.exec(text)[1]);
@@ -190,7 +200,7 @@ function webMemory(app) {
 // figures: the web process's memory, the page's element count and, where the engine
 // offers one, its JavaScript heap.
 async function settledMemory(app) {
-  await new Promise((r) => setTimeout(r, 5000));
+  await new Promise((r) => setTimeout(r, 15000));
   const page = await app.run(
     `return { elements: document.getElementsByTagName("*").length,
               heapKb: performance.memory ? Math.round(performance.memory.usedJSHeapSize / 1024) : null };`,
@@ -206,7 +216,12 @@ async function paintRun(service, dir) {
     shots: SHOTS,
     title: BIG,
   });
-  await service.control("POST", "/projects", { count: TIMED, episodes: 1, shots: 0, title: EMPTY });
+  await service.control("POST", "/projects", {
+    count: TIMED,
+    episodes: 1,
+    shots: 0,
+    title: EMPTY,
+  });
   const app = await launch(service, dir);
   try {
     await signIn(app, 2 * TIMED);
@@ -225,6 +240,9 @@ async function paintRun(service, dir) {
   }
 }
 
+// Memory after 1, 10 and 50 projects opened, each time back on the first one. The first
+// few projects raise the engine's heap and caches once; what is held per project opened
+// shows as the slope from 10 to 50.
 async function memoryRun(service, dir) {
   await service.reset({ demo: false });
   await service.control("POST", "/projects", {
@@ -236,12 +254,14 @@ async function memoryRun(service, dir) {
   const app = await launch(service, dir);
   try {
     await signIn(app, OPENED);
-    await opened(app, `${BIG} 1`, SHOTS);
-    const one = await settledMemory(app);
-    for (let n = 2; n <= OPENED; n++) await opened(app, `${BIG} ${n}`, SHOTS);
-    await opened(app, `${BIG} 1`, SHOTS);
-    const all = await settledMemory(app);
-    return { one, all };
+    const out = {};
+    let count = 0;
+    for (const upTo of CHECKPOINTS) {
+      while (count < upTo) await opened(app, `${BIG} ${++count}`, SHOTS);
+      if (upTo > 1) await opened(app, `${BIG} 1`, SHOTS);
+      out[upTo] = await settledMemory(app);
+    }
+    return out;
   } finally {
     await app.stop();
   }
@@ -276,9 +296,12 @@ async function main() {
         const out = await memoryRun(service, fs.mkdtempSync(path.join(work, "memory-")));
         memory.push(out);
         const line = (m) =>
-          `rss ${(m.rssKb / 1024).toFixed(1)} MiB pss ${(m.pssKb / 1024).toFixed(1)} MiB elements ${m.elements}` +
-          (m.heapKb === null ? "" : ` heap ${(m.heapKb / 1024).toFixed(1)} MiB`);
-        console.log(`run ${run} memory: one opened: ${line(out.one)} | ${OPENED} opened: ${line(out.all)}`);
+          `rss ${(m.rssKb / 1024).toFixed(1)} pss ${(m.pssKb / 1024).toFixed(1)} MiB, ${m.elements} elements` +
+          (m.heapKb === null ? "" : `, heap ${(m.heapKb / 1024).toFixed(1)} MiB`);
+        console.log(
+          `run ${run} memory: ` +
+            CHECKPOINTS.map((n) => `${n} opened: ${line(out[n])}`).join(" | "),
+        );
       }
     }
   } finally {
@@ -292,16 +315,23 @@ async function main() {
     console.log(`click to painted, again, empty:         ${spread(paints.emptyAgain)} ms`);
   }
   if (mode !== "paint") {
+    const [one, some, all] = CHECKPOINTS;
     for (const [key, name] of [
       ["rssKb", "web process rss"],
       ["pssKb", "web process pss"],
     ]) {
-      const one = memory.map((m) => m.one[key] / 1024);
-      const all = memory.map((m) => m.all[key] / 1024);
-      const growth = memory.map((m) => (m.all[key] - m.one[key]) / 1024);
-      console.log(
-        `${name} MiB, one opened: ${spread(one, 1)}; ${OPENED} opened: ${spread(all, 1)}; growth: ${spread(growth, 1)}`,
-      );
+      for (const n of CHECKPOINTS) {
+        console.log(
+          `${name}, ${n} opened: ${spread(
+            memory.map((m) => m[n][key] / 1024),
+            1,
+          )} MiB`,
+        );
+      }
+      const slope = memory.map((m) => (m[all][key] - m[some][key]) / (all - some));
+      const growth = memory.map((m) => (m[all][key] - m[one][key]) / 1024);
+      console.log(`${name}, ${one} to ${all} opened: ${spread(growth, 1)} MiB`);
+      console.log(`${name}, per project opened from ${some} to ${all}: ${spread(slope)} KiB`);
     }
   }
 }

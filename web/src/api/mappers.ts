@@ -181,7 +181,9 @@ export function shotFromStoryboard(b: CloudStoryboard): WorkspaceShot {
   return shot;
 }
 
-export function placeholderEpisodes(p: CloudProject): WorkspaceEpisode[] {
+export function placeholderEpisodes(
+  p: Pick<CloudProject, "id" | "episodeCount" | "status" | "synopsis">,
+): WorkspaceEpisode[] {
   const count = Math.max(1, Number(p.episodeCount) || 0);
   const state = statusText(p.status).includes("generating") ? "running" : "needs_user";
   return Array.from({ length: count }, (_, index) => ({

@@ -265,6 +265,44 @@ describe("workspaceReducer", () => {
     expect(signedOut.selectedProjectId).toBe("local-1");
   });
 
+  it("holds the details of the selected project and the one before only", () => {
+    const detailed = (n: number) =>
+      ({
+        ...project(`cloud-${n}`, "cloud", [[`s${n}`], [`t${n}`]]),
+        remoteStatus: "completed",
+        characters: [],
+        scriptPayable: 24,
+      }) as WorkspaceProject;
+    // Each project opened in turn, its detail read while it is selected.
+    let state: WorkspaceState = {
+      ...base,
+      projects: [1, 2, 3, 4].map((n) => project(`cloud-${n}`, "cloud")).concat(draftA),
+    };
+    for (const n of [1, 2, 3, 4]) {
+      state = workspaceReducer(state, { type: "select-project", projectId: `cloud-${n}` });
+      state = workspaceReducer(state, { type: "upsert-project", project: detailed(n) });
+    }
+    const held = (next: WorkspaceState) =>
+      next.projects.filter((item) => item.characters !== undefined).map((item) => item.id);
+    expect(held(state)).toEqual(["cloud-3", "cloud-4"]);
+    expect(state.projects[0]).not.toHaveProperty("scriptPayable");
+    expect(state.projects[0].episodes.map((episode) => [episode.id, episode.shots.length])).toEqual(
+      [
+        ["cloud-1-episode-1", 0],
+        ["cloud-1-episode-2", 0],
+      ],
+    );
+    expect(state.projects[4]).toBe(draftA);
+
+    const back = workspaceReducer(state, { type: "select-project", projectId: "cloud-3" });
+    expect(held(back)).toEqual(["cloud-3", "cloud-4"]);
+    expect(back.selectedShotId).toBe("s3");
+
+    const fromList = { ...project("cloud-1", "cloud"), title: "from the list" } as WorkspaceProject;
+    const synced = workspaceReducer(back, { type: "sync-cloud-projects", projects: [fromList] });
+    expect(synced.projects[0]).toBe(fromList);
+  });
+
   it("creates a project in front, in the studio, without a shot", () => {
     const draft = project("local-5", "local", [["q"]]);
     const next = workspaceReducer(

@@ -1,3 +1,4 @@
+import { placeholderEpisodes } from "../api/mappers";
 import type { AppInfo } from "../api/types";
 import type { WorkspaceEpisode, WorkspaceProject, WorkspaceShot } from "../api/models";
 import type { WorkspaceView, WorksTypeFilter } from "../ui";
@@ -158,6 +159,27 @@ function wasReadInDetail(project: WorkspaceProject): boolean {
   );
 }
 
+/**
+ * A project read in detail, back in its list entry's form (placeholder episodes, no characters),
+ * so that the page holds the episodes and shots of the projects in view only, not of every
+ * project opened since start. Selecting it again reads its detail again.
+ */
+function withoutDetail(project: WorkspaceProject): WorkspaceProject {
+  if (project.remoteId == null || !wasReadInDetail(project)) return project;
+  const summary: WorkspaceProject = {
+    ...project,
+    episodes: placeholderEpisodes({
+      id: project.remoteId,
+      episodeCount: project.episodes.length,
+      status: project.remoteStatus ?? "",
+      synopsis: project.logline,
+    }),
+  };
+  delete summary.characters;
+  delete summary.scriptPayable;
+  return summary;
+}
+
 function mergeListEntry(old: WorkspaceProject, fresh: WorkspaceProject): WorkspaceProject {
   if (!wasReadInDetail(old)) return fresh;
   return {
@@ -178,7 +200,18 @@ export function workspaceReducer(state: WorkspaceState, action: WorkspaceAction)
     case "select-project": {
       const project = state.projects.find((item) => item.id === action.projectId);
       if (!project) return state;
-      return { ...state, view: "studio", selectedProjectId: project.id, ...firstOf(project) };
+      // The project left keeps its detail, so going back and forth between two stays instant.
+      const kept = [project.id, state.selectedProjectId];
+      const projects = state.projects.map((item) =>
+        kept.includes(item.id) ? item : withoutDetail(item),
+      );
+      return {
+        ...state,
+        view: "studio",
+        projects,
+        selectedProjectId: project.id,
+        ...firstOf(project),
+      };
     }
     case "select-episode": {
       const project = state.projects.find((item) => item.id === state.selectedProjectId);
