@@ -103,6 +103,9 @@ function showsOutlineReview(project: WorkspaceProject): boolean {
   return status === "failed" && project.characters !== undefined && project.episodes.length === 0;
 }
 
+/** A clip that has finished or failed for good. */
+const isFinishedClip = (task: ClipTask) => task.status === 2 || task.status === -1;
+
 export interface AppProps {
   /** The updater's sidebar entry (a slot until the updater controls are wired). */
   updateEntry?: ReactNode;
@@ -462,6 +465,18 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     [guard, selectView],
   );
 
+  const onQuickClipUpdated = useCallback((task: ClipTask) => {
+    setQuickClipHistoryTask((kept) =>
+      kept && kept.id === task.id && !(isFinishedClip(kept) && !isFinishedClip(task))
+        ? { ...task }
+        : kept,
+    );
+  }, []);
+
+  const onQuickClipRemoved = useCallback((id: number) => {
+    setQuickClipHistoryTask((kept) => (kept?.id === id ? null : kept));
+  }, []);
+
   /** Opens a registry dialog; one that needs a session asks for the sign-in while signed out. */
   const openRegistryDialog = useCallback(
     (id: string, args?: unknown) => {
@@ -556,6 +571,8 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       creationPresets,
       quickClipHistoryTask,
       collectionLibrary,
+      onQuickClipUpdated,
+      onQuickClipRemoved,
       openAccount,
       openCreationChooser,
       openDirectorCreation,
@@ -599,6 +616,8 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       muted,
       creationPresets,
       quickClipHistoryTask,
+      onQuickClipUpdated,
+      onQuickClipRemoved,
       openAccount,
       openCreationChooser,
       openDirectorCreation,

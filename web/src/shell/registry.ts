@@ -22,16 +22,9 @@ import { quickClipRow } from "../workspace/quick-clip";
 import { shotEditorRow } from "../workspace/shot-editor";
 import { showcaseRow } from "../workspace/showcase";
 import { workbenchRow } from "../workspace/workbench";
-
-const pendingView = lazyScreen(() =>
-  import("./PendingScreens").then((module) => ({ default: module.PendingView })),
-);
+import { worksLibraryRow } from "../workspace/works";
 
 const underWork: readonly Opener[] = ["palette", "chooser"];
-
-function pendingViewRow(id: string, shows: (area: MainArea) => boolean): ViewRow {
-  return { id, kind: "view", component: pendingView, needsSession: false, shows };
-}
 
 /** Every screen and dialog that the shell composes, one row each. */
 export const screenRows: readonly ScreenRow[] = [
@@ -40,7 +33,7 @@ export const screenRows: readonly ScreenRow[] = [
   outlineReviewRow,
   workbenchRow,
   castLibraryRow,
-  pendingViewRow("worksLibrary", (area) => area.view === "projects"),
+  worksLibraryRow,
   creationFormRow,
   quickCastCreatorRow,
   creationChooserRow,

@@ -141,6 +141,10 @@ export interface ShellHost extends ShellOpeners {
   quickClipHistoryTask: ClipTask | null;
   /** Screens never import each other: the works view draws its collections tab from here. */
   collectionLibrary: ComponentType<CollectionLibraryProps>;
+  /** A newer state of the followed clip task; a finished task never goes back to running. */
+  onQuickClipUpdated: (task: ClipTask) => void;
+  /** A clip was deleted: the followed task is forgotten when it is this one. */
+  onQuickClipRemoved: (id: number) => void;
 }
 
 export const ShellHostContext = createContext<ShellHost | null>(null);

@@ -44,10 +44,6 @@ export default defineTexts({
     accountDeletion: {
       scheduledNotice: "Sorvanta deletion scheduled. Your other Veltrop products are unchanged.",
     },
-    shellPending: {
-      title: "Not available yet",
-      body: "This part of Sorvanta Studio is not included in this version.",
-    },
     crash: {
       title: "Sorvanta Studio hit a problem",
       body: "Reload the window. If the problem comes back, start again from an empty workspace.",
@@ -92,10 +88,6 @@ export default defineTexts({
     accountDeletion: {
       scheduledNotice: "已安排注销 Sorvanta 账户。你的其他 Veltrop 产品不受影响。",
     },
-    shellPending: {
-      title: "暂不可用",
-      body: "当前版本的 Sorvanta Studio 尚未包含此功能。",
-    },
     crash: {
       title: "Sorvanta Studio 遇到问题",
       body: "请重新加载窗口。如果问题再次出现，请从空白工作区重新开始。",
@@ -139,10 +131,6 @@ export default defineTexts({
     },
     accountDeletion: {
       scheduledNotice: "已排定註銷 Sorvanta 帳戶。你的其他 Veltrop 產品不受影響。",
-    },
-    shellPending: {
-      title: "尚未提供",
-      body: "目前版本的 Sorvanta Studio 尚未包含此功能。",
     },
     crash: {
       title: "Sorvanta Studio 發生問題",
@@ -192,10 +180,6 @@ export default defineTexts({
     accountDeletion: {
       scheduledNotice: "Sorvanta の削除を予約しました。ほかの Veltrop 製品には影響しません。",
     },
-    shellPending: {
-      title: "まだ利用できません",
-      body: "この機能はこのバージョンの Sorvanta Studio には含まれていません。",
-    },
     crash: {
       title: "Sorvanta Studio で問題が発生しました",
       body: "ウィンドウを再読み込みしてください。問題が続く場合は、空のワークスペースからやり直してください。",
@@ -243,10 +227,6 @@ export default defineTexts({
     },
     accountDeletion: {
       scheduledNotice: "Sorvanta 삭제가 예약되었습니다. 다른 Veltrop 제품은 그대로 유지됩니다.",
-    },
-    shellPending: {
-      title: "아직 사용할 수 없음",
-      body: "이 기능은 현재 버전의 Sorvanta Studio에 포함되어 있지 않습니다.",
     },
     crash: {
       title: "Sorvanta Studio에 문제가 발생했습니다",
@@ -297,10 +277,6 @@ export default defineTexts({
       scheduledNotice:
         "Eliminación de Sorvanta programada. Tus otros productos de Veltrop no cambian.",
     },
-    shellPending: {
-      title: "Aún no disponible",
-      body: "Esta parte de Sorvanta Studio no está incluida en esta versión.",
-    },
     crash: {
       title: "Sorvanta Studio tuvo un problema",
       body: "Vuelve a cargar la ventana. Si el problema se repite, empieza de nuevo con un espacio de trabajo vacío.",
@@ -346,10 +322,6 @@ export default defineTexts({
     },
     accountDeletion: {
       scheduledNotice: "กำหนดการลบ Sorvanta แล้ว ผลิตภัณฑ์ Veltrop อื่นของคุณไม่เปลี่ยนแปลง",
-    },
-    shellPending: {
-      title: "ยังไม่พร้อมใช้งาน",
-      body: "ส่วนนี้ของ Sorvanta Studio ยังไม่มีในเวอร์ชันนี้",
     },
     crash: {
       title: "Sorvanta Studio พบปัญหา",
@@ -400,10 +372,6 @@ export default defineTexts({
       scheduledNotice:
         "Penghapusan Sorvanta dijadwalkan. Produk Veltrop Anda yang lain tidak berubah.",
     },
-    shellPending: {
-      title: "Belum tersedia",
-      body: "Bagian Sorvanta Studio ini belum disertakan dalam versi ini.",
-    },
     crash: {
       title: "Sorvanta Studio mengalami masalah",
       body: "Muat ulang jendela. Jika masalah muncul lagi, mulai ulang dari ruang kerja kosong.",
@@ -451,10 +419,6 @@ export default defineTexts({
     },
     accountDeletion: {
       scheduledNotice: "Exclusão do Sorvanta agendada. Seus outros produtos Veltrop não mudam.",
-    },
-    shellPending: {
-      title: "Ainda não disponível",
-      body: "Esta parte do Sorvanta Studio não está incluída nesta versão.",
     },
     crash: {
       title: "O Sorvanta Studio encontrou um problema",
@@ -505,10 +469,6 @@ export default defineTexts({
       scheduledNotice:
         "Löschung von Sorvanta geplant. Deine anderen Veltrop-Produkte bleiben unverändert.",
     },
-    shellPending: {
-      title: "Noch nicht verfügbar",
-      body: "Dieser Teil von Sorvanta Studio ist in dieser Version nicht enthalten.",
-    },
     crash: {
       title: "Sorvanta Studio ist auf ein Problem gestoßen",
       body: "Lade das Fenster neu. Wenn das Problem wieder auftritt, beginne mit einem leeren Arbeitsbereich neu.",
@@ -557,10 +517,6 @@ export default defineTexts({
     accountDeletion: {
       scheduledNotice:
         "Suppression de Sorvanta programmée. Vos autres produits Veltrop ne changent pas.",
-    },
-    shellPending: {
-      title: "Pas encore disponible",
-      body: "Cette partie de Sorvanta Studio n’est pas incluse dans cette version.",
     },
     crash: {
       title: "Sorvanta Studio a rencontré un problème",

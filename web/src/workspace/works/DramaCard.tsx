@@ -1,0 +1,68 @@
+import { useTranslation } from "react-i18next";
+import type { ExportTarget } from "../../api";
+import type { WorkspaceProject } from "../../api/models";
+import { Icon, ProjectCover, styleLabelKey } from "../../ui";
+import { WorkExportMenu } from "./WorkExportMenu";
+
+export interface DramaCardProps {
+  project: WorkspaceProject;
+  /** Signed in: a cloud project offers its exports and a delete. */
+  connected: boolean;
+  exportsDisabled: boolean;
+  deleteDisabled: boolean;
+  onOpen: () => void;
+  onExport: (target: ExportTarget) => void;
+  onDelete: () => void;
+  onError: (error: unknown) => void;
+}
+
+export function DramaCard(props: DramaCardProps) {
+  const { project, connected } = props;
+  const { t } = useTranslation();
+  const styleKey = styleLabelKey(project.artStyle);
+  const style = styleKey ? t(styleKey) : (project.artStyle ?? "");
+  const format = t(project.format === "Series" ? "project.series" : "project.shortFilm");
+  const cloud = connected && project.remoteId !== undefined;
+  return (
+    <article className="work-card drama-card">
+      <button type="button" className="drama-card-open" onClick={props.onOpen}>
+        <ProjectCover
+          project={project}
+          className={`work-card-media drama-card-cover ratio-${project.aspectRatio === "16:9" ? "wide" : "tall"}`}
+        >
+          <span className="drama-card-ratio">{project.aspectRatio}</span>
+          <span className="drama-card-progress">{Math.round(project.progress)}%</span>
+        </ProjectCover>
+        <span className="work-card-body">
+          <span className="work-card-kicker">{style ? `${format} · ${style}` : format}</span>
+          <span className="work-card-title">{project.title}</span>
+          {project.logline && <span className="work-card-detail">{project.logline}</span>}
+          <span className="work-card-meta">
+            {t("library.episodes", { count: project.episodes.length })} · {project.updatedAt}
+          </span>
+        </span>
+      </button>
+      {cloud && (
+        <footer className="work-card-footer">
+          {project.status === "finished" && (
+            <WorkExportMenu
+              project={project}
+              disabled={props.exportsDisabled}
+              onExport={props.onExport}
+              onError={props.onError}
+            />
+          )}
+          <button
+            type="button"
+            className="icon-button"
+            aria-label={`${t("drama:common.delete")} · ${project.title}`}
+            disabled={props.deleteDisabled}
+            onClick={props.onDelete}
+          >
+            <Icon name="trash" size={16} />
+          </button>
+        </footer>
+      )}
+    </article>
+  );
+}

@@ -1,0 +1,261 @@
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import {
+  deleteProject,
+  deleteTask,
+  exportArtifact,
+  postProjectRestore,
+  saveRemoteFile,
+  type ExportTarget,
+} from "../../api";
+import type { ClipTask } from "../../api/types";
+import { useServiceMutation, useShellHost, type WorksTypeFilter } from "../../ui";
+import { canSaveClip, resultUrlOf } from "./ClipCard";
+import { clipTitleOf } from "./clipText";
+import { ConfirmDialog } from "./ConfirmDialog";
+import { DeletedBin } from "./DeletedBin";
+import { LibraryHeader } from "./LibraryHeader";
+import { useClipHistory } from "./useClipHistory";
+import { saveFailureMessage, useWorkSaves, type SaveMessage } from "./useWorkSaves";
+import { useCollectionsList, useDeletedBin } from "./useWorksData";
+import { WorksFilters } from "./WorksFilters";
+import { WorksGrid } from "./WorksGrid";
+import { mergeWorks, typeCounts, visibleWorks, type StatusFilter } from "./worksRules";
+import "./works.css";
+
+/** The user's library: dramas and quick clips in one grid, the bin, collections and exports. */
+export default function WorksLibrary() {
+  const { t } = useTranslation();
+  const host = useShellHost();
+  const { connected, onError } = host;
+  const typeFilter = host.selection.worksFilter;
+  const [statusFilter, setStatusFilter] = useState<StatusFilter>("all");
+  const [showBin, setShowBin] = useState(false);
+  const [refreshTick, setRefreshTick] = useState(0);
+  const [expandedClipId, setExpandedClipId] = useState<number | null>(null);
+  const [dramaToDelete, setDramaToDelete] = useState<string | null>(null);
+  const [clipToDelete, setClipToDelete] = useState<ClipTask | null>(null);
+  const [dramaKey, setDramaKey] = useState<string | null>(null);
+  const [confirmError, setConfirmError] = useState<SaveMessage | null>(null);
+
+  const history = useClipHistory({
+    connected,
+    sessionGeneration: host.sessionGeneration,
+    refreshTick,
+    focusedTask: host.quickClipHistoryTask,
+    onError,
+    onFocusedUpdated: host.onQuickClipUpdated,
+  });
+  const collections = useCollectionsList(refreshTick);
+  const bin = useDeletedBin();
+  const saves = useWorkSaves(onError);
+  const dramaAction = useServiceMutation(
+    ["works-drama"],
+    (kind: "delete" | "restore", id: number) =>
+      kind === "delete" ? deleteProject(id) : postProjectRestore(id),
+  );
+  const clipDelete = useServiceMutation(["works-clip-delete"], deleteTask);
+
+  const projects = host.selection.projects;
+  const items = visibleWorks(mergeWorks(projects, history.clips), typeFilter, statusFilter);
+  const counts = typeCounts({
+    projects: projects.length,
+    clips: history.clips.length,
+    connected,
+    moreHistory: history.nextPage !== null,
+    collections: collections.collections.length,
+    collectionsLoading: collections.loading,
+    collectionsError: collections.error,
+  });
+  const clipsInView = typeFilter === "all" || typeFilter === "clip";
+
+  const chooseType = (filter: WorksTypeFilter) => {
+    setShowBin(false);
+    setStatusFilter("all");
+    host.selectView("projects", filter);
+  };
+
+  const runDrama = async (kind: "delete" | "restore", remoteId: number) => {
+    setDramaKey(`${kind}-${remoteId}`);
+    setConfirmError(null);
+    const outcome = await dramaAction.run(kind, remoteId);
+    setDramaKey(null);
+    if (outcome.status === "done") {
+      setDramaToDelete(null);
+      await Promise.all([bin.reload(), host.syncCloudProjects()]);
+    } else if (outcome.status === "failed") {
+      onError(outcome.error);
+      const message = saveFailureMessage(outcome.error, "drama:common.netRetry");
+      if (kind === "delete") setConfirmError(message);
+      else saves.show(message);
+    }
+  };
+
+  const removeClip = async (clip: ClipTask) => {
+    setConfirmError(null);
+    const outcome = await clipDelete.run(clip.id);
+    if (outcome.status === "done") {
+      history.forget(clip.id);
+      host.onQuickClipRemoved(clip.id);
+      setClipToDelete(null);
+      saves.show({ error: false, key: "drama:works.removed" });
+    } else if (outcome.status === "failed") {
+      onError(outcome.error);
+      setConfirmError(saveFailureMessage(outcome.error, "drama:common.netRetry"));
+    }
+  };
+
+  const saveClip = (clip: ClipTask) => {
+    if (!canSaveClip(clip)) return;
+    const prompt = typeof clip.prompt === "string" ? clip.prompt.trim() : "";
+    const name = [...prompt].slice(0, 60).join("") || `${t("drama:clip.railUntitled")}-${clip.id}`;
+    void saves.run(
+      `clip-${clip.id}`,
+      () => saveRemoteFile(resultUrlOf(clip), name, "video"),
+      "works.savedLocal",
+      "desktop:works.saveFailed",
+    );
+  };
+
+  const exportTarget = (target: ExportTarget) =>
+    void saves.run(
+      target.id,
+      () => exportArtifact(target),
+      "drama:reader.editSaved",
+      "drama:export.failed",
+    );
+
+  const messageText = (message: SaveMessage) =>
+    "text" in message
+      ? message.text
+      : !message.error && message.fileName
+        ? `${t(message.key)} · ${message.fileName}`
+        : t(message.key);
+
+  const alerts = [
+    history.historyError && "quickClipHistory.historyError",
+    history.taskError && "quickClipHistory.taskError",
+    history.loadMoreError && "quickClipHistory.olderError",
+    collections.error && "works.collectionsError",
+  ].filter((key): key is string => Boolean(key));
+
+  const deletingProject = projects.find((project) => project.id === dramaToDelete);
+  const dramaBusy = dramaKey !== null;
+  const CollectionLibrary = host.collectionLibrary;
+
+  return (
+    <main className="works-library">
+      <div className="window-drag-strip" data-window-drag-region="" />
+      <LibraryHeader
+        title={t("drama:tabs.works")}
+        actionLabel={t("works.create")}
+        icon="plus"
+        onAction={host.openCreationChooser}
+      />
+      <WorksFilters
+        typeFilter={typeFilter}
+        statusFilter={statusFilter}
+        counts={counts}
+        connected={connected}
+        refreshing={history.historyLoading || collections.loading}
+        showBin={showBin}
+        binCount={bin.entries.length}
+        onType={chooseType}
+        onStatus={setStatusFilter}
+        onRefresh={() => setRefreshTick((tick) => tick + 1)}
+        onToggleBin={() => setShowBin((shown) => !shown)}
+      />
+      {alerts.map((key) => (
+        <p key={key} className="works-alert" role="alert">
+          {t(key)}
+        </p>
+      ))}
+      {saves.message && (
+        <p
+          className={saves.message.error ? "works-status is-error" : "works-status"}
+          role={saves.message.error ? "alert" : "status"}
+        >
+          {messageText(saves.message)}
+        </p>
+      )}
+      {showBin ? (
+        <DeletedBin
+          entries={bin.entries}
+          loading={bin.loading}
+          busy={dramaBusy}
+          restoringId={dramaKey?.startsWith("restore-") ? Number(dramaKey.slice(8)) : null}
+          onRestore={(id) => void runDrama("restore", id)}
+        />
+      ) : typeFilter === "collections" ? (
+        <CollectionLibrary
+          collections={collections.collections}
+          collectionsLoading={collections.loading}
+          onCollectionsChange={collections.setCollections}
+          connected={connected}
+          onConnect={host.openAccount}
+          onError={onError}
+          onCloudChanged={host.syncCloudProjects}
+          onSelectProject={host.selection.selectProject}
+          onNewProject={host.openCreationInCollection}
+        />
+      ) : (
+        <WorksGrid
+          items={items}
+          connected={connected}
+          clipsInView={clipsInView}
+          hideEmpty={typeFilter === "clip" && !connected}
+          historyLoading={history.historyLoading}
+          focusedClipId={host.quickClipHistoryTask?.id ?? null}
+          expandedClipId={expandedClipId}
+          saveKey={saves.busyKey}
+          dramaBusy={dramaBusy}
+          moreHistory={history.nextPage !== null}
+          loadingMore={history.loadingMore}
+          loadMoreError={history.loadMoreError}
+          onLoadMore={() => void history.loadMore()}
+          onToggleExpanded={(id) => setExpandedClipId((open) => (open === id ? null : id))}
+          onSaveClip={saveClip}
+          onDeleteClip={(clip) => {
+            setConfirmError(null);
+            setClipToDelete(clip);
+          }}
+          onOpenProject={host.selection.selectProject}
+          onExport={exportTarget}
+          onDeleteProject={(id) => {
+            setConfirmError(null);
+            setDramaToDelete(id);
+          }}
+          onPreview={(url, title) => host.openVideoPreview({ url, title })}
+          onConnect={host.openAccount}
+          onError={onError}
+        />
+      )}
+      {deletingProject?.remoteId !== undefined && deletingProject && (
+        <ConfirmDialog
+          title={t("drama:trash.confirmTitle")}
+          body={t("drama:trash.confirmBody")}
+          confirmLabel={t("drama:common.delete")}
+          busy={dramaBusy}
+          error={confirmError && messageText(confirmError)}
+          onConfirm={() => void runDrama("delete", deletingProject.remoteId!)}
+          onClose={() => setDramaToDelete(null)}
+        />
+      )}
+      {clipToDelete && (
+        <ConfirmDialog
+          title={
+            clipTitleOf(clipToDelete.prompt)
+              ? t("drama:works.removeTitle", { title: clipTitleOf(clipToDelete.prompt) })
+              : t("drama:works.removeTitlePlain")
+          }
+          body={t("drama:works.removeBody")}
+          confirmLabel={t("drama:common.delete")}
+          busy={clipDelete.busy}
+          error={confirmError && messageText(confirmError)}
+          onConfirm={() => void removeClip(clipToDelete)}
+          onClose={() => setClipToDelete(null)}
+        />
+      )}
+    </main>
+  );
+}
