@@ -70,24 +70,26 @@ export function EpisodeBar({
           );
         })}
       </div>
-      <button
-        type="button"
-        className="icon-button episode-add"
-        aria-label={t("drama:addEpisode.title")}
-        title={locked ? t("drama:addEpisode.continueLocked") : t("drama:addEpisode.title")}
-        disabled={locked}
-        onClick={onAddEpisode}
-      >
-        <Icon name="plus" size={16} />
-      </button>
-      <button
-        type="button"
-        className="secondary-button episode-settings"
-        onClick={onProjectSettings}
-      >
-        <Icon name="settings" size={15} />
-        {t("palette.settings")}
-      </button>
+      <div className="episode-bar-actions">
+        <button
+          type="button"
+          className="icon-button episode-add"
+          aria-label={t("drama:addEpisode.title")}
+          title={locked ? t("drama:addEpisode.continueLocked") : t("drama:addEpisode.title")}
+          disabled={locked}
+          onClick={onAddEpisode}
+        >
+          <Icon name="plus" size={16} />
+        </button>
+        <button
+          type="button"
+          className="secondary-button episode-settings"
+          onClick={onProjectSettings}
+        >
+          <Icon name="settings" size={15} />
+          {t("palette.settings")}
+        </button>
+      </div>
     </div>
   );
 }

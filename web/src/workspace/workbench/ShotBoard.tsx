@@ -32,6 +32,7 @@ function ShotCard({
   const progress = progressOf(shot);
   const [statusKey, values] = shotStatusText(shot);
   const status = t(statusKey, values);
+  const camera = `${shotLabel(labels, "framing", shot.framing)} · ${shotLabel(labels, "movement", shot.movement)}`;
   return (
     <button
       type="button"
@@ -49,12 +50,15 @@ function ShotCard({
         )}
         {(shot.status === "empty" || !image) && <span className="shot-card-overlay">{status}</span>}
       </span>
-      <span className="shot-card-title">{shot.title}</span>
+      <span className="shot-card-title" title={shot.title}>
+        {shot.title}
+      </span>
       <span className={`shot-card-status is-${shot.status.replace("_", "-")}`}>{status}</span>
-      <span className="shot-card-scene">{shot.scene}</span>
-      <span className="shot-card-camera">
-        {shotLabel(labels, "framing", shot.framing)} ·{" "}
-        {shotLabel(labels, "movement", shot.movement)}
+      <span className="shot-card-scene" title={shot.scene}>
+        {shot.scene}
+      </span>
+      <span className="shot-card-camera" title={camera}>
+        {camera}
       </span>
     </button>
   );

@@ -104,6 +104,18 @@ describe("Workbench", () => {
     expect(onSelectShot).toHaveBeenCalledWith("3");
   });
 
+  it("keeps the whole text of a shot card's cut lines as their tooltip", () => {
+    renderWorkbench({ episode: episode({ shots: [shot("1", "ready")] }) });
+    for (const [part, text] of [
+      [".shot-card-title", "Shot 1"],
+      [".shot-card-scene", "Platform"],
+      [".shot-card-camera", "Extreme close-up · Push in"],
+    ]) {
+      const line = document.querySelector<HTMLElement>(part)!;
+      expect([line.textContent, line.title]).toEqual([text, text]);
+    }
+  });
+
   it("moves between episode tabs with the arrow keys", () => {
     const episodes = [episode(), episode({ id: "e2", episodeNo: 2, title: "Platform Nine" })];
     const { onSelectEpisode } = renderWorkbench({ project: project({ episodes }) });
