@@ -46,7 +46,7 @@ export default function CastLibrary() {
   return (
     <section className="cast-library" aria-labelledby="cast-library-title">
       <header className="cast-library-header">
-        <div>
+        <div className="cast-library-heading">
           <p className="cast-library-kicker">{t("drama:cast.library.kicker")}</p>
           <h1 id="cast-library-title">{t("drama:cast.title")}</h1>
           {host.connected && (
@@ -58,14 +58,16 @@ export default function CastLibrary() {
             </p>
           )}
         </div>
-        {host.connected && (
-          <Button disabled={full} onClick={() => setPicking(true)}>
-            {t("drama:cast.entry.fromGenerated")}
+        <div className="cast-library-actions">
+          {host.connected && (
+            <Button disabled={full} onClick={() => setPicking(true)}>
+              {t("drama:cast.entry.fromGenerated")}
+            </Button>
+          )}
+          <Button variant="primary" icon="plus" onClick={openNew} disabled={host.connected && full}>
+            {t("drama:cast.newCharacter")}
           </Button>
-        )}
-        <Button variant="primary" icon="plus" onClick={openNew} disabled={host.connected && full}>
-          {t("drama:cast.newCharacter")}
-        </Button>
+        </div>
       </header>
       {!host.connected ? (
         <EmptyState
