@@ -51,7 +51,9 @@ export function ProjectRail({
                 onClick={() => onSelectProject(project.id)}
               >
                 <RailCover project={project} />
-                <span className="project-row-title">{project.title}</span>
+                <span className="project-row-title" title={project.title}>
+                  {project.title}
+                </span>
                 <span className="project-row-meta">
                   {statusKey ? t(statusKey) : project.status} · {project.updatedAt}
                 </span>
