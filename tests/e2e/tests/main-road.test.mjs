@@ -172,6 +172,7 @@ test(
       shot: 3,
       status: "failed_credits",
     });
+    const title = await textOf(app, "main.workbench h2");
     await waitFor(
       () => clickText(app, ".workbench-actions .primary-button", "Continue"),
       {
@@ -277,9 +278,13 @@ test(
       assert.match(fs.readFileSync(pdfPath, "latin1"), /^%PDF-/);
 
       const asked = await app.service.dialogs();
+      // The dialog proposes names made of the drama's title.
       assert.deepEqual(
-        asked.map(({ kind }) => kind),
-        ["save", "save"],
+        asked.map(({ kind, suggestedName }) => [kind, suggestedName]),
+        [
+          ["save", `${title}-EP01.mp4`],
+          ["save", `${title}-script.pdf`],
+        ],
       );
     } finally {
       fs.rmSync(folder, { recursive: true, force: true });
