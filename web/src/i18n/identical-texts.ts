@@ -5,7 +5,7 @@ import type { UiLanguageCode } from "./languages";
  * The translation checks accept exactly these; everything else must be translated.
  */
 export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> = {
-  es: ["Inspector", "Original: {{title}}", "{{n}} min", "{{n}} clips"],
+  es: ["Inspector", "Original: {{title}}", "{{n}} min", "{{n}} clip", "{{n}} clips"],
   id: ["Episode {{n}}", "Format"],
   pt: ["Original: {{title}}"],
   de: ["Name", "Standard", "Episode", "Episode {{n}}", "Format", "Original: {{title}}"],
@@ -20,6 +20,7 @@ export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> 
     "Versions",
     "Transition",
     "COLLECTIONS",
+    "{{n}} clip",
     "{{n}} clips",
   ],
 };

@@ -2,7 +2,7 @@ import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import type { Collection } from "../../api/types";
 import { httpsUrl, Icon, ProjectCover, styleLabelKey } from "../../ui";
-import { styleNoteOf } from "./rules";
+import { clipCount, styleNoteOf } from "./rules";
 
 /** One collection: its cover, name, count and style note; opening it shows its projects. */
 export function CollectionCard({
@@ -27,7 +27,7 @@ export function CollectionCard({
       </span>
       <span className="collection-card-title">{collection.title}</span>
       <span className="collection-card-meta">
-        {t("drama:clipCollections.countLabel", { n: collection.count ?? 0 })}
+        {t("drama:clipCollections.countLabel", clipCount(collection.count))}
       </span>
       {note && (
         <span className="collection-card-note">

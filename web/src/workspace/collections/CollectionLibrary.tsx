@@ -10,7 +10,7 @@ import {
 } from "../../ui";
 import { CollectionCard, ProjectCard } from "./Cards";
 import { CollectionEditor } from "./CollectionEditor";
-import { failureLine } from "./rules";
+import { clipCount, failureLine } from "./rules";
 import { useCollectionLibrary, type CollectionLibraryState } from "./useCollectionLibrary";
 import "./collections.css";
 
@@ -59,10 +59,12 @@ export default function CollectionLibrary(props: CollectionLibraryProps) {
  */
 function useKeyboardFocus(selectedId: number | null, editor: unknown) {
   const root = useRef<HTMLElement>(null);
-  const previous = useRef(selectedId);
+  const previous = useRef({ selectedId, editor });
   useEffect(() => {
-    const left = previous.current;
-    previous.current = selectedId;
+    const { selectedId: left, editor: wasEditing } = previous.current;
+    previous.current = { selectedId, editor };
+    // Drawing the tab for the first time moves nothing.
+    if (left === selectedId && wasEditing === editor) return;
     const scope = root.current;
     const active = document.activeElement;
     if (!scope || (active && active !== document.body)) return;
@@ -109,7 +111,7 @@ function LibraryHeader({
       <div className="collection-library-heading">
         <h2 id="collection-library-title">{selected.title}</h2>
         <p className="collection-library-hint">
-          {t("drama:clipCollections.countLabel", { n: state.projects.length })}
+          {t("drama:clipCollections.countLabel", clipCount(state.projects.length))}
         </p>
       </div>
       <div className="collection-library-actions">

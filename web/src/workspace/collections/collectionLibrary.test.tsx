@@ -277,7 +277,7 @@ describe("CollectionLibrary", () => {
     show();
     open("Night Trains");
     fireEvent.click(await screen.findByText("Last Train"));
-    expect(screen.getByText("1 clips")).toBeTruthy();
+    expect(screen.getByText("1 clip")).toBeTruthy();
     fireEvent.click(button("＋ New clip in this collection"));
     expect(callbacks.onSelectProject).toHaveBeenCalledWith("cloud-31");
     expect(callbacks.onNewProject).toHaveBeenCalledWith(1);

@@ -24,6 +24,12 @@ export function editedDefaults(collection: Collection, stylePrompt: string): Col
   return { ...collection.defaults, stylePrompt };
 }
 
+/** The values of the clip count text: the number, and the same as the plural's count. */
+export function clipCount(value: unknown): { n: number; count: number } {
+  const n = typeof value === "number" && Number.isFinite(value) ? value : 0;
+  return { n, count: n };
+}
+
 /** The collection's style note, empty when it has none. */
 export function styleNoteOf(collection: Collection): string {
   const note = collection.defaults?.stylePrompt;

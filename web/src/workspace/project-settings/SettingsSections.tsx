@@ -92,7 +92,11 @@ export function CollectionSection({ project, state }: SectionProps) {
         <option value="">{t("drama:clipCollections.addToNone")}</option>
         {state.collections.map((collection) => (
           <option key={collection.id} value={String(collection.id)}>
-            {collection.title} · {t("drama:clipCollections.countLabel", { n: collection.count })}
+            {collection.title} ·{" "}
+            {t("drama:clipCollections.countLabel", {
+              n: collection.count,
+              count: collection.count,
+            })}
           </option>
         ))}
       </select>

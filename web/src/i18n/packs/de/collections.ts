@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "Sammlung",
       railLabel: "SAMMLUNGEN",
+      countLabel_one: "{{n}} Clip",
+      countLabel_other: "{{n}} Clips",
       styleActive: "Stilnotiz aktiv: {{s}}",
       newInCollection: "＋ Neuer Clip in dieser Sammlung",
       emptyDetail: "In dieser Sammlung gibt es noch keine Clips.",

@@ -168,7 +168,6 @@ export default {
     },
     clipCollections: {
       addToNone: "In keiner Sammlung",
-      countLabel: "{{n}} Clips",
       form: {
         createBtn: "Sammlung anlegen",
       },

@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "Collection",
       railLabel: "COLLECTIONS",
+      countLabel_one: "{{n}} clip",
+      countLabel_other: "{{n}} clips",
       styleActive: "Style note applied: {{s}}",
       newInCollection: "＋ New clip in this collection",
       emptyDetail: "No clips in this collection yet.",

@@ -167,7 +167,6 @@ export default {
     },
     clipCollections: {
       addToNone: "Not in a collection",
-      countLabel: "{{n}} clips",
       form: {
         createBtn: "Create collection",
       },

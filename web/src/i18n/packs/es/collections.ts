@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "Colección",
       railLabel: "COLECCIONES",
+      countLabel_one: "{{n}} clip",
+      countLabel_other: "{{n}} clips",
       styleActive: "Nota de estilo aplicada: {{s}}",
       newInCollection: "＋ Nuevo clip en esta colección",
       emptyDetail: "Aún no hay clips en esta colección.",

@@ -168,7 +168,6 @@ export default {
     },
     clipCollections: {
       addToNone: "Sin colección",
-      countLabel: "{{n}} clips",
       form: {
         createBtn: "Crear colección",
       },

@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "Collection",
       railLabel: "COLLECTIONS",
+      countLabel_one: "{{n}} clip",
+      countLabel_other: "{{n}} clips",
       styleActive: "Note de style appliquée : {{s}}",
       newInCollection: "＋ Nouveau clip dans cette collection",
       emptyDetail: "Aucun clip dans cette collection pour l’instant.",

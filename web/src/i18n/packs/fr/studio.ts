@@ -170,7 +170,6 @@ export default {
     },
     clipCollections: {
       addToNone: "Hors collection",
-      countLabel: "{{n}} clips",
       form: {
         createBtn: "Créer la collection",
       },

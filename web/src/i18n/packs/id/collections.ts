@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "Koleksi",
       railLabel: "KOLEKSI",
+      countLabel_one: "{{n}} klip",
+      countLabel_other: "{{n}} klip",
       styleActive: "Catatan gaya diterapkan: {{s}}",
       newInCollection: "＋ Klip baru di koleksi ini",
       emptyDetail: "Belum ada klip di koleksi ini.",

@@ -166,7 +166,6 @@ export default {
     },
     clipCollections: {
       addToNone: "Tidak dalam koleksi",
-      countLabel: "{{n}} klip",
       form: {
         createBtn: "Buat koleksi",
       },

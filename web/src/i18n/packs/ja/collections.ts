@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "コレクション",
       railLabel: "コレクション",
+      countLabel_one: "{{n}} 本のクリップ",
+      countLabel_other: "{{n}} 本のクリップ",
       styleActive: "スタイルメモを適用中：{{s}}",
       newInCollection: "＋ このコレクションで新しいクリップ",
       emptyDetail: "このコレクションにはまだクリップがありません。",

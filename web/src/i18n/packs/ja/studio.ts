@@ -167,7 +167,6 @@ export default {
     },
     clipCollections: {
       addToNone: "コレクションに入れない",
-      countLabel: "{{n}} 本のクリップ",
       form: {
         createBtn: "コレクションを作成",
       },

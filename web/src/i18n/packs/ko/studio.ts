@@ -166,7 +166,6 @@ export default {
     },
     clipCollections: {
       addToNone: "컬렉션에 넣지 않음",
-      countLabel: "클립 {{n}}개",
       form: {
         createBtn: "컬렉션 만들기",
       },

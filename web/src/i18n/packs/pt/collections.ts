@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "Coleção",
       railLabel: "COLEÇÕES",
+      countLabel_one: "{{n}} clipe",
+      countLabel_other: "{{n}} clipes",
       styleActive: "Nota de estilo aplicada: {{s}}",
       newInCollection: "＋ Novo clipe nesta coleção",
       emptyDetail: "Ainda não há clipes nesta coleção.",

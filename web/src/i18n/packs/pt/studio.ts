@@ -168,7 +168,6 @@ export default {
     },
     clipCollections: {
       addToNone: "Fora de coleções",
-      countLabel: "{{n}} clipes",
       form: {
         createBtn: "Criar coleção",
       },

@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "คอลเลกชัน",
       railLabel: "คอลเลกชัน",
+      countLabel_one: "{{n}} คลิป",
+      countLabel_other: "{{n}} คลิป",
       styleActive: "ใช้โน้ตสไตล์แล้ว: {{s}}",
       newInCollection: "＋ คลิปใหม่ในคอลเลกชันนี้",
       emptyDetail: "ยังไม่มีคลิปในคอลเลกชันนี้",

@@ -164,7 +164,6 @@ export default {
     },
     clipCollections: {
       addToNone: "ไม่อยู่ในคอลเลกชัน",
-      countLabel: "{{n}} คลิป",
       form: {
         createBtn: "สร้างคอลเลกชัน",
       },

@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "合集",
       railLabel: "合集",
+      countLabel_one: "{{n}} 个短片",
+      countLabel_other: "{{n}} 个短片",
       styleActive: "已应用风格说明：{{s}}",
       newInCollection: "＋ 在此合集中新建短片",
       emptyDetail: "这个合集里还没有短片。",

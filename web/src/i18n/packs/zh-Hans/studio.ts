@@ -164,7 +164,6 @@ export default {
     },
     clipCollections: {
       addToNone: "不放入合集",
-      countLabel: "{{n}} 个短片",
       form: {
         createBtn: "新建合集",
       },

@@ -6,6 +6,8 @@ export default {
     clipCollections: {
       title: "合集",
       railLabel: "合集",
+      countLabel_one: "{{n}} 支短片",
+      countLabel_other: "{{n}} 支短片",
       styleActive: "已套用風格說明：{{s}}",
       newInCollection: "＋ 在此合集中新增短片",
       emptyDetail: "這個合集裡還沒有短片。",

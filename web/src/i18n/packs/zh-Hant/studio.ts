@@ -164,7 +164,6 @@ export default {
     },
     clipCollections: {
       addToNone: "不放入合集",
-      countLabel: "{{n}} 支短片",
       form: {
         createBtn: "新增合集",
       },
