@@ -55,7 +55,7 @@ export default function CollectionLibrary(props: CollectionLibraryProps) {
 
 /**
  * Opening a collection, going back and closing the editor remove the element that had the focus;
- * the focus then moves to the back button, the card just left or the header's first button.
+ * the focus then moves to the back button, the card just left or the button that opens the editor.
  */
 function useKeyboardFocus(selectedId: number | null, editor: unknown) {
   const root = useRef<HTMLElement>(null);
@@ -68,11 +68,16 @@ function useKeyboardFocus(selectedId: number | null, editor: unknown) {
     const scope = root.current;
     const active = document.activeElement;
     if (!scope || (active && active !== document.body)) return;
-    const card =
-      selectedId === null && left !== null
-        ? scope.querySelector<HTMLElement>(`[data-collection-id="${left}"]`)
-        : null;
-    (card ?? scope.querySelector<HTMLElement>(".collection-library-header button"))?.focus();
+    const target =
+      left !== selectedId
+        ? selectedId === null && left !== null
+          ? `[data-collection-id="${left}"]`
+          : ".collection-library-back"
+        : ".collection-editor-opener";
+    (
+      scope.querySelector<HTMLElement>(target) ??
+      scope.querySelector<HTMLElement>(".collection-library-header button")
+    )?.focus();
   }, [selectedId, editor]);
   return root;
 }
@@ -94,7 +99,12 @@ function LibraryHeader({
           <h2 id="collection-library-title">{t("drama:clipCollections.title")}</h2>
           <p className="collection-library-hint">{t("drama:clipCollections.form.styleHint")}</p>
         </div>
-        <Button variant="primary" icon="plus" onClick={() => state.openEditor("create")}>
+        <Button
+          variant="primary"
+          icon="plus"
+          className="collection-editor-opener"
+          onClick={() => state.openEditor("create")}
+        >
           {t("drama:clipCollections.picker.createNew")}
         </Button>
       </header>
@@ -115,7 +125,9 @@ function LibraryHeader({
         </p>
       </div>
       <div className="collection-library-actions">
-        <Button onClick={() => state.openEditor("edit")}>{t("common:normal.edit")}</Button>
+        <Button className="collection-editor-opener" onClick={() => state.openEditor("edit")}>
+          {t("common:normal.edit")}
+        </Button>
         <Button
           className={state.armed ? "danger-button" : undefined}
           aria-busy={state.action === "delete" || undefined}

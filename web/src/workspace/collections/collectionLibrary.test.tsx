@@ -259,11 +259,15 @@ describe("CollectionLibrary", () => {
     expect(registry.isBlocked()).toBe(false);
   });
 
-  it("moves the focus to Back on opening and to the card left on going back", async () => {
+  it("moves the focus to Back on opening, to Edit after editing and to the card on going back", async () => {
     getCollection.mockResolvedValue({ collection: collectionB, projects: [] });
     show();
     open("Tea Country");
     await waitFor(() => expect(document.activeElement).toBe(button("Back")));
+    await openEditor("Edit");
+    fireEvent.click(button("Cancel"));
+    await waitFor(() => expect(document.activeElement).toBe(button("Edit")));
+    button("Back").focus();
     fireEvent.click(button("Back"));
     await waitFor(() => expect(document.activeElement?.textContent).toContain(collectionB.title));
   });
