@@ -1,5 +1,5 @@
 // The libraries in the real program: a cast character made from a photo, whose portrait
-// arrives while My Cast is open.
+// arrives while My Cast is open; a deleted drama restored from Works and its script saved.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -7,6 +7,7 @@ import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
   clickText as clickButtonWithText,
   signInByCommands as signIn,
+  textOf,
   typeInto,
 } from "../lib/page-actions.mjs";
 import { writePng } from "../lib/pictures.mjs";
@@ -84,4 +85,83 @@ test("create a cast character from a photo and see its portrait arrive", async (
       ),
     { what: "the drawn portrait", timeoutMs: 30000 },
   );
+});
+
+test("restore a deleted drama from Works and save its script PDF", async (app) => {
+  await app.service.reset({ demo: true });
+  await app.reload();
+  await signIn(app);
+  await waitFor(() => clickButtonWithText(app, ".rail-item", "Works"), {
+    what: "the Works entry",
+  });
+  await waitFor(
+    () => clickButtonWithText(app, ".works-bin-toggle", "Recently Deleted"),
+    { what: "the recently deleted bin" },
+  );
+  await waitFor(
+    () =>
+      app.run(
+        `const entry = [...document.querySelectorAll(".works-bin-entry")]
+           .find((element) => element.textContent.includes("Midnight Radio"));
+         const restore = entry?.querySelector("button");
+         if (!restore || restore.disabled) return false;
+         restore.click();
+         return true;`,
+      ),
+    { what: "the deleted drama's restore button" },
+  );
+  await waitFor(
+    () =>
+      app.run(
+        `return ![...document.querySelectorAll(".works-bin-entry")]
+           .some((element) => element.textContent.includes("Midnight Radio"));`,
+      ),
+    { what: "the drama to leave the bin" },
+  );
+  await waitFor(() => clickButtonWithText(app, ".works-bin-toggle", "Back"), {
+    what: "the way back to the works",
+  });
+  await waitFor(
+    () =>
+      app.run(
+        `const card = [...document.querySelectorAll(".drama-card")]
+           .find((element) => element.textContent.includes("Midnight Radio"));
+         const menu = card?.querySelector(".work-export-menu button");
+         if (!menu) return false;
+         menu.click();
+         return true;`,
+      ),
+    { what: "the restored drama's work actions" },
+  );
+
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-works-"));
+  try {
+    const pdfPath = path.join(folder, "Midnight Radio-script.pdf");
+    await app.service.answerNextDialog(pdfPath);
+    await waitFor(
+      () => clickButtonWithText(app, ".work-export-list button", "Export script PDF"),
+      { what: "the script export" },
+    );
+    await waitFor(
+      async () =>
+        fs.existsSync(pdfPath) &&
+        (await textOf(app, ".works-status")) === "Saved · Midnight Radio-script.pdf",
+      { what: "the saved script" },
+    );
+    const { url } = await app.service.control("GET", "/last-export");
+    const { base64 } = await app.service.control(
+      "GET",
+      `/stored-file?url=${encodeURIComponent(url)}`,
+    );
+    assert.ok(base64, `the file host serves ${url}`);
+    assert.deepEqual(fs.readFileSync(pdfPath), Buffer.from(base64, "base64"));
+    assert.match(fs.readFileSync(pdfPath, "latin1"), /^%PDF-/);
+    const asked = await app.service.dialogs();
+    assert.deepEqual(
+      asked.map(({ kind, suggestedName }) => [kind, suggestedName]),
+      [["save", "Midnight Radio-script.pdf"]],
+    );
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 });

@@ -58,6 +58,24 @@ function demoProjects() {
       inputText: "A lighthouse keeper adopts a robot gull.",
       episodeCount: 0,
     }),
+    project(306, "Night Shift", "completed", {
+      synopsis: "A hospital night nurse keeps a notebook of every patient's last wish.",
+      episodeCount: 2,
+      updatedAt: day(5),
+    }),
+  ];
+}
+
+// Dramas in the bin: restorable for 30 days after `deletedAt`.
+function demoDeletedProjects() {
+  return [
+    {
+      ...project(307, "Midnight Radio", "completed", {
+        synopsis: "A late-night DJ takes a call from a listener who sounds exactly like her.",
+        episodeCount: 2,
+      }),
+      deletedAt: day(4),
+    },
   ];
 }
 
@@ -100,54 +118,82 @@ function demoCharacters() {
   ];
 }
 
+const harborScenes = ["Station, night", "Train car", "Platform", "Rainy street", "Lantern shop", "Harbor"];
+
+/** A finished drama's episodes: written, every shot filmed, assembled. */
+function finishedEpisodes(projectId, firstId, titles, scenes, line, firstShot) {
+  let shot = firstShot;
+  return titles.map((title, k) => ({
+    id: firstId + k,
+    projectId,
+    episodeNo: k + 1,
+    title,
+    synopsis: `${title}: ${line.text}`,
+    content: `EPISODE ${k + 1}. ${title.toUpperCase()}\n\n${line.speaker}: ${line.text}`,
+    status: "done",
+    step: 4,
+    stepState: "done",
+    stepProgress: { done: scenes.length, total: scenes.length },
+    assembledDurationSec: scenes.length * 5,
+    contentDirty: false,
+    assembledVideoUrl: "",
+    assemblyStatus: "done",
+    storyboards: scenes.map((scene, i) => ({
+      id: ++shot,
+      episodeId: firstId + k,
+      boardNo: i + 1,
+      scene,
+      videoDesc: `${scene}, slow push-in.`,
+      dialogueLines: [line],
+      durationSec: 5,
+      imageStatus: "done",
+      videoStatus: "done",
+      imageUrl: "",
+      videoUrl: "",
+      starred: i === 0,
+    })),
+  }));
+}
+
 function demoEpisodes() {
-  const out = [];
-  let shot = 9000;
-  for (let k = 1; k <= 3; k++) {
-    out.push({
-      id: 700 + k,
-      projectId: 301,
-      episodeNo: k,
-      title: ["The Letter", "Platform Nine", "Harbor Lights"][k - 1],
-      synopsis: "Wen follows the trail of the vanished passenger.",
-      status: "done",
-      step: 4,
-      stepState: "done",
-      stepProgress: { done: 6, total: 6 },
-      assembledDurationSec: 58,
-      contentDirty: false,
-      assembledVideoUrl: "",
-      assemblyStatus: "done",
-      storyboards: Array.from({ length: 6 }, (_, i) => ({
-        id: ++shot,
-        episodeId: 700 + k,
-        boardNo: i + 1,
-        scene: [
-          "Station, night",
-          "Train car",
-          "Platform",
-          "Rainy street",
-          "Lantern shop",
-          "Harbor",
-        ][i],
-        videoDesc: "Slow push-in on the conductor reading the letter.",
-        dialogueLines: [{ speaker: "Wen Li", text: "Who were you waiting for?" }],
-        durationSec: 5,
-        imageStatus: "done",
-        videoStatus: "done",
-        imageUrl: "",
-        videoUrl: "",
-        starred: i === 0,
-      })),
-    });
+  const harbor = finishedEpisodes(
+    301,
+    701,
+    ["The Letter", "Platform Nine", "Harbor Lights"],
+    harborScenes,
+    { speaker: "Wen Li", text: "Who were you waiting for?" },
+    9000,
+  );
+  for (const episode of harbor) {
+    episode.synopsis = "Wen follows the trail of the vanished passenger.";
+    for (const board of episode.storyboards) board.videoDesc = "Slow push-in on the conductor reading the letter.";
   }
-  return out;
+  return [
+    ...harbor,
+    ...finishedEpisodes(
+      306,
+      781,
+      ["The Notebook", "Last Wish"],
+      ["Ward corridor", "Nurses' station", "Window bed", "Rooftop at dawn"],
+      { speaker: "Nurse Hana", text: "Tell me the one thing you still want to see." },
+      9700,
+    ),
+    ...finishedEpisodes(
+      307,
+      791,
+      ["On Air", "The Caller"],
+      ["Studio booth", "Empty street", "Phone box", "Studio at dawn"],
+      { speaker: "DJ Rosa", text: "You're on the air. Who am I speaking to?" },
+      9800,
+    ),
+  ];
 }
 
 function seedDemo(state, { demo }) {
   state.projects = demo ? demoProjects() : [];
   state.characters = demo ? demoCharacters() : [];
   state.episodes = demo ? demoEpisodes() : [];
+  state.deletedProjects = demo ? demoDeletedProjects() : [];
 }
 
 module.exports = { seedDemo, project };
