@@ -147,6 +147,23 @@ describe("clip history checks", () => {
     expect(asked("v1/tobrel/history")).toBe(2);
   });
 
+  it("a refresh starts a new run whose check replaces the old one", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    serve((_, path) =>
+      path.startsWith("v1/tobrel/history") ? historyPage([clip(1, 1)], 1) : undefined,
+    );
+    show();
+    await screen.findByText("Generating…");
+    await advance(3000);
+    fireEvent.click(screen.getByRole("button", { name: "Refresh" }));
+    await advance(0);
+    expect(asked("v1/tobrel/history")).toBe(2);
+    await advance(3500);
+    expect(asked("v1/tobrel/history")).toBe(2);
+    await advance(3000);
+    expect(asked("v1/tobrel/history")).toBe(3);
+  });
+
   it("never looks again when nothing is being made", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
     serve((_, path) =>
