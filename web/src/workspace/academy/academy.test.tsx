@@ -1,21 +1,9 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { AcademyCatalog, AcademyLesson, PromptQuota } from "../../api/types";
 import { changeUiLanguage, initLocalization } from "../../i18n";
-import {
-  createRestartBlockerRegistry,
-  RestartBlockerContext,
-  ShellHostContext,
-  type ShellHost,
-} from "../../ui";
+import { createRestartBlockerRegistry, RestartBlockerContext, type ShellHost } from "../../ui";
+import { fakeHost, renderWithHost } from "../../ui/testing";
 import Academy from "./Academy";
 import { progressSummary } from "./academyRules";
 
@@ -81,27 +69,12 @@ const memberQuota: PromptQuota = {
   limit: 30,
 };
 
-function hostWith(change: Partial<ShellHost> = {}): ShellHost {
-  return {
-    connected: true,
-    sessionGeneration: 1,
-    muted: true,
-    onMutedChange: vi.fn(),
-    onError: vi.fn(),
-    onRequireAIConsent: vi.fn(async () => true),
-    openDialog: vi.fn(),
-    openAccount: vi.fn(),
-    ...change,
-  } as unknown as ShellHost;
-}
-
 function renderAcademy(host: ShellHost, register = createRestartBlockerRegistry()) {
-  render(
+  renderWithHost(
     <RestartBlockerContext value={register.register}>
-      <ShellHostContext value={host}>
-        <Academy />
-      </ShellHostContext>
+      <Academy />
     </RestartBlockerContext>,
+    host,
   );
   return register;
 }
@@ -147,7 +120,7 @@ afterEach(async () => {
 
 describe("Academy path and lessons", () => {
   it("lists the lessons by order, numbered from 01, and opens the first one", async () => {
-    renderAcademy(hostWith());
+    renderAcademy(fakeHost());
     await screen.findByText("Lesson hook en");
     const items = [...document.querySelectorAll(".academy-path-item")].map((el) => el.textContent);
     expect(items[0]).toContain("Hook en");
@@ -174,7 +147,7 @@ describe("Academy path and lessons", () => {
   it.each(["catalog", "lesson"])(
     "drops a %s answer in the old language that lands after the new one",
     async (slowRead) => {
-      renderAcademy(hostWith());
+      renderAcademy(fakeHost());
       fireEvent.click(await screen.findByText("Conflict en"));
       await screen.findByText("Lesson conflict en");
 
@@ -210,7 +183,7 @@ describe("Academy path and lessons", () => {
   it("shows a failed lesson read with a retry that reads it again", async () => {
     const failure = new Error("offline");
     vi.mocked(api.getAcademyLesson).mockRejectedValueOnce(failure);
-    const host = hostWith();
+    const host = fakeHost();
     renderAcademy(host);
     expect(await screen.findByText("The lesson room could not load.")).toBeTruthy();
     expect(host.onError).toHaveBeenCalledWith(failure);
@@ -220,7 +193,7 @@ describe("Academy path and lessons", () => {
 
   it("refuses a lesson slug that the relay would not pass, without sending it", async () => {
     vi.mocked(api.getAcademyCatalog).mockResolvedValue(catalogIn("en", ["intro 1", "b", "c"]));
-    const host = hostWith();
+    const host = fakeHost();
     renderAcademy(host);
     expect(await screen.findByText("The lesson room could not load.")).toBeTruthy();
     expect(api.getAcademyLesson).not.toHaveBeenCalled();
@@ -229,7 +202,7 @@ describe("Academy path and lessons", () => {
   });
 
   it("marks a lesson complete and reads the progress again; a failure says so", async () => {
-    const host = hostWith();
+    const host = fakeHost();
     renderAcademy(host);
     fireEvent.click(await screen.findByText("Conflict en"));
     await screen.findByText("Lesson conflict en");
@@ -261,7 +234,7 @@ describe("Academy gates", () => {
     "%s: generate opens the account and sends nothing",
     async (_, change, quota, label) => {
       if (quota) vi.mocked(api.getAcademyPromptQuota).mockResolvedValue(quota);
-      const host = hostWith(change);
+      const host = fakeHost(change);
       renderAcademy(host);
       await openLabWithIdea("ab ");
       await waitFor(() => expect(generateButton().textContent).toBe(label));
@@ -277,7 +250,7 @@ describe("Academy gates", () => {
   );
 
   it("signed out: marking complete opens the account, reads no progress or quota", async () => {
-    const host = hostWith({ connected: false });
+    const host = fakeHost({ connected: false });
     renderAcademy(host);
     await screen.findByText("Lesson hook en");
     expect(screen.getAllByText("Sign in to view your quota").length).toBeGreaterThan(0);
@@ -291,7 +264,7 @@ describe("Academy gates", () => {
 
 describe("Prompt lab", () => {
   it("seeds the idea from the lesson and sends a new idempotency key on every press", async () => {
-    const host = hostWith();
+    const host = fakeHost();
     renderAcademy(host);
     fireEvent.click(await screen.findByRole("button", { name: "Practice in Prompt Lab" }));
     const idea = screen.getByRole<HTMLTextAreaElement>("textbox");
@@ -320,7 +293,7 @@ describe("Prompt lab", () => {
   it("stops when consent is refused and says so when the coach fails", async () => {
     const refusal = new Error("quota used up");
     const consent = vi.fn().mockResolvedValueOnce(false).mockResolvedValue(true);
-    const host = hostWith({ onRequireAIConsent: consent });
+    const host = fakeHost({ onRequireAIConsent: consent });
     renderAcademy(host);
     await openLabWithIdea("A courier in the rain");
     await screen.findByText("26 of 30 generations left this month");
@@ -340,7 +313,7 @@ describe("Prompt lab", () => {
   });
 
   it("hands the result to the quick clip with the sound muted", async () => {
-    const host = hostWith();
+    const host = fakeHost();
     renderAcademy(host);
     await openLabWithIdea("A courier in the rain");
     fireEvent.click(screen.getByRole("button", { name: "10s" }));
@@ -356,7 +329,7 @@ describe("Prompt lab", () => {
   });
 
   it("blocks an update restart while the frame differs from 9:16", async () => {
-    const registry = renderAcademy(hostWith());
+    const registry = renderAcademy(fakeHost());
     fireEvent.click(await screen.findByRole("button", { name: "Prompt Lab" }));
     expect(registry.isBlocked()).toBe(false);
     fireEvent.click(screen.getByRole("button", { name: "16:9" }));

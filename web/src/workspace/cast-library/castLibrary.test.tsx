@@ -1,16 +1,9 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { CastCharacter, CastList, CastStyle } from "../../api/types";
 import { initLocalization } from "../../i18n";
-import { ShellHostContext, type ShellHost } from "../../ui";
+import type { ShellHost } from "../../ui";
+import { fakeHost, renderWithHost } from "../../ui/testing";
 import CastLibrary from "./CastLibrary";
 
 vi.mock("../../api", async (original) => ({
@@ -54,21 +47,7 @@ const castOf = (characters: CastCharacter[], tier = 2): CastList => ({
 });
 
 function show(change: Partial<ShellHost> = {}) {
-  const host = {
-    connected: true,
-    sessionGeneration: 1,
-    prices: null,
-    onError: vi.fn(),
-    onRequireAIConsent: vi.fn(async () => true),
-    openAccount: vi.fn(),
-    ...change,
-  } as unknown as ShellHost;
-  render(
-    <ShellHostContext.Provider value={host}>
-      <CastLibrary />
-    </ShellHostContext.Provider>,
-  );
-  return host;
+  return renderWithHost(<CastLibrary />, fakeHost({ prices: null, ...change })).host;
 }
 
 beforeAll(async () => {

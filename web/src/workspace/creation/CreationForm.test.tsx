@@ -3,7 +3,6 @@ import {
   cleanup,
   configure,
   fireEvent,
-  render,
   screen,
   waitFor,
   within,
@@ -11,7 +10,8 @@ import {
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { CostEstimate, PricesAndStyles } from "../../api/types";
 import { initLocalization } from "../../i18n";
-import { ShellHostContext, type ShellHost } from "../../ui";
+import type { ShellHost } from "../../ui";
+import { fakeHost, renderWithHost } from "../../ui/testing";
 import CreationForm from "./CreationForm";
 
 vi.mock("../../api", async (original) => ({
@@ -72,9 +72,7 @@ function deferred<T>() {
 }
 
 function hostWith(change: Partial<ShellHost> = {}): ShellHost {
-  const base = {
-    connected: true,
-    sessionGeneration: 1,
+  return fakeHost({
     prices,
     creationPresets: {
       serial: 1,
@@ -84,21 +82,13 @@ function hostWith(change: Partial<ShellHost> = {}): ShellHost {
       text: "",
       mode: null,
     },
-    onError: vi.fn(),
-    onRequireAIConsent: vi.fn(async () => true),
     submitCreation: vi.fn(async () => true),
-    openAccount: vi.fn(),
     ...change,
-  };
-  return base as unknown as ShellHost;
+  });
 }
 
 function renderForm(host: ShellHost) {
-  return render(
-    <ShellHostContext.Provider value={host}>
-      <CreationForm open onClose={vi.fn()} />
-    </ShellHostContext.Provider>,
-  );
+  return renderWithHost(<CreationForm open onClose={vi.fn()} />, host);
 }
 
 const enabled = (element: HTMLElement) => !(element as HTMLButtonElement).disabled;

@@ -2,18 +2,14 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../api";
-import { ShellHostContext, type ShellHost } from "../../ui";
+import { ShellHostContext } from "../../ui";
+import { fakeHost } from "../../ui/testing";
 import { ConfirmationDialog } from "./ConfirmationDialog";
 import { emptyMediaState } from "./episode-media/mediaState";
 import { FinalCutTab } from "./episode-media/FinalCutTab";
 import { ProductionSync, type SheetApi } from "./productionSync";
 
-const host = {
-  sessionGeneration: 1,
-  onError: vi.fn(),
-  onRequireAIConsent: async () => true,
-  openVideoPreview: vi.fn(),
-} as unknown as ShellHost;
+const host = fakeHost({ openVideoPreview: vi.fn() });
 const wrap = ({ children }: { children: ReactNode }) => (
   <ShellHostContext.Provider value={host}>{children}</ShellHostContext.Provider>
 );

@@ -1,7 +1,8 @@
-import { cleanup, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { initLocalization } from "../../i18n";
-import { ShellHostContext, type ShellHost } from "../../ui";
+import type { ShellHost } from "../../ui";
+import { fakeHost, renderWithHost } from "../../ui/testing";
 import type { QuickCastArgs } from "./index";
 import QuickCastCreator from "./QuickCastCreator";
 
@@ -20,16 +21,10 @@ configure({ asyncUtilTimeout: 5000 });
 const photo = { fileName: "me.jpg", url: "https://sorvanta-media.cos.test/files/me.jpg" };
 
 function open(args: QuickCastArgs, change: Partial<ShellHost> = {}) {
-  const host = {
-    onError: vi.fn(),
-    onRequireAIConsent: vi.fn(async () => true),
-    ...change,
-  } as unknown as ShellHost;
   const onClose = vi.fn();
-  render(
-    <ShellHostContext.Provider value={host}>
-      <QuickCastCreator open onClose={onClose} args={args} />
-    </ShellHostContext.Provider>,
+  const { host } = renderWithHost(
+    <QuickCastCreator open onClose={onClose} args={args} />,
+    fakeHost(change),
   );
   return { host, onClose };
 }

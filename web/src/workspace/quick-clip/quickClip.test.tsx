@@ -1,16 +1,9 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { CastCharacter, CastList, QualityTierCatalog } from "../../api/types";
 import { i18n, initLocalization } from "../../i18n";
-import { ShellHostContext, type ShellHost } from "../../ui";
+import type { ShellHost } from "../../ui";
+import { fakeHost, renderWithHost } from "../../ui/testing";
 import QuickClip from "./QuickClip";
 
 vi.mock("../../api", async (original) => ({
@@ -56,32 +49,18 @@ const mira: CastCharacter = {
 };
 const castOf = (...characters: CastCharacter[]): CastList => ({ characters, limit: 20, tier: 3 });
 
-function hostWith(change: Partial<ShellHost> = {}): ShellHost {
-  return {
-    connected: true,
-    sessionGeneration: 1,
-    muted: true,
-    onMutedChange: vi.fn(),
-    onError: vi.fn(),
-    onRequireAIConsent: vi.fn(async () => true),
-    openDialog: vi.fn(),
-    closeDialog: vi.fn(),
+const hostWith = (change: Partial<ShellHost> = {}) =>
+  fakeHost({
     openQuickClipHistory: vi.fn(),
-    openAccount: vi.fn(),
     selectView: vi.fn(),
     openVideoPreview: vi.fn(),
     openDirectorWithIdea: vi.fn(),
     showStatus: vi.fn(),
     ...change,
-  } as unknown as ShellHost;
-}
+  });
 
 function renderClip(host: ShellHost, onClose = vi.fn()) {
-  render(
-    <ShellHostContext value={host}>
-      <QuickClip open onClose={onClose} />
-    </ShellHostContext>,
-  );
+  renderWithHost(<QuickClip open onClose={onClose} />, host);
   return onClose;
 }
 

@@ -1,16 +1,8 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { TemplateFeedItem } from "../../api/types";
 import { initLocalization } from "../../i18n";
-import { ShellHostContext, type ShellHost } from "../../ui";
+import { fakeHost, renderWithHost } from "../../ui/testing";
 import Showcase from "./Showcase";
 
 vi.mock("../../api", async (original) => ({
@@ -35,20 +27,6 @@ const feed: TemplateFeedItem[] = [
   { kind: "clip", id: 202, title: "Rooftop Rain", seedText: "Rain at dusk." },
 ];
 
-function hostWith(change: Partial<ShellHost> = {}): ShellHost {
-  return {
-    connected: true,
-    sessionGeneration: 1,
-    muted: true,
-    onMutedChange: vi.fn(),
-    onError: vi.fn(),
-    onRequireAIConsent: vi.fn(async () => true),
-    openDialog: vi.fn(),
-    openAccount: vi.fn(),
-    ...change,
-  } as unknown as ShellHost;
-}
-
 const title = () => document.querySelector(".showcase-title")?.textContent;
 const press = (key: string) => act(() => void fireEvent.keyDown(window, { key }));
 
@@ -64,12 +42,7 @@ afterEach(() => cleanup());
 
 describe("Showcase", () => {
   it("moves through the feed with the arrow keys and stays within it", async () => {
-    const host = hostWith();
-    render(
-      <ShellHostContext value={host}>
-        <Showcase />
-      </ShellHostContext>,
-    );
+    const { host } = renderWithHost(<Showcase />);
     await screen.findByRole("heading", { name: "The Last Train" });
     press("ArrowUp");
     expect(title()).toBe("The Last Train");
@@ -85,12 +58,7 @@ describe("Showcase", () => {
   });
 
   it("filters by kind and opens the template in the quick clip", async () => {
-    const host = hostWith();
-    render(
-      <ShellHostContext value={host}>
-        <Showcase />
-      </ShellHostContext>,
-    );
+    const { host } = renderWithHost(<Showcase />);
     await screen.findByRole("heading", { name: "The Last Train" });
     fireEvent.click(screen.getByRole("button", { name: "Quick clip", pressed: false }));
     expect(title()).toBe("Cat Chef");
@@ -101,21 +69,13 @@ describe("Showcase", () => {
   });
 
   it("asks to sign in before casting and leaves the keys to an open dialog", async () => {
-    const host = hostWith({ connected: false });
-    const { rerender } = render(
-      <ShellHostContext value={host}>
-        <Showcase />
-      </ShellHostContext>,
-    );
+    const host = fakeHost({ connected: false });
+    const { rerender } = renderWithHost(<Showcase />, host);
     fireEvent.click(await screen.findByRole("button", { name: "Cast Me" }));
     expect(host.openAccount).toHaveBeenCalled();
 
-    const signedIn = hostWith();
-    rerender(
-      <ShellHostContext value={signedIn}>
-        <Showcase />
-      </ShellHostContext>,
-    );
+    const signedIn = fakeHost();
+    rerender(<Showcase />, signedIn);
     fireEvent.click(await screen.findByRole("button", { name: "Cast Me" }));
     expect(await screen.findByRole("dialog", { name: "Cast Me" })).toBeTruthy();
     press("ArrowDown");
