@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeShell } from "../../bridge/fakeShell";
 import * as api from "./account";
-import { describeWrappers, picked, resetShell, uploadShell, type Wrapper } from "./testing";
+import { describeUploads, describeWrappers, picked, resetShell } from "./testing";
 
 afterEach(resetShell);
 
@@ -39,22 +39,12 @@ describeWrappers(
   ["bindAppleAccount", "requestEmailChangeCode", "requestPhoneChangeCode", "uploadAvatar"],
 );
 
-describe("picker and upload wrappers", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
-    ["avatar", () => api.uploadAvatar(), picked({ avatar: "a" }), "a"],
-  ])("%s", async (_name, call, upload, answer) => {
-    uploadShell(upload);
-    await expect(call()).resolves.toEqual(answer);
-  });
+describeUploads(
+  [["avatar", () => api.uploadAvatar(), picked({ avatar: "a" }), "a"]],
+  [["avatar", () => api.uploadAvatar()]],
+);
 
-  it.each<[string, Wrapper]>([["avatar", () => api.uploadAvatar()]])(
-    "a cancelled %s picker gives null",
-    async (_name, call) => {
-      uploadShell(null);
-      await expect(call()).resolves.toBeNull();
-    },
-  );
-
+describe("contact changes and the Apple binding", () => {
   it("checks contact-change code replies and the Apple binding", async () => {
     const shell = installFakeShell(() => ({
       status: 200,

@@ -1,12 +1,12 @@
 import { afterEach, describe, expect, it } from "vitest";
 import * as api from "./characters";
 import {
+  describeUploads,
   describeWrappers,
   picked,
   requests,
   resetShell,
   serviceShell,
-  uploadShell,
   type Wrapper,
 } from "./testing";
 
@@ -65,24 +65,14 @@ describe("request bodies with optional keys", () => {
   });
 });
 
-describe("picker and upload wrappers", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
+describeUploads(
+  [
     [
       "character reference",
       () => api.uploadCharacterReference(4),
       picked({ imageUrl: "r" }),
       { fileName: "me.png", imageUrl: "r" },
     ],
-  ])("%s", async (_name, call, upload, answer) => {
-    uploadShell(upload);
-    await expect(call()).resolves.toEqual(answer);
-  });
-
-  it.each<[string, Wrapper]>([["character reference", () => api.uploadCharacterReference(4)]])(
-    "a cancelled %s picker gives null",
-    async (_name, call) => {
-      uploadShell(null);
-      await expect(call()).resolves.toBeNull();
-    },
-  );
-});
+  ],
+  [["character reference", () => api.uploadCharacterReference(4)]],
+);

@@ -3,6 +3,7 @@ import { installFakeShell } from "../../bridge/fakeShell";
 import { SorvantaApiError } from "../errors";
 import * as api from "./clips";
 import {
+  describeUploads,
   describeWrappers,
   picked,
   resetShell,
@@ -71,8 +72,8 @@ describe("reply shapes", () => {
   });
 });
 
-describe("picker and upload wrappers", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
+describeUploads(
+  [
     [
       "image",
       () => api.uploadImage(),
@@ -85,19 +86,14 @@ describe("picker and upload wrappers", () => {
       picked({ docId: "d", suggestedMapping: [[1]], expiresIn: 60, fileName: "other" }),
       { docId: "d", suggestedMapping: [[1]], expiresIn: 60, fileName: "me.png" },
     ],
-  ])("%s", async (_name, call, upload, answer) => {
-    uploadShell(upload);
-    await expect(call()).resolves.toEqual(answer);
-  });
-
-  it.each<[string, Wrapper]>([
+  ],
+  [
     ["image", () => api.uploadImage()],
     ["document", () => api.importDocument()],
-  ])("a cancelled %s picker gives null", async (_name, call) => {
-    uploadShell(null);
-    await expect(call()).resolves.toBeNull();
-  });
+  ],
+);
 
+describe("a refused upload", () => {
   it("reports a refused upload as a service error", async () => {
     uploadShell({
       fileName: "big.png",

@@ -1,12 +1,12 @@
 import { afterEach, describe, expect, it } from "vitest";
 import * as api from "./episodes";
 import {
+  describeUploads,
   describeWrappers,
   picked,
   requests,
   resetShell,
   serviceShell,
-  uploadShell,
   type Wrapper,
 } from "./testing";
 
@@ -233,24 +233,14 @@ describe("reply shapes", () => {
   });
 });
 
-describe("picker and upload wrappers", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
+describeUploads(
+  [
     [
       "storyboard image",
       () => api.uploadStoryboardImage(7),
       picked({ imageUrl: "u" }),
       { fileName: "me.png", imageUrl: "u" },
     ],
-  ])("%s", async (_name, call, upload, answer) => {
-    uploadShell(upload);
-    await expect(call()).resolves.toEqual(answer);
-  });
-
-  it.each<[string, Wrapper]>([["storyboard image", () => api.uploadStoryboardImage(7)]])(
-    "a cancelled %s picker gives null",
-    async (_name, call) => {
-      uploadShell(null);
-      await expect(call()).resolves.toBeNull();
-    },
-  );
-});
+  ],
+  [["storyboard image", () => api.uploadStoryboardImage(7)]],
+);

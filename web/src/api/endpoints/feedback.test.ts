@@ -1,12 +1,12 @@
 import { afterEach, describe, expect, it } from "vitest";
 import * as api from "./feedback";
 import {
+  describeUploads,
   describeWrappers,
   picked,
   requests,
   resetShell,
   serviceShell,
-  uploadShell,
   type Wrapper,
 } from "./testing";
 
@@ -112,8 +112,8 @@ describe("reply shapes", () => {
   });
 });
 
-describe("picker and upload wrappers", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
+describeUploads(
+  [
     [
       "feedback screenshot named by the reply",
       () => api.uploadFeedbackScreenshot(),
@@ -126,16 +126,6 @@ describe("picker and upload wrappers", () => {
       picked({ url: "s" }),
       { fileName: "me.png", url: "s" },
     ],
-  ])("%s", async (_name, call, upload, answer) => {
-    uploadShell(upload);
-    await expect(call()).resolves.toEqual(answer);
-  });
-
-  it.each<[string, Wrapper]>([["feedback screenshot", () => api.uploadFeedbackScreenshot()]])(
-    "a cancelled %s picker gives null",
-    async (_name, call) => {
-      uploadShell(null);
-      await expect(call()).resolves.toBeNull();
-    },
-  );
-});
+  ],
+  [["feedback screenshot", () => api.uploadFeedbackScreenshot()]],
+);

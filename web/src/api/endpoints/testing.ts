@@ -115,3 +115,25 @@ export function describeWrappers(
     });
   });
 }
+
+/**
+ * Wrappers that open the file picker and upload the picked file: what each answers for the
+ * upload's reply (`[name, call, upload, answer]`), and that each answers null when the picker is
+ * cancelled (`[name, call]`).
+ */
+export function describeUploads(
+  answers: [string, Wrapper, unknown, unknown][],
+  cancelled: [string, Wrapper][],
+) {
+  describe("picker and upload wrappers", () => {
+    it.each(answers)("%s", async (_name, call, upload, answer) => {
+      uploadShell(upload);
+      await expect(call()).resolves.toEqual(answer);
+    });
+
+    it.each(cancelled)("a cancelled %s picker gives null", async (_name, call) => {
+      uploadShell(null);
+      await expect(call()).resolves.toBeNull();
+    });
+  });
+}
