@@ -32,6 +32,7 @@ export {
   type ViewRow,
 } from "./registry";
 export { EmptyState, ErrorState, LoadingState } from "./states";
+export { maxReferencePhotos, useReferencePhotos, type ReferencePhoto } from "./useReferencePhotos";
 export {
   useServiceMutation,
   type MutationOutcome,

@@ -1,25 +1,22 @@
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import {
-  deleteCast,
-  errorMessageKey,
-  payablePrice,
-  postCast,
-  putCast,
-  uploadImage,
-} from "../../api";
+import { deleteCast, errorMessageKey, payablePrice, postCast, putCast } from "../../api";
 import type { CastCharacter } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
-import { Button, Dialog, IconButton, httpsUrl, useShellHost } from "../../ui";
+import {
+  Button,
+  Dialog,
+  IconButton,
+  httpsUrl,
+  maxReferencePhotos,
+  useReferencePhotos,
+  useShellHost,
+} from "../../ui";
 import { StyleManager } from "./StyleManager";
-import { ages, fallbackStyles, maxPhotos, styleTokens } from "./castRules";
+import { ages, fallbackStyles, styleTokens } from "./castRules";
 
 export type EditorTarget = "new" | CastCharacter;
 type Busy = "" | "save" | "photo" | "delete" | "redraw" | "restyle";
-interface Photo {
-  fileName: string;
-  url: string;
-}
 
 export interface CastEditorProps {
   target: EditorTarget;
@@ -49,7 +46,8 @@ export function CastEditor({
     existing?.gender === "male" ? "male" : "female",
   );
   const [age, setAge] = useState(existing?.age ?? "adult");
-  const [photos, setPhotos] = useState<Photo[]>([]);
+  const references = useReferencePhotos();
+  const photos = references.photos;
   const [busy, setBusyState] = useState<Busy>("");
   const [consentOpen, setConsentOpen] = useState(false);
   const [deleting, setDeleting] = useState(false);
@@ -74,15 +72,11 @@ export function CastEditor({
 
   const addPhoto = async () => {
     setConsentOpen(false);
-    if (busy || photos.length >= maxPhotos) return;
+    if (busy || references.full) return;
     setBusy("photo");
     setError("");
     try {
-      const upload = await uploadImage();
-      if (upload && typeof upload.url === "string") {
-        const added = { fileName: upload.fileName, url: upload.url };
-        setPhotos((current) => [...current, added].slice(0, maxPhotos));
-      }
+      await references.pick();
     } catch (failure) {
       fail(failure, "drama:cast.create.photoError");
     } finally {
@@ -238,17 +232,17 @@ export function CastEditor({
                   icon="x"
                   label={t("drama:cast.create.removePhoto")}
                   disabled={busy !== ""}
-                  onClick={() => setPhotos((current) => current.filter((_, at) => at !== index))}
+                  onClick={() => references.remove(index)}
                 />
               </li>
             ))}
-            {photos.length < maxPhotos && (
+            {!references.full && (
               <li>
                 <Button icon="plus" disabled={busy !== ""} onClick={() => setConsentOpen(true)}>
                   {busy === "photo"
                     ? t("drama:cast.create.uploadingProgress", {
                         current: photos.length + 1,
-                        total: maxPhotos,
+                        total: maxReferencePhotos,
                       })
                     : t("drama:cast.create.photoCta")}
                 </Button>

@@ -6,7 +6,6 @@ export const proTier = 3;
 export const freeRedraws = 2;
 export const fallbackStyles = ["anime", "photoreal", "cgi3d", "webtoon"];
 export const ages = ["teen", "youth", "adult", "mid", "senior"] as const;
-export const maxPhotos = 3;
 export const pollMs = 4000;
 
 export const userCast = (list: CastList): CastCharacter[] =>

@@ -1,7 +1,7 @@
 import { useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import { currentApiLanguage } from "../../i18n";
-import { errorMessageKey, postCast, uploadImage } from "../../api";
+import { errorMessageKey, postCast } from "../../api";
 import type { CastCharacter } from "../../api/types";
 import {
   Button,
@@ -9,13 +9,14 @@ import {
   Icon,
   IconButton,
   httpsUrl,
+  maxReferencePhotos,
+  useReferencePhotos,
   useShellHost,
   type RegistryDialogProps,
 } from "../../ui";
-import type { QuickCastArgs, QuickCastPhoto } from "./index";
+import type { QuickCastArgs } from "./index";
 import "./quickCastCreator.css";
 
-const maxPhotos = 3;
 const ages = ["teen", "youth", "adult", "mid", "senior"] as const;
 
 type Busy = "" | "photo" | "save";
@@ -90,9 +91,8 @@ function CreatorBody({
   const [kind, setKind] = useState<"human" | "pet">("human");
   const [gender, setGender] = useState<"female" | "male">("female");
   const [age, setAge] = useState<string>("adult");
-  const [photos, setPhotos] = useState<QuickCastPhoto[]>(
-    args?.initialPhoto ? [args.initialPhoto] : [],
-  );
+  const references = useReferencePhotos(args?.initialPhoto ? [args.initialPhoto] : []);
+  const photos = references.photos;
   const [error, setError] = useState("");
   const pet = kind === "pet";
 
@@ -103,16 +103,12 @@ function CreatorBody({
   };
 
   const addPhoto = async () => {
-    if (busy || photos.length >= maxPhotos) return;
+    if (busy || references.full) return;
     setConsentOpen(false);
     setBusy("photo");
     setError("");
     try {
-      const upload = await uploadImage();
-      if (upload && typeof upload.url === "string") {
-        const added = { fileName: upload.fileName, url: upload.url };
-        setPhotos((current) => [...current, added].slice(0, maxPhotos));
-      }
+      await references.pick();
     } catch (failure) {
       fail(failure, "drama:cast.create.photoError");
     } finally {
@@ -205,12 +201,12 @@ function CreatorBody({
                 size={14}
                 label={t("drama:cast.create.removePhoto")}
                 disabled={busy !== ""}
-                onClick={() => setPhotos((current) => current.filter((_, at) => at !== index))}
+                onClick={() => references.remove(index)}
               />
             </figure>
           );
         })}
-        {photos.length < maxPhotos && (
+        {!references.full && (
           <button
             type="button"
             className="quick-cast-add"
@@ -221,7 +217,7 @@ function CreatorBody({
             {busy === "photo"
               ? t("drama:cast.create.uploadingProgress", {
                   current: photos.length + 1,
-                  total: maxPhotos,
+                  total: maxReferencePhotos,
                 })
               : t("drama:cast.create.photoCta")}
           </button>
