@@ -1,5 +1,6 @@
 import type { RefObject } from "react";
 import { Icon } from "../../ui";
+import { ChipGroup, RadioChip } from "./ChipChoice";
 import { DocumentPanel } from "./DocumentPanel";
 import { charCount, ideaLimit, notesTooLong, offersFormatChoice } from "./formModel";
 import { sources, storySparks, structures } from "./options";
@@ -16,26 +17,18 @@ export function IdeaFields({ form, ideaRef }: IdeaFieldsProps) {
   const novel = state.source === "novel";
   return (
     <>
-      <fieldset className="creation-group">
-        <legend className="creation-label">{t("drama:create.sourceLabel")}</legend>
-        <div className="creation-segments" role="radiogroup">
-          {sources.map((source) => (
-            <button
-              key={source.value}
-              type="button"
-              role="radio"
-              aria-checked={state.source === source.value}
-              className={
-                state.source === source.value ? "creation-chip is-active" : "creation-chip"
-              }
-              onClick={() => form.chooseSource(source.value)}
-            >
-              <Icon name={source.icon} size={15} />
-              {t(source.labelKey)}
-            </button>
-          ))}
-        </div>
-      </fieldset>
+      <ChipGroup label={t("drama:create.sourceLabel")}>
+        {sources.map((source) => (
+          <RadioChip
+            key={source.value}
+            checked={state.source === source.value}
+            onChoose={() => form.chooseSource(source.value)}
+          >
+            <Icon name={source.icon} size={15} />
+            {t(source.labelKey)}
+          </RadioChip>
+        ))}
+      </ChipGroup>
       {novel && <DocumentPanel form={form} />}
       <IdeaField form={form} ideaRef={ideaRef} />
       {!novel && (
@@ -54,56 +47,38 @@ export function IdeaFields({ form, ideaRef }: IdeaFieldsProps) {
         </div>
       )}
       {offersFormatChoice(state) && (
-        <fieldset className="creation-group">
-          <legend className="creation-label">{t("drama:create.formatHintLead")}</legend>
-          <div className="creation-segments" role="radiogroup">
-            {(["standalone", "serial"] as const).map((format) => (
-              <button
-                key={format}
-                type="button"
-                role="radio"
-                aria-checked={state.selectedFormat === format}
-                className={
-                  state.selectedFormat === format ? "creation-chip is-active" : "creation-chip"
-                }
-                onClick={() => form.update({ selectedFormat: format })}
-              >
-                {t(
-                  format === "serial"
-                    ? "drama:create.formatSerial"
-                    : "drama:create.formatStandalone",
-                )}
-              </button>
-            ))}
-          </div>
-        </fieldset>
+        <ChipGroup label={t("drama:create.formatHintLead")}>
+          {(["standalone", "serial"] as const).map((format) => (
+            <RadioChip
+              key={format}
+              checked={state.selectedFormat === format}
+              onChoose={() => form.update({ selectedFormat: format })}
+            >
+              {t(
+                format === "serial" ? "drama:create.formatSerial" : "drama:create.formatStandalone",
+              )}
+            </RadioChip>
+          ))}
+        </ChipGroup>
       )}
       {!novel && (
-        <fieldset className="creation-group">
-          <legend className="creation-label">{t("drama:create.structureLabel")}</legend>
-          <div className="creation-segments" role="radiogroup">
-            {structures.map((structure) => (
-              <button
-                key={structure.value}
-                type="button"
-                role="radio"
-                aria-checked={state.structure === structure.value}
-                className={
-                  state.structure === structure.value ? "creation-chip is-active" : "creation-chip"
-                }
-                onClick={() =>
-                  form.update(
-                    structure.value === "oneshot"
-                      ? { structure: "oneshot", useCast: false }
-                      : { structure: "interactive" },
-                  )
-                }
-              >
-                {t(structure.labelKey)}
-              </button>
-            ))}
-          </div>
-        </fieldset>
+        <ChipGroup label={t("drama:create.structureLabel")}>
+          {structures.map((structure) => (
+            <RadioChip
+              key={structure.value}
+              checked={state.structure === structure.value}
+              onChoose={() =>
+                form.update(
+                  structure.value === "oneshot"
+                    ? { structure: "oneshot", useCast: false }
+                    : { structure: "interactive" },
+                )
+              }
+            >
+              {t(structure.labelKey)}
+            </RadioChip>
+          ))}
+        </ChipGroup>
       )}
     </>
   );

@@ -9,6 +9,7 @@ import {
   stylePreview,
   workflows,
 } from "./options";
+import { ChipGroup, RadioChip } from "./ChipChoice";
 import type { CreationFormModel } from "./useCreationForm";
 
 /** Style, workflow and the advanced settings; the same in both faces. */
@@ -123,56 +124,40 @@ function AdvancedPanel({ form }: { form: CreationFormModel }) {
       </button>
       {open && (
         <div className="creation-advanced-panel">
-          <fieldset className="creation-group">
-            <legend className="creation-label">{t("drama:create.qualityLabel")}</legend>
-            <div className="creation-segments" role="radiogroup">
-              {tiers.map((option) => {
-                const closed = option.tier === "standard" && clamp !== null;
-                return (
-                  <button
-                    key={option.tier}
-                    type="button"
-                    role="radio"
-                    aria-checked={state.qualityTier === option.tier}
-                    disabled={closed}
-                    title={closed ? clampTip : undefined}
-                    className={
-                      state.qualityTier === option.tier
-                        ? "creation-chip is-active"
-                        : "creation-chip"
-                    }
-                    onClick={() => form.update({ qualityTier: option.tier })}
-                  >
-                    {t(`drama:clipTiers.names.${option.tier}`)}
-                    <span className="creation-chip-meta">
-                      {option.label || option.resolution.toUpperCase()}
-                    </span>
-                  </button>
-                );
-              })}
-            </div>
-            {tier && clamp !== null && <p className="creation-help">{clampTip}</p>}
-          </fieldset>
-          <fieldset className="creation-group">
-            <legend className="creation-label">{t("drama:create.ratioLabel")}</legend>
-            <div className="creation-segments" role="radiogroup">
-              {aspectRatios.map((ratio) => (
-                <button
-                  key={ratio.value}
-                  type="button"
-                  role="radio"
-                  aria-checked={state.aspectRatio === ratio.value}
-                  className={
-                    state.aspectRatio === ratio.value ? "creation-chip is-active" : "creation-chip"
-                  }
-                  onClick={() => form.update({ aspectRatio: ratio.value })}
+          <ChipGroup
+            label={t("drama:create.qualityLabel")}
+            note={tier && clamp !== null && <p className="creation-help">{clampTip}</p>}
+          >
+            {tiers.map((option) => {
+              const closed = option.tier === "standard" && clamp !== null;
+              return (
+                <RadioChip
+                  key={option.tier}
+                  checked={state.qualityTier === option.tier}
+                  disabled={closed}
+                  title={closed ? clampTip : undefined}
+                  onChoose={() => form.update({ qualityTier: option.tier })}
                 >
-                  {t(ratio.labelKey)}
-                  <span className="creation-chip-meta">{ratio.value}</span>
-                </button>
-              ))}
-            </div>
-          </fieldset>
+                  {t(`drama:clipTiers.names.${option.tier}`)}
+                  <span className="creation-chip-meta">
+                    {option.label || option.resolution.toUpperCase()}
+                  </span>
+                </RadioChip>
+              );
+            })}
+          </ChipGroup>
+          <ChipGroup label={t("drama:create.ratioLabel")}>
+            {aspectRatios.map((ratio) => (
+              <RadioChip
+                key={ratio.value}
+                checked={state.aspectRatio === ratio.value}
+                onChoose={() => form.update({ aspectRatio: ratio.value })}
+              >
+                {t(ratio.labelKey)}
+                <span className="creation-chip-meta">{ratio.value}</span>
+              </RadioChip>
+            ))}
+          </ChipGroup>
           <label className="creation-select">
             <span className="creation-label">{t("drama:create.lengthLabel")}</span>
             <select

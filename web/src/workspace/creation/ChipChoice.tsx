@@ -1,0 +1,46 @@
+import type { ReactNode } from "react";
+
+interface ChipGroupProps {
+  label: string;
+  children: ReactNode;
+  /** Shown under the chips, inside the group. */
+  note?: ReactNode;
+}
+
+/** A labelled row of chips of which one is chosen. */
+export function ChipGroup({ label, children, note }: ChipGroupProps) {
+  return (
+    <fieldset className="creation-group">
+      <legend className="creation-label">{label}</legend>
+      <div className="creation-segments" role="radiogroup">
+        {children}
+      </div>
+      {note}
+    </fieldset>
+  );
+}
+
+interface RadioChipProps {
+  checked: boolean;
+  onChoose: () => void;
+  disabled?: boolean;
+  title?: string;
+  children: ReactNode;
+}
+
+/** One chip of a `ChipGroup`. */
+export function RadioChip({ checked, onChoose, disabled, title, children }: RadioChipProps) {
+  return (
+    <button
+      type="button"
+      role="radio"
+      aria-checked={checked}
+      disabled={disabled}
+      title={title}
+      className={checked ? "creation-chip is-active" : "creation-chip"}
+      onClick={onChoose}
+    >
+      {children}
+    </button>
+  );
+}
