@@ -232,6 +232,47 @@ describe("App detail reads", () => {
   });
 });
 
+describe("App detail read count", () => {
+  const episode = (id: number, episodeNo: number, title: string) => ({
+    id,
+    episodeNo,
+    title,
+    status: "done",
+    step: 1,
+    stepState: "done",
+  });
+
+  // With a cover in the list entry, the rail reads no detail for it: every read is the workbench's.
+  const coverUrl = "https://cos.test/harbor.jpg";
+
+  it("reads an opened project's detail once, and again when another episode is chosen", async () => {
+    installService({
+      signedIn: true,
+      projects: () =>
+        ok({
+          list: [{ ...cloudProject(1, "Harbor Lights"), episodeCount: 2, coverUrl }],
+          pagination: { totalPages: 1, limit: 20 },
+        }),
+      detail: (id) =>
+        ok({
+          project: { ...cloudProject(id, "Harbor Lights"), episodeCount: 2, coverUrl },
+          episodes: [episode(71, 1, "First night"), episode(72, 2, "Second night")],
+          storyboards: [],
+          characters: [],
+          progress: { percent: 100, generating: false },
+        }),
+    });
+    render(<App />);
+    await screen.findByText("Second night");
+    await act(() => new Promise((resolve) => setTimeout(resolve, 50)));
+    expect(callsOf("api_request", "v1/tobrel/drama/project/1")).toHaveLength(1);
+    fireEvent.click(screen.getByText("Second night"));
+    await waitFor(() =>
+      expect(callsOf("api_request", "v1/tobrel/drama/project/1")).toHaveLength(2),
+    );
+  });
+});
+
 describe("App main area", () => {
   it.each([
     ["completed", false],

@@ -161,20 +161,22 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     selectedProject?.episodes[0];
 
   // The selection revision: raised whenever the selected project, episode or view differs from
-  // the previous render, so detail answers for an old selection are dropped.
-  const selectionRevision = useRef({ projectId: "", episodeId: "", view: "", revision: 0 });
+  // the previous render, so detail answers for an old selection are dropped. The episode counts
+  // by its number: a placeholder replaced by the episode its detail read brought is no new
+  // selection, and reading the detail again for it would double every project's first read.
+  const selectionRevision = useRef({ projectId: "", episodeNo: -1, view: "", revision: 0 });
+  const selectedEpisodeNo = selectedEpisode?.episodeNo ?? -1;
   {
     const current = selectionRevision.current;
     const projectId = selectedProject?.id ?? "";
-    const episodeId = selectedEpisode?.id ?? "";
     if (
       current.projectId !== projectId ||
-      current.episodeId !== episodeId ||
+      current.episodeNo !== selectedEpisodeNo ||
       current.view !== workspace.view
     ) {
       selectionRevision.current = {
         projectId,
-        episodeId,
+        episodeNo: selectedEpisodeNo,
         view: workspace.view,
         revision: current.revision + 1,
       };
@@ -234,7 +236,6 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   // Detail polling of the selected project.
   const selectedRemoteId = selectedProject?.remoteId;
   const selectedProjectKey = selectedProject?.id;
-  const selectedEpisodeKey = selectedEpisode?.id;
   useEffect(() => {
     if (!connected || selectedRemoteId == null || !selectedProjectKey) return undefined;
     if (!guard.isCurrent(generation)) return undefined;
@@ -268,7 +269,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     connected,
     selectedProjectKey,
     selectedRemoteId,
-    selectedEpisodeKey,
+    selectedEpisodeNo,
     workspace.view,
     detailRefreshTick,
     generation,
