@@ -27,6 +27,7 @@ export function Playlist({ items, currentKey, filter, onChoose }: PlaylistProps)
         {items.map((item, position) => {
           const key = itemKey(item);
           const isCurrent = key === currentKey;
+          const title = itemText(item.titleKey, item.title);
           return (
             <li key={key}>
               <button
@@ -41,7 +42,7 @@ export function Playlist({ items, currentKey, filter, onChoose }: PlaylistProps)
                   {String(position + 1).padStart(2, "0")}
                 </span>
                 <span className="showcase-entry-text">
-                  <strong>{itemText(item.titleKey, item.title)}</strong>
+                  <strong title={title}>{title}</strong>
                   <small>
                     {item.kind === "clip"
                       ? t("showcase:category.clip")

@@ -44,6 +44,9 @@ describe("Showcase", () => {
   it("moves through the feed with the arrow keys and stays within it", async () => {
     const { host } = renderWithHost(<Showcase />);
     await screen.findByRole("heading", { name: "The Last Train" });
+    // A playlist title cut to fit keeps its whole text as the tooltip.
+    const entries = document.querySelectorAll<HTMLElement>(".showcase-entry-text strong");
+    expect([...entries].map((entry) => entry.title)).toEqual(feed.map((item) => item.title));
     press("ArrowUp");
     expect(title()).toBe("The Last Train");
     press("ArrowDown");
