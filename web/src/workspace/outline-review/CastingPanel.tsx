@@ -36,14 +36,16 @@ export function CastingPanel({
       <ul className="casting-list">
         {characters.map((character) => {
           const taken = takenElsewhere(characters, character.id);
+          const role =
+            character.role === "protagonist"
+              ? t("drama:casting.protagonist")
+              : character.description;
           return (
             <li key={character.id} className="casting-row">
               <div className="casting-who">
                 <span className="casting-name">{character.name}</span>
-                <span className="casting-role">
-                  {character.role === "protagonist"
-                    ? t("drama:casting.protagonist")
-                    : character.description}
+                <span className="casting-role" title={role}>
+                  {role}
                 </span>
               </div>
               <select
