@@ -1,22 +1,16 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import {
-  deleteProject,
-  deleteTask,
-  exportArtifact,
-  postProjectRestore,
-  saveRemoteFile,
-  type ExportTarget,
-} from "../../api";
+import { exportArtifact, saveRemoteFile, type ExportTarget } from "../../api";
 import type { ClipTask } from "../../api/types";
-import { useServiceMutation, useShellHost, type WorksTypeFilter } from "../../ui";
+import { useShellHost, type WorksTypeFilter } from "../../ui";
 import { canSaveClip, resultUrlOf } from "./ClipCard";
 import { clipTitleOf } from "./clipText";
 import { ConfirmDialog } from "./ConfirmDialog";
 import { DeletedBin } from "./DeletedBin";
 import { LibraryHeader } from "./LibraryHeader";
 import { useClipHistory } from "./useClipHistory";
-import { saveFailureMessage, useWorkSaves, type SaveMessage } from "./useWorkSaves";
+import { useWorkActions } from "./useWorkActions";
+import { useWorkSaves, type SaveMessage } from "./useWorkSaves";
 import { useCollectionsList, useDeletedBin } from "./useWorksData";
 import { WorksFilters } from "./WorksFilters";
 import { WorksGrid } from "./WorksGrid";
@@ -33,11 +27,6 @@ export default function WorksLibrary() {
   const [showBin, setShowBin] = useState(false);
   const [refreshTick, setRefreshTick] = useState(0);
   const [expandedClipId, setExpandedClipId] = useState<number | null>(null);
-  const [dramaToDelete, setDramaToDelete] = useState<string | null>(null);
-  const [clipToDelete, setClipToDelete] = useState<ClipTask | null>(null);
-  const [dramaKey, setDramaKey] = useState<string | null>(null);
-  const [confirmError, setConfirmError] = useState<SaveMessage | null>(null);
-
   const history = useClipHistory({
     connected,
     sessionGeneration: host.sessionGeneration,
@@ -49,12 +38,11 @@ export default function WorksLibrary() {
   const collections = useCollectionsList(refreshTick);
   const bin = useDeletedBin();
   const saves = useWorkSaves(onError);
-  const dramaAction = useServiceMutation(
-    ["works-drama"],
-    (kind: "delete" | "restore", id: number) =>
-      kind === "delete" ? deleteProject(id) : postProjectRestore(id),
-  );
-  const clipDelete = useServiceMutation(["works-clip-delete"], deleteTask);
+  const actions = useWorkActions({
+    forgetClip: history.forget,
+    reloadBin: bin.reload,
+    showMessage: saves.show,
+  });
 
   const projects = host.selection.projects;
   const items = visibleWorks(mergeWorks(projects, history.clips), typeFilter, statusFilter);
@@ -73,36 +61,6 @@ export default function WorksLibrary() {
     setShowBin(false);
     setStatusFilter("all");
     host.selectView("projects", filter);
-  };
-
-  const runDrama = async (kind: "delete" | "restore", remoteId: number) => {
-    setDramaKey(`${kind}-${remoteId}`);
-    setConfirmError(null);
-    const outcome = await dramaAction.run(kind, remoteId);
-    setDramaKey(null);
-    if (outcome.status === "done") {
-      setDramaToDelete(null);
-      await Promise.all([bin.reload(), host.syncCloudProjects()]);
-    } else if (outcome.status === "failed") {
-      onError(outcome.error);
-      const message = saveFailureMessage(outcome.error, "drama:common.netRetry");
-      if (kind === "delete") setConfirmError(message);
-      else saves.show(message);
-    }
-  };
-
-  const removeClip = async (clip: ClipTask) => {
-    setConfirmError(null);
-    const outcome = await clipDelete.run(clip.id);
-    if (outcome.status === "done") {
-      history.forget(clip.id);
-      host.onQuickClipRemoved(clip.id);
-      setClipToDelete(null);
-      saves.show({ error: false, key: "drama:works.removed" });
-    } else if (outcome.status === "failed") {
-      onError(outcome.error);
-      setConfirmError(saveFailureMessage(outcome.error, "drama:common.netRetry"));
-    }
   };
 
   const saveClip = (clip: ClipTask) => {
@@ -139,8 +97,11 @@ export default function WorksLibrary() {
     collections.error && "works.collectionsError",
   ].filter((key): key is string => Boolean(key));
 
-  const deletingProject = projects.find((project) => project.id === dramaToDelete);
-  const dramaBusy = dramaKey !== null;
+  const deletingRemoteId = projects.find(
+    (project) => project.id === actions.dramaToDelete,
+  )?.remoteId;
+  const dramaBusy = actions.dramaKey !== null;
+  const clipToDelete = actions.clipToDelete;
   const CollectionLibrary = host.collectionLibrary;
 
   return (
@@ -183,8 +144,10 @@ export default function WorksLibrary() {
           entries={bin.entries}
           loading={bin.loading}
           busy={dramaBusy}
-          restoringId={dramaKey?.startsWith("restore-") ? Number(dramaKey.slice(8)) : null}
-          onRestore={(id) => void runDrama("restore", id)}
+          restoringId={
+            actions.dramaKey?.startsWith("restore-") ? Number(actions.dramaKey.slice(8)) : null
+          }
+          onRestore={(id) => void actions.runDrama("restore", id)}
         />
       ) : typeFilter === "collections" ? (
         <CollectionLibrary
@@ -215,30 +178,24 @@ export default function WorksLibrary() {
           onLoadMore={() => void history.loadMore()}
           onToggleExpanded={(id) => setExpandedClipId((open) => (open === id ? null : id))}
           onSaveClip={saveClip}
-          onDeleteClip={(clip) => {
-            setConfirmError(null);
-            setClipToDelete(clip);
-          }}
+          onDeleteClip={actions.askClipDelete}
           onOpenProject={host.selection.selectProject}
           onExport={exportTarget}
-          onDeleteProject={(id) => {
-            setConfirmError(null);
-            setDramaToDelete(id);
-          }}
+          onDeleteProject={actions.askDramaDelete}
           onPreview={(url, title) => host.openVideoPreview({ url, title })}
           onConnect={host.openAccount}
           onError={onError}
         />
       )}
-      {deletingProject?.remoteId !== undefined && deletingProject && (
+      {deletingRemoteId !== undefined && (
         <ConfirmDialog
           title={t("drama:trash.confirmTitle")}
           body={t("drama:trash.confirmBody")}
           confirmLabel={t("drama:common.delete")}
           busy={dramaBusy}
-          error={confirmError && messageText(confirmError)}
-          onConfirm={() => void runDrama("delete", deletingProject.remoteId!)}
-          onClose={() => setDramaToDelete(null)}
+          error={actions.confirmError && messageText(actions.confirmError)}
+          onConfirm={() => void actions.runDrama("delete", deletingRemoteId)}
+          onClose={() => actions.askDramaDelete(null)}
         />
       )}
       {clipToDelete && (
@@ -250,10 +207,10 @@ export default function WorksLibrary() {
           }
           body={t("drama:works.removeBody")}
           confirmLabel={t("drama:common.delete")}
-          busy={clipDelete.busy}
-          error={confirmError && messageText(confirmError)}
-          onConfirm={() => void removeClip(clipToDelete)}
-          onClose={() => setClipToDelete(null)}
+          busy={actions.clipDeleting}
+          error={actions.confirmError && messageText(actions.confirmError)}
+          onConfirm={() => void actions.removeClip(clipToDelete)}
+          onClose={() => actions.askClipDelete(null)}
         />
       )}
     </main>
