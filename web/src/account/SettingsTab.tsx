@@ -1,18 +1,17 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { bindAppleAccount, getCheckUserBind, openUrl } from "../api";
-import { changeUiLanguage, normalizeUiLanguage, uiLanguages } from "../i18n";
+import { bindAppleAccount, getCheckUserBind } from "../api";
 import { Icon } from "../ui";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
 import { DeletionBlock } from "./DeletionBlock";
-import { legalDocumentUrl, type LegalDocument } from "./legal";
+import { LanguageRow } from "./LanguageRow";
+import { LegalLinks } from "./LegalLinks";
 import { ProfileCard } from "./ProfileCard";
 
 /** Updates, profile, Apple binding, language, legal documents, sign-out and deletion. */
 export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) {
-  const { t, i18n } = useTranslation(["desktop", "common", "mine"]);
+  const { t } = useTranslation(["desktop", "common", "mine"]);
   const centre = useAccountCentre();
-  const language = normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language);
   const [appleBound, setAppleBound] = useState<boolean | null>(null);
   const [binding, setBinding] = useState(false);
 
@@ -45,11 +44,8 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
     }
   };
 
-  const openLegal = (kind: LegalDocument) => {
-    openUrl(legalDocumentUrl(kind, language)).catch((failure: unknown) =>
-      centre.fail(failure, t("common:normal.unknownError")),
-    );
-  };
+  const unknownFailure = (failure: unknown) =>
+    centre.fail(failure, t("common:normal.unknownError"));
 
   const appleStatus =
     appleBound === null
@@ -81,27 +77,7 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
           Apple
         </button>
       </section>
-      <div className="settings-row">
-        <div>
-          <strong>{t("account.language")}</strong>
-          <p>{t("account.languageDesc")}</p>
-        </div>
-        <select
-          aria-label={t("account.language")}
-          value={language}
-          onChange={(event) =>
-            void changeUiLanguage(normalizeUiLanguage(event.target.value)).catch(
-              (failure: unknown) => centre.fail(failure, t("common:normal.unknownError")),
-            )
-          }
-        >
-          {uiLanguages.map((entry) => (
-            <option key={entry.code} value={entry.code}>
-              {entry.nativeName}
-            </option>
-          ))}
-        </select>
-      </div>
+      <LanguageRow onFailure={unknownFailure} />
       <section className="account-card legal-card">
         <strong>{t("mine:menu.agreement")}</strong>
         <p>
@@ -111,14 +87,7 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
             platform: centre.appInfo.platform,
           })}
         </p>
-        <nav className="legal-links">
-          <button type="button" onClick={() => openLegal("agreement")}>
-            {t("mine:menu.agreement")}
-          </button>
-          <button type="button" onClick={() => openLegal("privacy")}>
-            {t("mine:menu.privacy")}
-          </button>
-        </nav>
+        <LegalLinks onFailure={unknownFailure} />
       </section>
       <DeletionBlock />
     </div>

@@ -1,9 +1,10 @@
 import type { ReactNode, RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import type { AppInfo } from "../api/types";
-import { uiLanguages } from "../i18n";
 import { Field, Icon } from "../ui";
 import { adaptPlatformWording, platformName } from "../ui/platform";
+import { LanguageRow } from "./LanguageRow";
+import { LegalLinks } from "./LegalLinks";
 import { appleSignInCopy } from "./signIn";
 import type { ErrorPlace, SignInForm } from "./useSignInForm";
 
@@ -168,35 +169,12 @@ export function SignInView({
           </div>
         )}
 
-        <div className="settings-row">
-          <div>
-            <strong>{t("account.language")}</strong>
-            <p>{t("account.languageDesc")}</p>
-          </div>
-          <select
-            aria-label={t("account.language")}
-            value={form.language}
-            onChange={(event) => form.chooseLanguage(event.target.value)}
-          >
-            {uiLanguages.map((entry) => (
-              <option key={entry.code} value={entry.code}>
-                {entry.nativeName}
-              </option>
-            ))}
-          </select>
-        </div>
+        <LanguageRow onFailure={(failure) => form.showFailure("language", failure)} />
         {errorLine("language")}
 
         {updateSettings}
 
-        <nav className="legal-links">
-          <button type="button" onClick={() => form.openLegal("agreement")}>
-            {t("mine:menu.agreement")}
-          </button>
-          <button type="button" onClick={() => form.openLegal("privacy")}>
-            {t("mine:menu.privacy")}
-          </button>
-        </nav>
+        <LegalLinks onFailure={(failure) => form.showFailure("sheet", failure)} />
         {errorLine("sheet")}
       </div>
       <footer className="connection-footer">

@@ -1,9 +1,7 @@
 import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
-import { openUrl } from "../api";
-import { changeUiLanguage, isChineseUi, normalizeUiLanguage } from "../i18n";
+import { isChineseUi, normalizeUiLanguage } from "../i18n";
 import { useRestartBlocker } from "../ui/restartBlockers";
-import { legalDocumentUrl, type LegalDocument } from "./legal";
 import {
   appleErrorText,
   cleanCode,
@@ -42,8 +40,7 @@ export function useSignInForm(
   identityField: RefObject<HTMLInputElement | null>,
 ) {
   const { t, i18n } = useTranslation(["desktop", "common", "mine"]);
-  const language = normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language);
-  const chinese = isChineseUi(language);
+  const chinese = isChineseUi(normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language));
 
   const [method, setMethodState] = useState<SignInMethod>("idle");
   const [email, setEmail] = useState("");
@@ -176,22 +173,11 @@ export function useSignInForm(
     }
   };
 
-  const openLegal = (kind: LegalDocument) => {
-    openUrl(legalDocumentUrl(kind, language)).catch((failure: unknown) => {
-      setError({ at: "sheet", text: failureText(failure) || t("common:normal.unknownError") });
-    });
-  };
-
-  const chooseLanguage = (value: string) =>
-    void changeUiLanguage(normalizeUiLanguage(value)).catch((failure: unknown) =>
-      setError({
-        at: "language",
-        text: failureText(failure) || t("common:normal.unknownError"),
-      }),
-    );
+  /** Shows a failure of the language picker or the legal links where it belongs. */
+  const showFailure = (at: "language" | "sheet", failure: unknown) =>
+    setError({ at, text: failureText(failure) || t("common:normal.unknownError") });
 
   return {
-    language,
     chinese,
     methods: codeSignInMethods(chinese),
     method,
@@ -211,8 +197,7 @@ export function useSignInForm(
     sendCode,
     signIn,
     signInWithApple,
-    openLegal,
-    chooseLanguage,
+    showFailure,
   };
 }
 
