@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { WorkspaceProject } from "./models";
 import {
+  activeStyleValues,
   affordableCount,
   clipPromptFields,
   coverUrlOf,
@@ -131,5 +132,19 @@ describe("coverUrlOf", () => {
     ["nothing usable", project({ coverUrl: null }), null],
   ])("answers %s", (_case, value, url) => {
     expect(coverUrlOf(value)).toBe(url);
+  });
+});
+
+describe("activeStyleValues", () => {
+  it.each([
+    [
+      ["anime", { value: "photoreal", label: "Photoreal" }],
+      ["anime", "photoreal"],
+    ],
+    [["", { value: 3 }, null, { label: "no value" }, "webtoon"], ["webtoon"]],
+    [{ value: "anime" }, []],
+    [undefined, []],
+  ])("reads %j as %j", (active, values) => {
+    expect(activeStyleValues(active)).toEqual(values);
   });
 });

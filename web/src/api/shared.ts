@@ -89,3 +89,17 @@ export function fittingFirst<T>(
   };
   return [...items.filter(fits), ...items.filter((item) => !fits(item))];
 }
+
+/** The style values of the service's active list, whether it sends names or records. */
+export function activeStyleValues(active: unknown): string[] {
+  if (!Array.isArray(active)) return [];
+  return active
+    .map((entry) =>
+      typeof entry === "string"
+        ? entry
+        : typeof entry === "object" && entry !== null
+          ? (entry as Record<string, unknown>).value
+          : undefined,
+    )
+    .filter((value): value is string => typeof value === "string" && value !== "");
+}

@@ -1,6 +1,13 @@
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { deleteCast, errorMessageKey, payablePrice, postCast, putCast } from "../../api";
+import {
+  activeStyleValues,
+  deleteCast,
+  errorMessageKey,
+  payablePrice,
+  postCast,
+  putCast,
+} from "../../api";
 import type { CastCharacter } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
 import {
@@ -13,7 +20,7 @@ import {
   useShellHost,
 } from "../../ui";
 import { StyleManager } from "./StyleManager";
-import { ages, fallbackStyles, styleTokens } from "./castRules";
+import { ages, fallbackStyles } from "./castRules";
 
 export type EditorTarget = "new" | CastCharacter;
 type Busy = "" | "save" | "photo" | "delete" | "redraw" | "restyle";
@@ -53,7 +60,7 @@ export function CastEditor({
   const [deleting, setDeleting] = useState(false);
   const [error, setError] = useState("");
   const nameRef = useRef<HTMLInputElement>(null);
-  const styles = styleTokens(host.prices?.styles?.active);
+  const styles = activeStyleValues(host.prices?.styles?.active);
   const offeredStyles = styles.length > 0 ? styles : fallbackStyles;
   const restylePrice = payablePrice(host.prices?.prices?.actions?.restyle);
   const pet = kind === "pet";

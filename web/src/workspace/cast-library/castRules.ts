@@ -24,18 +24,4 @@ export const redrawAllowed = (character: CastCharacter, tier: number): boolean =
 export const anyPending = (items: readonly { imageStatus?: string }[]): boolean =>
   items.some((item) => item.imageStatus === "pending");
 
-/** The art-style tokens of the service's active styles, in their order. */
-export function styleTokens(active: unknown): string[] {
-  if (!Array.isArray(active)) return [];
-  return active
-    .map((entry) =>
-      typeof entry === "string"
-        ? entry
-        : typeof entry === "object" && entry !== null
-          ? (entry as Record<string, unknown>).value
-          : undefined,
-    )
-    .filter((value): value is string => typeof value === "string" && value !== "");
-}
-
 export const styleName = (token: string): string => token.charAt(0).toUpperCase() + token.slice(1);

@@ -95,20 +95,6 @@ export function offeredStyle(current: string, offered: readonly string[]): strin
   return offered.includes(current) ? current : (offered[0] ?? "anime");
 }
 
-/** The style values of the service's active list, whether it sends names or records. */
-export function activeStyleValues(active: unknown): string[] {
-  if (!Array.isArray(active)) return [];
-  return active
-    .map((entry) =>
-      typeof entry === "string"
-        ? entry
-        : typeof entry === "object" && entry !== null
-          ? (entry as Record<string, unknown>).value
-          : undefined,
-    )
-    .filter((value): value is string => typeof value === "string" && value !== "");
-}
-
 export interface TierOption {
   tier: TierId;
   resolution: string;

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import {
+  activeStyleValues,
   errorMessageKey,
   getCast,
   getCollections,
@@ -22,7 +23,6 @@ import {
 } from "./formModel";
 import { freshCreationKey, keyForRequest, type CreationKey } from "./idempotencyKey";
 import {
-  activeStyleValues,
   directorStyles,
   guidedStyles,
   offeredStyle,
