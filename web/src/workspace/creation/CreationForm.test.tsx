@@ -13,6 +13,7 @@ import { initLocalization } from "../../i18n";
 import type { ShellHost } from "../../ui";
 import { fakeHost, renderWithHost } from "../../ui/testing";
 import CreationForm from "./CreationForm";
+import { catalog } from "./testing";
 
 vi.mock("../../api", async (original) => ({
   ...(await original<typeof import("../../api")>()),
@@ -30,26 +31,7 @@ const importDocument = vi.mocked(api.importDocument);
 
 configure({ asyncUtilTimeout: 5000 });
 
-const prices: PricesAndStyles = {
-  prices: {
-    tiers: [
-      {
-        tier: "standard",
-        provider: "p",
-        resolution: "480p",
-        businessResolution: "480p",
-        durations: [{ seconds: 5, credits: 6, memberCredits: 5 }],
-      },
-    ],
-    actions: {
-      script: { credits: 12, memberCredits: 10 },
-      outline: { credits: 9, memberCredits: 7 },
-      boardImage: { credits: 3, memberCredits: 2 },
-      characterImage: { credits: 5, memberCredits: 4 },
-    },
-  },
-  styles: { active: [] },
-};
+const prices: PricesAndStyles = { prices: catalog, styles: { active: [] } };
 
 const quote = (fields: Partial<CostEstimate> = {}): CostEstimate => ({
   estimate: 10,

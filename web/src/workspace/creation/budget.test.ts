@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { CostEstimate, QualityTierCatalog } from "../../api/types";
+import type { CostEstimate } from "../../api/types";
 import {
   budgetVerdict,
   fallbackPriceOf,
@@ -8,24 +8,7 @@ import {
   serverPrecheckOf,
   type EpisodeBudget,
 } from "./budget";
-
-const catalog: QualityTierCatalog = {
-  tiers: [
-    {
-      tier: "standard",
-      provider: "p",
-      resolution: "480p",
-      businessResolution: "480p",
-      durations: [{ seconds: 5, credits: 6, memberCredits: 5 }],
-    },
-  ],
-  actions: {
-    script: { credits: 12, memberCredits: 10 },
-    outline: { credits: 9, memberCredits: 7 },
-    boardImage: { credits: 3, memberCredits: 2 },
-    characterImage: { credits: 5, memberCredits: 4 },
-  },
-};
+import { catalog } from "./testing";
 
 const request = { mode: "interactive", episodeLength: "short", videoResolution: "480p" } as const;
 
