@@ -1,6 +1,6 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach } from "vitest";
 import * as api from "./academy";
-import { describeWrappers, requests, resetShell, serviceShell, type Wrapper } from "./testing";
+import { describeBodies, describeWrappers, resetShell } from "./testing";
 
 afterEach(resetShell);
 
@@ -44,24 +44,18 @@ describeWrappers(api, [
   ],
 ]);
 
-describe("request bodies with optional keys", () => {
-  it.each<[string, Wrapper, unknown]>([
-    [
-      "a prompt-lab request inside a lesson",
-      () =>
-        api.postAcademyPromptGenerate({
-          durationSec: 8,
-          idea: "i",
-          idempotencyKey: "k",
-          lang: "en",
-          lessonSlug: "l",
-          ratio: "1:1",
-        }),
-      { durationSec: 8, idea: "i", idempotencyKey: "k", lang: "en", lessonSlug: "l", ratio: "1:1" },
-    ],
-  ])("%s", async (_name, call, body) => {
-    const shell = serviceShell();
-    await call();
-    expect(requests(shell)[0].body).toEqual(body);
-  });
-});
+describeBodies([
+  [
+    "a prompt-lab request inside a lesson",
+    () =>
+      api.postAcademyPromptGenerate({
+        durationSec: 8,
+        idea: "i",
+        idempotencyKey: "k",
+        lang: "en",
+        lessonSlug: "l",
+        ratio: "1:1",
+      }),
+    { durationSec: 8, idea: "i", idempotencyKey: "k", lang: "en", lessonSlug: "l", ratio: "1:1" },
+  ],
+]);

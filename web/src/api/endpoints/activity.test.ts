@@ -1,7 +1,14 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeShell } from "../../bridge/fakeShell";
 import * as api from "./activity";
-import { describeWrappers, requests, resetShell, serviceShell, type Wrapper } from "./testing";
+import {
+  describeBodies,
+  describeReplies,
+  describeWrappers,
+  requests,
+  resetShell,
+  serviceShell,
+} from "./testing";
 
 afterEach(resetShell);
 
@@ -34,19 +41,11 @@ describeWrappers(api, [
   ],
 ]);
 
-describe("request bodies with optional keys", () => {
-  it.each<[string, Wrapper, unknown]>([
-    [
-      "a read-all with a category",
-      () => api.postNotificationsReadAll("task"),
-      { category: "task" },
-    ],
-  ])("%s", async (_name, call, body) => {
-    const shell = serviceShell();
-    await call();
-    expect(requests(shell)[0].body).toEqual(body);
-  });
+describeBodies([
+  ["a read-all with a category", () => api.postNotificationsReadAll("task"), { category: "task" }],
+]);
 
+describe("request bodies with optional keys", () => {
   it("form-encodes the inbox query with its optional keys", async () => {
     const shell = serviceShell();
     await api.getNotificationsInbox({ limit: 0, category: "billing", cursor: "a b&c" });
@@ -56,19 +55,16 @@ describe("request bodies with optional keys", () => {
   });
 });
 
-describe("reply shapes", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
-    [
-      "inbox paging missing",
-      () => api.getNotificationsInbox(),
-      { items: "x" },
-      { items: [], pagination: { cursor: null, hasMore: false } },
-    ],
-  ])("%s", async (_name, call, data, answer) => {
-    serviceShell(() => data);
-    await expect(call()).resolves.toEqual(answer);
-  });
+describeReplies([
+  [
+    "inbox paging missing",
+    () => api.getNotificationsInbox(),
+    { items: "x" },
+    { items: [], pagination: { cursor: null, hasMore: false } },
+  ],
+]);
 
+describe("reply shapes", () => {
   it("reads cursor paging from the raw reply body", async () => {
     installFakeShell(() => ({
       status: 200,

@@ -1,6 +1,6 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach } from "vitest";
 import * as api from "./cast";
-import { describeWrappers, requests, resetShell, serviceShell, type Wrapper } from "./testing";
+import { describeBodies, describeReplies, describeWrappers, resetShell } from "./testing";
 
 afterEach(resetShell);
 
@@ -46,21 +46,11 @@ describeWrappers(api, [
   ],
 ]);
 
-describe("request bodies with optional keys", () => {
-  it.each<[string, Wrapper, unknown]>([
-    [
-      "a person with photos",
-      () =>
-        api.postCast({
-          age: "adult",
-          description: "d",
-          gender: "male",
-          kind: "human",
-          lang: "ja",
-          name: "K",
-          referenceImageUrls: ["u"],
-        }),
-      {
+describeBodies([
+  [
+    "a person with photos",
+    () =>
+      api.postCast({
         age: "adult",
         description: "d",
         gender: "male",
@@ -68,26 +58,20 @@ describe("request bodies with optional keys", () => {
         lang: "ja",
         name: "K",
         referenceImageUrls: ["u"],
-      },
-    ],
-  ])("%s", async (_name, call, body) => {
-    const shell = serviceShell();
-    await call();
-    expect(requests(shell)[0].body).toEqual(body);
-  });
-});
+      }),
+    {
+      age: "adult",
+      description: "d",
+      gender: "male",
+      kind: "human",
+      lang: "ja",
+      name: "K",
+      referenceImageUrls: ["u"],
+    },
+  ],
+]);
 
-describe("reply shapes", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
-    ["a cast list that is missing", () => api.getCastGenerated(), {}, []],
-    [
-      "a promoted cast character",
-      () => api.postCastPromote(1),
-      { character: { id: 4 } },
-      { id: 4 },
-    ],
-  ])("%s", async (_name, call, data, answer) => {
-    serviceShell(() => data);
-    await expect(call()).resolves.toEqual(answer);
-  });
-});
+describeReplies([
+  ["a cast list that is missing", () => api.getCastGenerated(), {}, []],
+  ["a promoted cast character", () => api.postCastPromote(1), { character: { id: 4 } }, { id: 4 }],
+]);

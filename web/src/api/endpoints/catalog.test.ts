@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import * as api from "./catalog";
-import { describeWrappers, requests, resetShell, serviceShell, type Wrapper } from "./testing";
+import { describeBodies, describeWrappers, requests, resetShell, serviceShell } from "./testing";
 
 afterEach(resetShell);
 
@@ -59,29 +59,23 @@ describe("getPricesAndStyles", () => {
   });
 });
 
-describe("request bodies with optional keys", () => {
-  it.each<[string, Wrapper, unknown]>([
-    [
-      "a template cast with a lead name",
-      () =>
-        api.postTemplateCast(3, {
-          displayName: " Ann ",
-          idempotencyKey: "k",
-          lang: "en",
-          photoUrl: "u",
-          tier: "t",
-        }),
-      {
-        autoPilot: true,
-        characterPhotos: [{ characterName: "", displayName: "Ann", photoUrl: "u" }],
+describeBodies([
+  [
+    "a template cast with a lead name",
+    () =>
+      api.postTemplateCast(3, {
+        displayName: " Ann ",
         idempotencyKey: "k",
         lang: "en",
+        photoUrl: "u",
         tier: "t",
-      },
-    ],
-  ])("%s", async (_name, call, body) => {
-    const shell = serviceShell();
-    await call();
-    expect(requests(shell)[0].body).toEqual(body);
-  });
-});
+      }),
+    {
+      autoPilot: true,
+      characterPhotos: [{ characterName: "", displayName: "Ann", photoUrl: "u" }],
+      idempotencyKey: "k",
+      lang: "en",
+      tier: "t",
+    },
+  ],
+]);

@@ -1,14 +1,6 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach } from "vitest";
 import * as api from "./characters";
-import {
-  describeUploads,
-  describeWrappers,
-  picked,
-  requests,
-  resetShell,
-  serviceShell,
-  type Wrapper,
-} from "./testing";
+import { describeBodies, describeUploads, describeWrappers, picked, resetShell } from "./testing";
 
 afterEach(resetShell);
 
@@ -39,31 +31,21 @@ describeWrappers(
   ["uploadCharacterReference"],
 );
 
-describe("request bodies with optional keys", () => {
-  it.each<[string, Wrapper, unknown]>([
-    [
-      "a character with an age and a voice",
-      () =>
-        api.putCharacter(4, {
-          age: "teen",
-          description: "",
-          gender: "male",
-          name: "B",
-          voiceId: "husky",
-        }),
-      { age: "teen", description: "", gender: "male", name: "B", voiceId: "husky" },
-    ],
-    [
-      "a regeneration prompt",
-      () => api.postCharacterRegenerate(4, " taller "),
-      { prompt: "taller" },
-    ],
-  ])("%s", async (_name, call, body) => {
-    const shell = serviceShell();
-    await call();
-    expect(requests(shell)[0].body).toEqual(body);
-  });
-});
+describeBodies([
+  [
+    "a character with an age and a voice",
+    () =>
+      api.putCharacter(4, {
+        age: "teen",
+        description: "",
+        gender: "male",
+        name: "B",
+        voiceId: "husky",
+      }),
+    { age: "teen", description: "", gender: "male", name: "B", voiceId: "husky" },
+  ],
+  ["a regeneration prompt", () => api.postCharacterRegenerate(4, " taller "), { prompt: "taller" }],
+]);
 
 describeUploads(
   [

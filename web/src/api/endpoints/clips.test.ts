@@ -3,13 +3,13 @@ import { installFakeShell } from "../../bridge/fakeShell";
 import { SorvantaApiError } from "../errors";
 import * as api from "./clips";
 import {
+  describeReplies,
   describeUploads,
   describeWrappers,
   picked,
   resetShell,
   serviceShell,
   uploadShell,
-  type Wrapper,
 } from "./testing";
 
 afterEach(resetShell);
@@ -52,25 +52,20 @@ describeWrappers(
   ["importDocument", "readClipTaskStart", "uploadImage"],
 );
 
-describe("reply shapes", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
-    [
-      "a polished clip prompt with its reason",
-      () => api.postPolishPromptClip({}),
-      { polished: { displayText: "d" }, reason: "seeded" },
-      { displayText: "d", reason: "seeded" },
-    ],
-    [
-      "no polished prompt",
-      () => api.postPolishPromptIdea({ artStyle: "", lang: "en", text: "" }),
-      { reason: "x" },
-      null,
-    ],
-  ])("%s", async (_name, call, data, answer) => {
-    serviceShell(() => data);
-    await expect(call()).resolves.toEqual(answer);
-  });
-});
+describeReplies([
+  [
+    "a polished clip prompt with its reason",
+    () => api.postPolishPromptClip({}),
+    { polished: { displayText: "d" }, reason: "seeded" },
+    { displayText: "d", reason: "seeded" },
+  ],
+  [
+    "no polished prompt",
+    () => api.postPolishPromptIdea({ artStyle: "", lang: "en", text: "" }),
+    { reason: "x" },
+    null,
+  ],
+]);
 
 describeUploads(
   [

@@ -1,13 +1,14 @@
 import { afterEach, describe, expect, it } from "vitest";
 import * as api from "./episodes";
 import {
+  describeBodies,
+  describeReplies,
   describeUploads,
   describeWrappers,
   picked,
   requests,
   resetShell,
   serviceShell,
-  type Wrapper,
 } from "./testing";
 
 afterEach(resetShell);
@@ -181,21 +182,17 @@ describeWrappers(
   ["uploadStoryboardImage"],
 );
 
-describe("request bodies with optional keys", () => {
-  it.each<[string, Wrapper, unknown]>([
-    ["a blank rewrite without force", () => api.postEpisodeRewrite(30, "   "), {}],
-    ["apply without force", () => api.postEpisodeApplyContent(30), {}],
-    [
-      "a storyboard image without HD or prompt",
-      () => api.postStoryboardImage(7, { regenerate: false }),
-      { regenerate: false },
-    ],
-  ])("%s", async (_name, call, body) => {
-    const shell = serviceShell();
-    await call();
-    expect(requests(shell)[0].body).toEqual(body);
-  });
+describeBodies([
+  ["a blank rewrite without force", () => api.postEpisodeRewrite(30, "   "), {}],
+  ["apply without force", () => api.postEpisodeApplyContent(30), {}],
+  [
+    "a storyboard image without HD or prompt",
+    () => api.postStoryboardImage(7, { regenerate: false }),
+    { regenerate: false },
+  ],
+]);
 
+describe("request bodies with optional keys", () => {
   it("sends no group-video options when none are given", async () => {
     const shell = serviceShell();
     await api.quoteGroupVideos(12, 30, 1);
@@ -210,28 +207,23 @@ describe("request bodies with optional keys", () => {
   });
 });
 
-describe("reply shapes", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
+describeReplies([
+  [
+    "versions known only by versionId",
+    () => api.getStoryboardVersions(1, "image"),
+    [{ versionId: 7 }, { id: 3, versionId: 9 }],
     [
-      "versions known only by versionId",
-      () => api.getStoryboardVersions(1, "image"),
-      [{ versionId: 7 }, { id: 3, versionId: 9 }],
-      [
-        { id: 7, versionId: 7 },
-        { id: 3, versionId: 9 },
-      ],
+      { id: 7, versionId: 7 },
+      { id: 3, versionId: 9 },
     ],
-    [
-      "whole-clip groups without the per-shot ones",
-      () => api.postEpisodeWholeclipGroups(1),
-      { groups: [{ index: 0, perShot: true }, { index: 1, perShot: false }, { index: 2 }] },
-      [{ index: 1, perShot: false }, { index: 2 }],
-    ],
-  ])("%s", async (_name, call, data, answer) => {
-    serviceShell(() => data);
-    await expect(call()).resolves.toEqual(answer);
-  });
-});
+  ],
+  [
+    "whole-clip groups without the per-shot ones",
+    () => api.postEpisodeWholeclipGroups(1),
+    { groups: [{ index: 0, perShot: true }, { index: 1, perShot: false }, { index: 2 }] },
+    [{ index: 1, perShot: false }, { index: 2 }],
+  ],
+]);
 
 describeUploads(
   [

@@ -1,13 +1,12 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach } from "vitest";
 import * as api from "./feedback";
 import {
+  describeBodies,
+  describeReplies,
   describeUploads,
   describeWrappers,
   picked,
-  requests,
   resetShell,
-  serviceShell,
-  type Wrapper,
 } from "./testing";
 
 afterEach(resetShell);
@@ -69,48 +68,37 @@ describeWrappers(
   ["uploadFeedbackScreenshot"],
 );
 
-describe("request bodies with optional keys", () => {
-  it.each<[string, Wrapper, unknown]>([
-    ["a message of blanks and no images", () => api.postFeedbackMessages(8, { content: "  " }), {}],
-    [
-      "feedback with a contact and no screenshots",
-      () =>
-        api.postFeedback({
-          contact: " me@x ",
-          description: "d",
-          appVersion: "1",
-          title: "t",
-          type: "other",
-        }),
-      {
-        contact: "me@x",
+describeBodies([
+  ["a message of blanks and no images", () => api.postFeedbackMessages(8, { content: "  " }), {}],
+  [
+    "feedback with a contact and no screenshots",
+    () =>
+      api.postFeedback({
+        contact: " me@x ",
         description: "d",
-        deviceInfo: { appVersion: "1", deviceModel: "Mac", osVersion: "macOS", platform: "macOS" },
-        priority: "medium",
+        appVersion: "1",
         title: "t",
         type: "other",
-      },
-    ],
-  ])("%s", async (_name, call, body) => {
-    const shell = serviceShell();
-    await call();
-    expect(requests(shell)[0].body).toEqual(body);
-  });
-});
+      }),
+    {
+      contact: "me@x",
+      description: "d",
+      deviceInfo: { appVersion: "1", deviceModel: "Mac", osVersion: "macOS", platform: "macOS" },
+      priority: "medium",
+      title: "t",
+      type: "other",
+    },
+  ],
+]);
 
-describe("reply shapes", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
-    [
-      "feedback paging missing",
-      () => api.getFeedback(),
-      {},
-      { items: [], pagination: { hasMore: false } },
-    ],
-  ])("%s", async (_name, call, data, answer) => {
-    serviceShell(() => data);
-    await expect(call()).resolves.toEqual(answer);
-  });
-});
+describeReplies([
+  [
+    "feedback paging missing",
+    () => api.getFeedback(),
+    {},
+    { items: [], pagination: { hasMore: false } },
+  ],
+]);
 
 describeUploads(
   [

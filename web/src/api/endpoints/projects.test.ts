@@ -1,7 +1,14 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell } from "../../bridge/fakeShell";
 import * as api from "./projects";
-import { describeWrappers, requests, resetShell, serviceShell, type Wrapper } from "./testing";
+import {
+  describeBodies,
+  describeReplies,
+  describeWrappers,
+  requests,
+  resetShell,
+  serviceShell,
+} from "./testing";
 
 afterEach(resetShell);
 
@@ -111,60 +118,49 @@ describeWrappers(
   ["costEstimateQuery", "validateCostEstimate"],
 );
 
-describe("request bodies with optional keys", () => {
-  it.each<[string, Wrapper, unknown]>([
-    ["title hooks without regenerate", () => api.postProjectTitleHooks(12), {}],
-    [
-      "a confirmation with an ending",
-      () =>
-        api.postProjectConfirm(12, {
-          userEnding: "e",
-          videoAudio: false,
-          videoDuration: 5,
-          videoProvider: "p",
-          videoResolution: "r",
-        }),
-      {
+describeBodies([
+  ["title hooks without regenerate", () => api.postProjectTitleHooks(12), {}],
+  [
+    "a confirmation with an ending",
+    () =>
+      api.postProjectConfirm(12, {
         userEnding: "e",
         videoAudio: false,
         videoDuration: 5,
         videoProvider: "p",
         videoResolution: "r",
-      },
-    ],
-  ])("%s", async (_name, call, body) => {
-    const shell = serviceShell();
-    await call();
-    expect(requests(shell)[0].body).toEqual(body);
-  });
-});
+      }),
+    {
+      userEnding: "e",
+      videoAudio: false,
+      videoDuration: 5,
+      videoProvider: "p",
+      videoResolution: "r",
+    },
+  ],
+]);
 
-describe("reply shapes", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
-    [
-      "a blank title keeps the sent one",
-      () => api.postProjectTitle(1, " Dawn "),
-      { title: "  " },
-      { title: "Dawn" },
-    ],
-    ["a tone the reply leaves out", () => api.postProjectTone(1, "dark"), {}, { tone: "dark" }],
-    [
-      "suggestions cut to three",
-      () => api.getProjectNextSuggestions(1),
-      { source: "ai", suggestions: [1, 2, 3, 4] },
-      { source: "ai", suggestions: [1, 2, 3] },
-    ],
-    [
-      "hooks that are not a list",
-      () => api.postProjectTitleHooks(1),
-      { cached: "yes", hooks: "x" },
-      { cached: false, hooks: [] },
-    ],
-  ])("%s", async (_name, call, data, answer) => {
-    serviceShell(() => data);
-    await expect(call()).resolves.toEqual(answer);
-  });
-});
+describeReplies([
+  [
+    "a blank title keeps the sent one",
+    () => api.postProjectTitle(1, " Dawn "),
+    { title: "  " },
+    { title: "Dawn" },
+  ],
+  ["a tone the reply leaves out", () => api.postProjectTone(1, "dark"), {}, { tone: "dark" }],
+  [
+    "suggestions cut to three",
+    () => api.getProjectNextSuggestions(1),
+    { source: "ai", suggestions: [1, 2, 3, 4] },
+    { source: "ai", suggestions: [1, 2, 3] },
+  ],
+  [
+    "hooks that are not a list",
+    () => api.postProjectTitleHooks(1),
+    { cached: "yes", hooks: "x" },
+    { cached: false, hooks: [] },
+  ],
+]);
 
 describe("getAllProjects", () => {
   function pagedShell(totalPages: number, limit = 20) {

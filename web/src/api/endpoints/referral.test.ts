@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeShell } from "../../bridge/fakeShell";
 import * as api from "./referral";
-import { describeWrappers, resetShell, serviceShell, type Wrapper } from "./testing";
+import { describeReplies, describeWrappers, resetShell } from "./testing";
 
 afterEach(resetShell);
 
@@ -26,19 +26,16 @@ describeWrappers(api, [
   ],
 ]);
 
-describe("reply shapes", () => {
-  it.each<[string, Wrapper, unknown, unknown]>([
-    [
-      "referral records",
-      () => api.getReferralRecords(),
-      { hasMore: 1, list: [{ id: 1 }] },
-      { hasMore: false, list: [{ id: 1 }] },
-    ],
-  ])("%s", async (_name, call, data, answer) => {
-    serviceShell(() => data);
-    await expect(call()).resolves.toEqual(answer);
-  });
+describeReplies([
+  [
+    "referral records",
+    () => api.getReferralRecords(),
+    { hasMore: 1, list: [{ id: 1 }] },
+    { hasMore: false, list: [{ id: 1 }] },
+  ],
+]);
 
+describe("reply shapes", () => {
   it.each([
     [{ status: 404, body: { error: 40401, message: "none" } }, null],
     [{ status: 200, body: { error: 0, data: { code: "AB12" } } }, { code: "AB12" }],

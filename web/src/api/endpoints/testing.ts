@@ -137,3 +137,24 @@ export function describeUploads(
     });
   });
 }
+
+/** Wrappers whose request body leaves out the keys not given: `[name, call, body]`. */
+export function describeBodies(cases: [string, Wrapper, unknown][]) {
+  describe("request bodies with optional keys", () => {
+    it.each(cases)("%s", async (_name, call, body) => {
+      const shell = serviceShell();
+      await call();
+      expect(requests(shell)[0].body).toEqual(body);
+    });
+  });
+}
+
+/** What wrappers make of the service's reply data: `[name, call, data, answer]`. */
+export function describeReplies(cases: [string, Wrapper, unknown, unknown][]) {
+  describe("reply shapes", () => {
+    it.each(cases)("%s", async (_name, call, data, answer) => {
+      serviceShell(() => data);
+      await expect(call()).resolves.toEqual(answer);
+    });
+  });
+}
