@@ -11,8 +11,7 @@ import {
 import { SorvantaApiError } from "../api/errors";
 import type { AppInfo, UserProfile } from "../api/types";
 
-/** What every tab of the account centre shares: one busy flag, one notice and one error line. */
-export interface AccountCentre {
+export interface AccountCentreProps {
   appInfo: AppInfo;
   profile: UserProfile | null;
   profileLoading: boolean;
@@ -20,6 +19,13 @@ export interface AccountCentre {
   onDisconnect: () => Promise<void>;
   onDeleteAccount: () => Promise<void>;
   onClose: () => void;
+}
+
+/**
+ * What every tab of the account centre shares: what the sheet hands it, one busy flag, one
+ * notice and one error line.
+ */
+export interface AccountCentre extends AccountCentreProps {
   busy: boolean;
   notice: string;
   error: string;
@@ -49,16 +55,6 @@ export function useAccountCentre(): AccountCentre {
 
 export function isSessionGone(error: unknown): boolean {
   return error instanceof SorvantaApiError && error.code === 401;
-}
-
-export interface AccountCentreProps {
-  appInfo: AppInfo;
-  profile: UserProfile | null;
-  profileLoading: boolean;
-  onProfileChanged: () => Promise<void>;
-  onDisconnect: () => Promise<void>;
-  onDeleteAccount: () => Promise<void>;
-  onClose: () => void;
 }
 
 /** The shared state of one opening of the account centre. */
