@@ -145,6 +145,20 @@ function resolveSelection(
   };
 }
 
+/** The state with another project list; the selection stays where it still points. */
+function withProjects(state: WorkspaceState, projects: WorkspaceProject[]): WorkspaceState {
+  return {
+    ...state,
+    projects,
+    ...resolveSelection(
+      projects,
+      state.selectedProjectId,
+      state.selectedEpisodeId,
+      state.selectedShotId,
+    ),
+  };
+}
+
 function firstOf(
   project: WorkspaceProject,
 ): Pick<Selection, "selectedEpisodeId" | "selectedShotId"> {
@@ -249,17 +263,7 @@ export function workspaceReducer(state: WorkspaceState, action: WorkspaceAction)
         return old ? mergeListEntry(old, project) : project;
       });
       const drafts = state.projects.filter((project) => project.origin === "local");
-      const projects = [...cloud, ...drafts];
-      return {
-        ...state,
-        projects,
-        ...resolveSelection(
-          projects,
-          state.selectedProjectId,
-          state.selectedEpisodeId,
-          state.selectedShotId,
-        ),
-      };
+      return withProjects(state, [...cloud, ...drafts]);
     }
     case "upsert-project": {
       const index = state.projects.findIndex((project) => project.id === action.project.id);
@@ -361,16 +365,7 @@ export function storedForm(state: WorkspaceState): WorkspaceState {
   const projects = state.projects.filter(
     (project) => project.origin !== "cloud" && (project.origin as string) !== "sample",
   );
-  return {
-    ...state,
-    projects,
-    ...resolveSelection(
-      projects,
-      state.selectedProjectId,
-      state.selectedEpisodeId,
-      state.selectedShotId,
-    ),
-  };
+  return withProjects(state, projects);
 }
 
 /** Throws when the storage refuses the write; the caller decides whether that matters. */
