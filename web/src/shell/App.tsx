@@ -22,6 +22,7 @@ import { tryPrepareForRestart } from "../bridge";
 import { useAiConsent } from "./aiConsent";
 import { startDetailChain } from "./detailPolling";
 import { EmptyStudioHome } from "./EmptyStudioHome";
+import { followedClipAfterRemoval, followedClipAfterUpdate } from "./followedClip";
 import { useDialogStack } from "./dialogStack";
 import { ProjectRail } from "./ProjectRail";
 import {
@@ -102,9 +103,6 @@ function showsOutlineReview(project: WorkspaceProject): boolean {
   if (status === "outline_generating" || status === "outline_ready") return true;
   return status === "failed" && project.characters !== undefined && project.episodes.length === 0;
 }
-
-/** A clip that has finished or failed for good. */
-const isFinishedClip = (task: ClipTask) => task.status === 2 || task.status === -1;
 
 export interface AppProps {
   /** The updater's sidebar entry (a slot until the updater controls are wired). */
@@ -467,15 +465,11 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   );
 
   const onQuickClipUpdated = useCallback((task: ClipTask) => {
-    setQuickClipHistoryTask((kept) =>
-      kept && kept.id === task.id && !(isFinishedClip(kept) && !isFinishedClip(task))
-        ? { ...task }
-        : kept,
-    );
+    setQuickClipHistoryTask((kept) => followedClipAfterUpdate(kept, task));
   }, []);
 
   const onQuickClipRemoved = useCallback((id: number) => {
-    setQuickClipHistoryTask((kept) => (kept?.id === id ? null : kept));
+    setQuickClipHistoryTask((kept) => followedClipAfterRemoval(kept, id));
   }, []);
 
   /** Opens a registry dialog; one that needs a session asks for the sign-in while signed out. */

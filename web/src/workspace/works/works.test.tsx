@@ -176,6 +176,37 @@ describe("clip history checks", () => {
   });
 });
 
+describe("signed out and failed reads", () => {
+  it("signed out: no clip is read, the clip count is a dash and the sign-in panel opens the account", async () => {
+    serve(() => undefined);
+    const { host } = show({ connected: false, filter: "clip" });
+    fireEvent.click(await screen.findByRole("button", { name: "Account" }));
+    expect(host.openAccount).toHaveBeenCalled();
+    expect(screen.getByRole("button", { name: /^Quick clips/ }).textContent).toContain("—");
+    expect(screen.queryByText("Your next story starts here")).toBeNull();
+    expect(screen.queryByRole("button", { name: "Refresh" })).toBeNull();
+    expect(shell.calls.filter((call) => call.command === "api_request")).toEqual([]);
+  });
+
+  it("a failed check keeps the clips shown and says so", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    let reads = 0;
+    serve((_, path) => {
+      if (!path.startsWith("v1/tobrel/history")) return undefined;
+      reads += 1;
+      return reads === 1 ? historyPage([clip(1, 1)], 1) : refused(503);
+    });
+    const { host } = show();
+    await screen.findByText("Clip number 1 walks home.");
+    await advance(6000);
+    await screen.findByText(
+      "Quick Clip history could not be loaded. Try again to check your tasks.",
+    );
+    expect(screen.getByText("Clip number 1 walks home.")).toBeTruthy();
+    expect(host.onError).toHaveBeenCalled();
+  });
+});
+
 describe("the followed clip", () => {
   it.each([
     { status: 404, reads: 1 },
