@@ -157,7 +157,7 @@ describe("App session guard", () => {
     render(<App />);
     await waitFor(() => expect(callsOf("api_request", "v1/tobrel/drama/projects")).toHaveLength(1));
 
-    fireEvent.click(screen.getByRole("button", { name: "Account" }));
+    fireEvent.click(screen.getByRole("button", { name: "Account and settings" }));
     fireEvent.click(await screen.findByRole("button", { name: "Settings" }));
     await act(async () => {
       fireEvent.click(await screen.findByRole("button", { name: "Sign out" }));
@@ -347,7 +347,7 @@ describe("App layers and restart", () => {
     fireEvent.keyDown(window, { key: "K", ctrlKey: true, shiftKey: true });
     expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
 
-    fireEvent.click(screen.getByRole("button", { name: "Account" }));
+    fireEvent.click(screen.getByRole("button", { name: "Account and settings" }));
     fireEvent.keyDown(window, { key: "k", ctrlKey: true });
     expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: "Not now" }));

@@ -22,7 +22,7 @@ const labels: Record<string, string> = {
   "showcase:tab": "Showcase",
   "drama:cast.title": "My Cast",
   "drama:works.clipKind": "Quick clips",
-  "nav.account": "Account",
+  "nav.account": "Account and settings",
 };
 const entries = paletteEntries(projects, (key) => labels[key] ?? key);
 const ids = (query: string) => filterPaletteEntries(entries, query).map((entry) => entry.id);

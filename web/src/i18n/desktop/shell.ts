@@ -4,7 +4,7 @@ import { defineTexts } from "../texts";
 // screens that a version does not have yet.
 export default defineTexts({
   en: {
-    nav: { commands: "Commands", account: "Account" },
+    nav: { commands: "Commands", account: "Account and settings" },
     rail: {
       workspace: "Workspace",
       find: "Find anything",
@@ -52,7 +52,7 @@ export default defineTexts({
     },
   },
   Hans: {
-    nav: { commands: "命令", account: "账户" },
+    nav: { commands: "命令", account: "账户与设置" },
     rail: {
       workspace: "工作区",
       find: "查找任何内容",
@@ -96,7 +96,7 @@ export default defineTexts({
     },
   },
   Hant: {
-    nav: { commands: "指令", account: "帳戶" },
+    nav: { commands: "指令", account: "帳戶與設定" },
     rail: {
       workspace: "工作區",
       find: "尋找任何內容",
@@ -140,7 +140,7 @@ export default defineTexts({
     },
   },
   ja: {
-    nav: { commands: "コマンド", account: "アカウント" },
+    nav: { commands: "コマンド", account: "アカウントと設定" },
     rail: {
       workspace: "ワークスペース",
       find: "何でも検索",
@@ -188,7 +188,7 @@ export default defineTexts({
     },
   },
   ko: {
-    nav: { commands: "명령", account: "계정" },
+    nav: { commands: "명령", account: "계정 및 설정" },
     rail: {
       workspace: "작업 공간",
       find: "무엇이든 찾기",
@@ -236,7 +236,7 @@ export default defineTexts({
     },
   },
   es: {
-    nav: { commands: "Comandos", account: "Cuenta" },
+    nav: { commands: "Comandos", account: "Cuenta y ajustes" },
     rail: {
       workspace: "Espacio de trabajo",
       find: "Buscar cualquier cosa",
@@ -285,7 +285,7 @@ export default defineTexts({
     },
   },
   th: {
-    nav: { commands: "คำสั่ง", account: "บัญชี" },
+    nav: { commands: "คำสั่ง", account: "บัญชีและการตั้งค่า" },
     rail: {
       workspace: "พื้นที่ทำงาน",
       find: "ค้นหาทุกอย่าง",
@@ -331,7 +331,7 @@ export default defineTexts({
     },
   },
   id: {
-    nav: { commands: "Perintah", account: "Akun" },
+    nav: { commands: "Perintah", account: "Akun dan pengaturan" },
     rail: {
       workspace: "Ruang kerja",
       find: "Cari apa saja",
@@ -380,7 +380,7 @@ export default defineTexts({
     },
   },
   pt: {
-    nav: { commands: "Comandos", account: "Conta" },
+    nav: { commands: "Comandos", account: "Conta e configurações" },
     rail: {
       workspace: "Espaço de trabalho",
       find: "Encontrar qualquer coisa",
@@ -428,7 +428,7 @@ export default defineTexts({
     },
   },
   de: {
-    nav: { commands: "Befehle", account: "Konto" },
+    nav: { commands: "Befehle", account: "Konto und Einstellungen" },
     rail: {
       workspace: "Arbeitsbereich",
       find: "Alles finden",
@@ -477,7 +477,7 @@ export default defineTexts({
     },
   },
   fr: {
-    nav: { commands: "Commandes", account: "Compte" },
+    nav: { commands: "Commandes", account: "Compte et paramètres" },
     rail: {
       workspace: "Espace de travail",
       find: "Tout rechercher",

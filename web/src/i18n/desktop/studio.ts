@@ -108,7 +108,7 @@ export default defineTexts({
       collectionLabel: "Collection",
       newCollection: "New collection name",
     },
-    library: { episodes: "{{count}} episodes" },
+    library: { episodes: "Episodes · {{count}}" },
     production: { serverQuote: "Server quote" },
   },
   Hans: {
@@ -654,7 +654,7 @@ export default defineTexts({
       collectionLabel: "Colección",
       newCollection: "Nombre de la nueva colección",
     },
-    library: { episodes: "{{count}} episodios" },
+    library: { episodes: "Episodios · {{count}}" },
     production: { serverQuote: "Presupuesto del servidor" },
   },
   th: {
@@ -873,7 +873,7 @@ export default defineTexts({
       collectionLabel: "Koleksi",
       newCollection: "Nama koleksi baru",
     },
-    library: { episodes: "{{count}} episode" },
+    library: { episodes: "Episode · {{count}}" },
     production: { serverQuote: "Penawaran server" },
   },
   pt: {
@@ -984,7 +984,7 @@ export default defineTexts({
       collectionLabel: "Coleção",
       newCollection: "Nome da nova coleção",
     },
-    library: { episodes: "{{count}} episódios" },
+    library: { episodes: "Episódios · {{count}}" },
     production: { serverQuote: "Orçamento do servidor" },
   },
   de: {
@@ -1095,7 +1095,7 @@ export default defineTexts({
       collectionLabel: "Sammlung",
       newCollection: "Name der neuen Sammlung",
     },
-    library: { episodes: "{{count}} Episoden" },
+    library: { episodes: "Episoden · {{count}}" },
     production: { serverQuote: "Angebot des Servers" },
   },
   fr: {
@@ -1206,7 +1206,7 @@ export default defineTexts({
       collectionLabel: "Collection",
       newCollection: "Nom de la nouvelle collection",
     },
-    library: { episodes: "{{count}} épisodes" },
+    library: { episodes: "Épisodes · {{count}}" },
     production: { serverQuote: "Devis du serveur" },
   },
 });

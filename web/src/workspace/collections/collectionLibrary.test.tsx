@@ -118,7 +118,7 @@ describe("CollectionLibrary", () => {
   it("signed out shows only the invitation, which opens the account", () => {
     show([collectionA], { connected: false });
     expect(screen.queryByText("Night Trains")).toBeNull();
-    fireEvent.click(button("Account"));
+    fireEvent.click(button("Account and settings"));
     expect(callbacks.onConnect).toHaveBeenCalledTimes(1);
     expect(getCollections).not.toHaveBeenCalled();
   });
