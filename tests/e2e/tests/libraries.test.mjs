@@ -1,11 +1,13 @@
 // The libraries in the real program: a cast character made from a photo, whose portrait
-// arrives while My Cast is open; a deleted drama restored from Works and its script saved.
+// arrives while My Cast is open; a deleted drama restored from Works and its script saved; a
+// clip handed from the quick clip dialog to Works while it is still being made.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
   clickText as clickButtonWithText,
+  exists,
   signInByCommands as signIn,
   textOf,
   typeInto,
@@ -139,13 +141,19 @@ test("restore a deleted drama from Works and save its script PDF", async (app) =
     const pdfPath = path.join(folder, "Midnight Radio-script.pdf");
     await app.service.answerNextDialog(pdfPath);
     await waitFor(
-      () => clickButtonWithText(app, ".work-export-list button", "Export script PDF"),
+      () =>
+        clickButtonWithText(
+          app,
+          ".work-export-list button",
+          "Export script PDF",
+        ),
       { what: "the script export" },
     );
     await waitFor(
       async () =>
         fs.existsSync(pdfPath) &&
-        (await textOf(app, ".works-status")) === "Saved · Midnight Radio-script.pdf",
+        (await textOf(app, ".works-status")) ===
+          "Saved · Midnight Radio-script.pdf",
       { what: "the saved script" },
     );
     const { url } = await app.service.control("GET", "/last-export");
@@ -165,3 +173,91 @@ test("restore a deleted drama from Works and save its script PDF", async (app) =
     fs.rmSync(folder, { recursive: true, force: true });
   }
 });
+
+test(
+  "a clip still being made is followed in Works until it is done",
+  async (app) => {
+    await app.service.reset({ demo: true });
+    await app.reload();
+    await signIn(app);
+    await waitFor(() => clickButtonWithText(app, ".rail-item", "Showcase"), {
+      what: "the showcase entry",
+    });
+    await waitFor(
+      () => clickButtonWithText(app, ".showcase-new-clip", "Quick clip"),
+      {
+        what: "the new-clip button",
+      },
+    );
+    await waitFor(() => exists(app, ".clip-cast-card[aria-checked=true]"), {
+      what: "the chosen actor",
+    });
+    await typeInto(
+      app,
+      ".clip-prompt",
+      "Mira feeds the pigeons on a snowy bridge.",
+    );
+    await waitFor(
+      () =>
+        clickButtonWithText(app, ".quick-clip-footer button", "Generate clip"),
+      {
+        what: "the generate button",
+      },
+    );
+    await waitFor(
+      () => clickButtonWithText(app, ".clip-layer button", "Confirm"),
+      {
+        what: "the price confirmation",
+      },
+    );
+    await waitFor(
+      async () =>
+        (await exists(app, ".clip-result")) ||
+        ((await clickButtonWithText(app, "button", "Agree & Continue")) &&
+          false),
+      { what: "the clip to start" },
+    );
+    await waitFor(
+      () =>
+        clickButtonWithText(
+          app,
+          ".clip-result-actions button",
+          "Open my clips",
+        ),
+      {
+        what: "the way to the clips",
+      },
+    );
+
+    const focused = (text) =>
+      app.run(
+        `const card = document.querySelector(".clip-card.is-focused");
+         return !!card && card.textContent.includes("Mira feeds the pigeons") &&
+           card.textContent.includes(arguments[0]);`,
+        text,
+      );
+    await waitFor(() => focused("Generating…"), {
+      what: "the followed clip, still being made",
+    });
+    assert.ok(
+      await app.run(
+        `return [...document.querySelectorAll(".works-chip[aria-pressed=true]")]
+           .some((chip) => chip.textContent.includes("Quick clips"));`,
+      ),
+      "the quick clips are shown",
+    );
+    await waitFor(() => focused("Completed"), {
+      what: "the followed clip, done",
+      timeoutMs: 30000,
+    });
+    const {
+      clipTasks: [task],
+    } = await app.service.control("GET", "/state");
+    const reads = await app.service.requests({
+      method: "GET",
+      path: `/v1/tobrel/task/${task.id}`,
+    });
+    assert.ok(reads.length >= 2, `${reads.length} reads of the followed task`);
+  },
+  { timeoutMs: 120000 },
+);
