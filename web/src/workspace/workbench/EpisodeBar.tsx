@@ -1,4 +1,4 @@
-import { useRef, type KeyboardEvent } from "react";
+import { useEffect, useRef, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import { Icon } from "../../ui";
@@ -23,6 +23,12 @@ export function EpisodeBar({
   const { t } = useTranslation();
   const tabs = useRef<(HTMLButtonElement | null)[]>([]);
   const episodes = project.episodes;
+  const selectedIndex = episodes.findIndex((episode) => episode.id === episodeId);
+
+  // The tab strip scrolls sideways: the selected episode's tab is brought into view.
+  useEffect(() => {
+    tabs.current[selectedIndex]?.scrollIntoView?.({ block: "nearest", inline: "nearest" });
+  }, [selectedIndex]);
 
   // Arrow keys move between the tabs and select the episode reached, as in any tab list.
   const onKeyDown = (event: KeyboardEvent, index: number) => {

@@ -116,6 +116,17 @@ describe("Workbench", () => {
     }
   });
 
+  it("brings the selected episode's tab into view in the sideways-scrolling strip", () => {
+    const shown = vi.fn();
+    Element.prototype.scrollIntoView = shown;
+    const episodes = [1, 2, 3].map((n) =>
+      episode({ id: `e${n}`, episodeNo: n, title: `Episode ${n}` }),
+    );
+    renderWorkbench({ project: project({ episodes }), episode: episodes[2] });
+    expect(shown.mock.contexts).toEqual([screen.getAllByRole("tab")[2]]);
+    delete (Element.prototype as Partial<Element>).scrollIntoView;
+  });
+
   it("moves between episode tabs with the arrow keys", () => {
     const episodes = [episode(), episode({ id: "e2", episodeNo: 2, title: "Platform Nine" })];
     const { onSelectEpisode } = renderWorkbench({ project: project({ episodes }) });
