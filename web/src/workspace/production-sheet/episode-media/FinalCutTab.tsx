@@ -1,21 +1,8 @@
 import { useTranslation } from "react-i18next";
-import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../../api";
 import { Button, httpsUrl, useShellHost } from "../../../ui";
-import type { SheetState } from "../sheetState";
-import type { ProductionSync } from "../productionSync";
 import { assembledVideoOf, mediaFigures } from "./mediaFigures";
-import type { AssemblyOptions, MediaState } from "./mediaState";
+import type { AssemblyOptions, EpisodeMediaProps } from "./mediaState";
 import { saveEpisodeVideo, saveScriptPdf } from "./saveFiles";
-
-export interface FinalCutTabProps {
-  sync: ProductionSync;
-  state: SheetState;
-  detail: EpisodeDetail;
-  project: WorkspaceProject;
-  episode: WorkspaceEpisode;
-  media: MediaState;
-  onMedia: (media: MediaState) => void;
-}
 
 const transitions: readonly AssemblyOptions["transition"][] = ["cut", "fade", "dissolve"];
 const switches: readonly [keyof Omit<AssemblyOptions, "transition">, string][] = [
@@ -25,7 +12,7 @@ const switches: readonly [keyof Omit<AssemblyOptions, "transition">, string][] =
 ];
 
 /** The assembled episode: play it, assemble it with a few options, save it or the script. */
-export function FinalCutTab(props: FinalCutTabProps) {
+export function FinalCutTab(props: EpisodeMediaProps) {
   const { sync, state, detail, project, episode, media, onMedia } = props;
   const { t } = useTranslation();
   const host = useShellHost();

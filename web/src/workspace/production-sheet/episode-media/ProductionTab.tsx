@@ -1,25 +1,9 @@
 import { useTranslation } from "react-i18next";
-import {
-  postEpisodeWholeclipGroups,
-  type EpisodeDetail,
-  type WholeclipGroup,
-  type WorkspaceProject,
-} from "../../../api";
+import { postEpisodeWholeclipGroups, type WholeclipGroup } from "../../../api";
 import { Button, useServiceRead } from "../../../ui";
-import type { SheetState } from "../sheetState";
-import type { ProductionSync } from "../productionSync";
 import { groupLabel } from "./groupLabel";
 import { mediaFigures } from "./mediaFigures";
-import type { MediaState } from "./mediaState";
-
-export interface ProductionTabProps {
-  sync: ProductionSync;
-  state: SheetState;
-  detail: EpisodeDetail;
-  project: WorkspaceProject;
-  media: MediaState;
-  onMedia: (media: MediaState) => void;
-}
+import type { EpisodeMediaProps } from "./mediaState";
 
 const stepKeys = {
   image: "production.stepFrames",
@@ -35,7 +19,7 @@ export function ProductionTab({
   project,
   media,
   onMedia,
-}: ProductionTabProps) {
+}: Omit<EpisodeMediaProps, "episode">) {
   const { t } = useTranslation();
   const figures = mediaFigures(detail);
   const locked = Boolean(state.busy) || state.running;

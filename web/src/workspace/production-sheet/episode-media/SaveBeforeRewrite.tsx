@@ -1,24 +1,11 @@
 import { useTranslation } from "react-i18next";
-import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../../api";
 import { Button } from "../../../ui";
-import type { SheetState } from "../sheetState";
-import type { ProductionSync } from "../productionSync";
 import { assembledVideoOf, savableShots } from "./mediaFigures";
-import type { MediaState } from "./mediaState";
+import type { EpisodeMediaProps } from "./mediaState";
 import { saveEpisodeVideo, saveShotVideo } from "./saveFiles";
 
-export interface SaveBeforeRewriteProps {
-  sync: ProductionSync;
-  state: SheetState;
-  detail: EpisodeDetail;
-  project: WorkspaceProject;
-  episode: WorkspaceEpisode;
-  media: MediaState;
-  onMedia: (media: MediaState) => void;
-}
-
 /** Before a rewrite that replaces the videos: a chance to save them. It never confirms. */
-export function SaveBeforeRewrite(props: SaveBeforeRewriteProps) {
+export function SaveBeforeRewrite(props: EpisodeMediaProps) {
   const { sync, state, detail, project, episode, media, onMedia } = props;
   const { t } = useTranslation();
   const assembled = assembledVideoOf(detail, episode);

@@ -1,3 +1,7 @@
+import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../../api";
+import type { ProductionSync } from "../productionSync";
+import type { SheetState } from "../sheetState";
+
 export interface AssemblyOptions {
   bgm: boolean;
   narrationCards: boolean;
@@ -20,3 +24,14 @@ export const emptyMediaState: MediaState = {
   saveResult: null,
   assembly: { bgm: false, narrationCards: true, subtitles: true, transition: "cut" },
 };
+
+/** What the sheet hands each of its media parts. */
+export interface EpisodeMediaProps {
+  sync: ProductionSync;
+  state: SheetState;
+  detail: EpisodeDetail;
+  project: WorkspaceProject;
+  episode: WorkspaceEpisode;
+  media: MediaState;
+  onMedia: (media: MediaState) => void;
+}
