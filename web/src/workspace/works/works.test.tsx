@@ -180,7 +180,7 @@ describe("signed out and failed reads", () => {
   it("signed out: no clip is read, the clip count is a dash and the sign-in panel opens the account", async () => {
     serve(() => undefined);
     const { host } = show({ connected: false, filter: "clip" });
-    fireEvent.click(await screen.findByRole("button", { name: "Account" }));
+    fireEvent.click(await screen.findByRole("button", { name: "Account and settings" }));
     expect(host.openAccount).toHaveBeenCalled();
     expect(screen.getByRole("button", { name: /^Quick clips/ }).textContent).toContain("—");
     expect(screen.queryByText("Your next story starts here")).toBeNull();
