@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the test flavour (warnings as errors) and runs
 # every test: native (CTest), the page's type check, format and lint checks and
-# unit tests (Vitest) and the end-to-end tests under Xvfb. Ends with "N passed, N failed".
+# unit tests (Vitest) and the end-to-end tests under Xvfb; then the native and
+# end-to-end tests again on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (<build dir>-asan), where any report fails the
+# run. Ends with "N passed, N failed".
 #
 # SORVANTA_TEST_BUILD_DIR (default build-ci) and SORVANTA_TEST_PORT (the fake
-# service's port, default 47443) let two checkouts test side by side.
+# service's port, default 47443; the sanitizer build's is two above) let two
+# checkouts test side by side.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 root="$SORVANTA_ROOT"
 build="${SORVANTA_TEST_BUILD_DIR:-$root/build-ci}"
 port="${SORVANTA_TEST_PORT:-47443}"
+# The same tests again on an AddressSanitizer and UndefinedBehaviorSanitizer
+# build, beside the plain one and with a fake service of its own.
+asan_build="${build}-asan"
+asan_port=$((port + 2))
 passed=0
 failed=0
 summary=()
@@ -58,14 +66,37 @@ cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DSORVANTA_WERROR=O
   -DSORVANTA_LOOPBACK_PORT="$port" &&
   cmake --build "$build" -j"$(nproc)" || { record build 0 1; built=0; }
 
+say "Configuring and building the sanitizer flavour in $asan_build"
+mkdir -p "$asan_build"
+asan_built=1
+cmake -S "$root" -B "$asan_build" -G Ninja -DSORVANTA_FLAVOR=test -DSORVANTA_WERROR=ON \
+  -DSORVANTA_SANITIZE=ON -DSORVANTA_LOOPBACK_PORT="$asan_port" &&
+  cmake --build "$asan_build" -j"$(nproc)" || { record asan-build 0 1; asan_built=0; }
+
+# Runs a command with the sanitizers' settings; only our own programs carry
+# the sanitizers, so node, the fake service, D-Bus and WebKit's helper
+# processes ignore them. AddressSanitizer writes its reports to files, so one
+# from a process whose exit nobody checks (the program under WebDriver) still
+# fails the run. GCC's separate UndefinedBehaviorSanitizer runtime ignores
+# log_path beside AddressSanitizer and reports on standard error, which the
+# test logs keep (see check_sanitizer_reports). Leak reports are left out:
+# GTK, WebKit and their caches keep memory until the process ends.
+reports="$asan_build/sanitizer-reports"
+sanitized() {
+  local -x ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan"
+  local -x UBSAN_OPTIONS="print_stacktrace=1"
+  "$@"
+}
+
 # Tests always get a virtual screen of their own, display or not.
 screen=(xvfb-run -a -s "-screen 0 1920x1080x24")
-run_native_tests() {
-  say "Native tests"
-  rm -rf "$build/test-home"
-  local log="$build/ctest.log" rc line total bad
-  with_private_keyring "$build/test-home/native" throwaway "${screen[@]}" \
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" 2>&1 | tee "$log"
+run_native_tests() { # name build-dir
+  local name="$1" dir="$2"
+  say "Native tests ($name)"
+  rm -rf "$dir/test-home"
+  local log="$dir/ctest.log" rc line total bad
+  with_private_keyring "$dir/test-home/native" throwaway "${screen[@]}" \
+    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" 2>&1 | tee "$log"
   rc=${PIPESTATUS[0]}
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
   if [ -n "$line" ]; then
@@ -73,7 +104,7 @@ run_native_tests() {
     bad=$(grep -oE '[0-9]+ tests failed' <<<"$line" | grep -oE '^[0-9]+')
     line="$((total - bad)) passed, $bad failed"
   fi
-  record_run native "$rc" "$line"
+  record_run "$name" "$rc" "$line"
 }
 
 run_page_checks() {
@@ -94,19 +125,48 @@ run_page_checks() {
   record_run page "$rc" "$line"
 }
 
-run_end_to_end_tests() {
-  say "End-to-end tests"
-  local log="$build/e2e.log" rc line
-  with_private_keyring "$build/test-home/e2e" throwaway "${screen[@]}" \
-    node "$root/tests/e2e/run.mjs" --app "$build/src/sorvanta-studio" --build "$build" --port "$port" \
-    2>&1 | tee "$log"
+run_end_to_end_tests() { # name build-dir port
+  local name="$1" dir="$2" service_port="$3"
+  say "End-to-end tests ($name)"
+  local log="$dir/e2e.log" rc line
+  with_private_keyring "$dir/test-home/e2e" throwaway "${screen[@]}" \
+    node "$root/tests/e2e/run.mjs" --app "$dir/src/sorvanta-studio" --build "$dir" \
+    --port "$service_port" 2>&1 | tee "$log"
   rc=${PIPESTATUS[0]}
   line=$(grep -E '^e2e: [0-9]+ passed, [0-9]+ failed' "$log" | tail -1)
-  record_run e2e "$rc" "$line"
+  record_run "$name" "$rc" "$line"
+}
+
+# Any AddressSanitizer report file, or any UndefinedBehaviorSanitizer report
+# in the logs of the native tests (CTest keeps every test's output) and of the
+# programs the end-to-end tests started, fails the run.
+check_sanitizer_reports() {
+  say "Sanitizer reports"
+  local found=0 file
+  for file in "$reports"/*; do
+    [ -f "$file" ] || continue
+    cat "$file"
+    found=1
+  done
+  grep -H -A16 ': runtime error: ' "$asan_build/Testing/Temporary/LastTest.log" \
+    "$asan_build"/e2e/*/webdriver.log 2>/dev/null && found=1
+  if [ "$found" -eq 0 ]; then
+    echo "none"
+    record sanitizer 1 0
+  else
+    record sanitizer 0 1
+  fi
 }
 
 # The page's checks need no native build; the rest does.
-[ "$built" -eq 0 ] || run_native_tests
+[ "$built" -eq 0 ] || run_native_tests native "$build"
 run_page_checks
-[ "$built" -eq 0 ] || run_end_to_end_tests
+[ "$built" -eq 0 ] || run_end_to_end_tests e2e "$build" "$port"
+if [ "$asan_built" -eq 1 ]; then
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  sanitized run_native_tests native-asan "$asan_build"
+  sanitized run_end_to_end_tests e2e-asan "$asan_build" "$asan_port"
+  check_sanitizer_reports
+fi
 finish
