@@ -227,12 +227,12 @@ async function paintRun(service, dir) {
     await signIn(app, 2 * TIMED);
     const out = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
     for (let n = 1; n <= TIMED; n++) {
-      out.empty.push((await opened(app, `${EMPTY} ${n}`, 0)).painted);
-      out.big.push((await opened(app, `${BIG} ${n}`, SHOTS)).painted);
+      out.empty.push(await opened(app, `${EMPTY} ${n}`, 0));
+      out.big.push(await opened(app, `${BIG} ${n}`, SHOTS));
     }
     for (let n = 1; n <= TIMED; n++) {
-      out.emptyAgain.push((await opened(app, `${EMPTY} ${n}`, 0)).painted);
-      out.bigAgain.push((await opened(app, `${BIG} ${n}`, SHOTS)).painted);
+      out.emptyAgain.push(await opened(app, `${EMPTY} ${n}`, 0));
+      out.bigAgain.push(await opened(app, `${BIG} ${n}`, SHOTS));
     }
     return out;
   } finally {
@@ -287,9 +287,10 @@ async function main() {
       if (mode !== "memory") {
         const out = await paintRun(service, fs.mkdtempSync(path.join(work, "paint-")));
         for (const key of Object.keys(paints)) paints[key].push(...out[key]);
+        const painted = (key) => out[key].map((o) => Math.round(o.painted)).join(" ");
         console.log(
-          `run ${run} paint ms: big ${out.big.map(Math.round).join(" ")} | empty ${out.empty.map(Math.round).join(" ")}` +
-            ` | big again ${out.bigAgain.map(Math.round).join(" ")} | empty again ${out.emptyAgain.map(Math.round).join(" ")}`,
+          `run ${run} painted ms: big ${painted("big")} | empty ${painted("empty")}` +
+            ` | big again ${painted("bigAgain")} | empty again ${painted("emptyAgain")}`,
         );
       }
       if (mode !== "paint") {
@@ -309,10 +310,18 @@ async function main() {
   }
   if (mode !== "memory") {
     const shots = `${EPISODES} episodes × ${SHOTS} shots`;
-    console.log(`click to painted, first open, ${shots}: ${spread(paints.big)} ms`);
-    console.log(`click to painted, first open, empty:    ${spread(paints.empty)} ms`);
-    console.log(`click to painted, again, ${shots}:      ${spread(paints.bigAgain)} ms`);
-    console.log(`click to painted, again, empty:         ${spread(paints.emptyAgain)} ms`);
+    const kinds = [
+      ["big", `first open, ${shots}`],
+      ["empty", "first open, empty"],
+      ["bigAgain", `again, ${shots}`],
+      ["emptyAgain", "again, empty"],
+    ];
+    for (const [key, name] of kinds) {
+      for (const figure of ["ready", "painted"]) {
+        const values = paints[key].map((o) => o[figure]);
+        console.log(`${name}, click to ${figure}: ${spread(values)} ms`);
+      }
+    }
   }
   if (mode !== "paint") {
     const [one, some, all] = CHECKPOINTS;
