@@ -5,6 +5,7 @@
 // the series waits for production, its scripts written. Frames are the
 // pictures host's previews, so that every card shows a real image.
 const { pictureUrl } = require("./pictures");
+const { project: projectRecord } = require("../lib/demo-seed");
 
 const FRAMES = ["realistic", "photoreal", "anime", "webtoon", "cgi3d", "storybook", "comic", "clay"].map(
   (style) => pictureUrl(`style-${style}-human.jpg`),
@@ -65,31 +66,15 @@ function episode(state, projectId, episodeNo, shots) {
 
 function project(state, { title, episodes, shots }) {
   const id = state.newId();
-  state.projects.push({
-    id,
-    title,
-    synopsis: "A festival town where every lantern hides a promise.",
-    inputText: "",
-    status: shots ? "completed" : "script_ready",
-    storyFormat: "serial",
-    episodeCount: episodes,
-    videoRatio: "9:16",
-    artStyle: "cinematic",
-    updatedAt: new Date(Date.UTC(2026, 0, 1) + id * 1000).toISOString(),
-    coverUrl: FRAMES[id % FRAMES.length],
-    workflow: "step",
-    canAddEpisode: false,
-    collectionId: null,
-    lang: "en",
-    recommendedTone: "warm",
-    tone: "warm",
-    videoDuration: 5,
-    videoAudio: true,
-    videoProvider: "standard",
-    videoResolution: "720p",
-    outline: [],
-    errorMessage: "",
-  });
+  state.projects.push(
+    projectRecord(id, title, shots ? "completed" : "script_ready", {
+      synopsis: "A festival town where every lantern hides a promise.",
+      episodeCount: episodes,
+      updatedAt: new Date(Date.UTC(2026, 0, 1) + id * 1000).toISOString(),
+      coverUrl: FRAMES[id % FRAMES.length],
+      canAddEpisode: false,
+    }),
+  );
   for (let k = 1; k <= episodes; k++) state.episodes.push(episode(state, id, k, shots));
   return id;
 }
