@@ -66,4 +66,4 @@ export {
 export { httpsUrl } from "./safeUrl";
 export { Logline, loglineFolds } from "./Logline";
 export { ProjectCover, type ProjectCoverProps } from "./ProjectCover";
-export { styleLabelKey } from "./styleLabel";
+export { styleLabel, styleLabelKey } from "./styleLabel";

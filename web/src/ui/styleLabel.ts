@@ -27,3 +27,12 @@ export function styleLabelKey(style: unknown): string | undefined {
   const key = style.trim().toLowerCase();
   return Object.hasOwn(styleNames, key) ? `drama:create.style${styleNames[key]}` : undefined;
 }
+
+/** An art style's name to show: its translated label when known, else the service's own name. */
+export function styleLabel(
+  t: (key: string, options: { defaultValue: string }) => string,
+  style: string,
+): string {
+  const key = styleLabelKey(style);
+  return key ? t(key, { defaultValue: style }) : style;
+}

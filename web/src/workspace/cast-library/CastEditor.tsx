@@ -176,11 +176,16 @@ export function CastEditor({
         <p className="cast-note">{t("drama:cast.library.renameNote")}</p>
       ) : (
         <>
-          <div className="cast-choice" role="group" aria-label={t("drama:cast.library.kindLabel")}>
+          <div
+            className="choice-group cast-choice"
+            role="group"
+            aria-label={t("drama:cast.library.kindLabel")}
+          >
             {(["human", "pet"] as const).map((value) => (
               <button
                 key={value}
                 type="button"
+                className={kind === value ? "choice-chip is-active" : "choice-chip"}
                 aria-pressed={kind === value}
                 onClick={() => setKind(value)}
               >
@@ -190,7 +195,7 @@ export function CastEditor({
           </div>
           {!pet && (
             <div
-              className="cast-choice"
+              className="choice-group cast-choice"
               role="group"
               aria-label={t("drama:cast.create.genderLabel")}
             >
@@ -198,6 +203,7 @@ export function CastEditor({
                 <button
                   key={value}
                   type="button"
+                  className={gender === value ? "choice-chip is-active" : "choice-chip"}
                   aria-pressed={gender === value}
                   onClick={() => setGender(value)}
                 >

@@ -2,15 +2,8 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { getCastStyles, postCastRedraw, postCastRestyle } from "../../api";
 import type { CastCharacter } from "../../api/types";
-import { Button, httpsUrl, useServiceRead, useShellHost } from "../../ui";
-import {
-  anyPending,
-  freeRedrawsLeft,
-  pollMs,
-  proTier,
-  redrawAllowed,
-  styleName,
-} from "./castRules";
+import { Button, httpsUrl, styleLabel, useServiceRead, useShellHost } from "../../ui";
+import { anyPending, freeRedrawsLeft, pollMs, proTier, redrawAllowed } from "./castRules";
 
 type Action = "redraw" | "restyle";
 
@@ -111,15 +104,20 @@ export function StyleManager({
           <span className="cast-note">{freeLine}</span>
         </p>
       )}
-      <div className="cast-choice" role="group" aria-label={t("drama:cast.restyle.styleLabel")}>
+      <div
+        className="choice-group cast-choice"
+        role="group"
+        aria-label={t("drama:cast.restyle.styleLabel")}
+      >
         {styles.map((token) => (
           <button
             key={token}
             type="button"
+            className={style === token ? "choice-chip is-active" : "choice-chip"}
             aria-pressed={style === token}
             onClick={() => setStyle(token)}
           >
-            {styleName(token)}
+            {styleLabel(t, token)}
           </button>
         ))}
       </div>
@@ -151,7 +149,7 @@ export function StyleManager({
                   ×
                 </span>
               )}
-              <span>{styleName(version.styleToken)}</span>
+              <span>{styleLabel(t, version.styleToken)}</span>
             </li>
           );
         })}

@@ -141,6 +141,33 @@ describe("CastLibrary", () => {
     expect(versions()).toEqual(["Webtoon"]);
   });
 
+  it("names art styles by their translated label, and unknown ones as the service does", async () => {
+    const rows = [
+      ["cgi3d", "3D Animation"],
+      ["realistic", "Live Action"],
+      ["watercolor", "watercolor"],
+    ];
+    getCast.mockResolvedValue(castOf([character({})]));
+    getCastStyles.mockResolvedValue(
+      rows.map(([styleToken]) => ({ styleToken, imageStatus: "done", imageUrl: portrait })),
+    );
+    show({
+      prices: {
+        prices: { tiers: [], actions: {} },
+        styles: { active: [{ value: "cgi3d" }, { value: "watercolor" }] },
+      },
+    });
+    fireEvent.click(await screen.findByRole("button", { name: "Edit Mira" }));
+    const versions = () =>
+      [...document.querySelectorAll(".cast-versions li")].map((item) => item.textContent);
+    await waitFor(() => expect(versions()).toEqual(rows.map(([, label]) => label)));
+    const chips = screen.getByRole("group", { name: "Art style" });
+    expect([...chips.querySelectorAll("button")].map((chip) => chip.textContent)).toEqual([
+      "3D Animation",
+      "watercolor",
+    ]);
+  });
+
   it("a picked generated character leaves the picker and the cast is read again", async () => {
     getCast.mockResolvedValue(castOf([]));
     getCastGenerated.mockResolvedValue([character({ id: 40, name: "Wen Li", source: "project" })]);

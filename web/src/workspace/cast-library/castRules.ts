@@ -23,5 +23,3 @@ export const redrawAllowed = (character: CastCharacter, tier: number): boolean =
 
 export const anyPending = (items: readonly { imageStatus?: string }[]): boolean =>
   items.some((item) => item.imageStatus === "pending");
-
-export const styleName = (token: string): string => token.charAt(0).toUpperCase() + token.slice(1);

@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import type { Collection } from "../../api/types";
-import { httpsUrl, Icon, ProjectCover, styleLabelKey } from "../../ui";
+import { httpsUrl, Icon, ProjectCover, styleLabel } from "../../ui";
 import { clipCount, styleNoteOf } from "./rules";
 
 /** One collection: its cover, name, count and style note; opening it shows its projects. */
@@ -47,8 +47,7 @@ export function ProjectCard({
   onOpen: () => void;
 }) {
   const { t } = useTranslation();
-  const styleKey = styleLabelKey(project.artStyle);
-  const style = styleKey ? t(styleKey) : (project.artStyle ?? "");
+  const style = project.artStyle ? styleLabel(t, project.artStyle) : "";
   return (
     <button type="button" className="collection-project" onClick={onOpen}>
       <ProjectCover

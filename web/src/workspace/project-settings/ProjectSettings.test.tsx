@@ -90,6 +90,16 @@ describe("ProjectSettings", () => {
     expect(toneButtons().every((button) => button.hasAttribute("disabled"))).toBe(true);
   });
 
+  it.each([
+    ["cgi3d", "9:16 · 3D Animation"],
+    ["Realistic", "9:16 · Live Action"],
+    ["watercolor", "9:16 · watercolor"],
+    [null, "9:16 · —"],
+  ])("shows the art style %s as %s", (artStyle, shown) => {
+    renderSettings(project({ artStyle }));
+    expect(screen.getByText(shown)).toBeTruthy();
+  });
+
   it("keeps what the user typed when the same project is read again", async () => {
     const { rerender, onChanged, onClose, onError, onRequireAIConsent } = renderSettings(project());
     const title = screen.getByDisplayValue("Rain Check");

@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import type { PricesAndStyles } from "../../api/types";
-import { Button, Dialog, styleLabelKey } from "../../ui";
+import { Button, Dialog, styleLabel } from "../../ui";
 import { codePointCount, TITLE_LIMIT } from "./settingsRules";
 import { CollectionSection, QualitySection, ToneSection } from "./SettingsSections";
 import { useProjectSettings, type SettingsActions, type SettingsLine } from "./useProjectSettings";
@@ -57,7 +57,6 @@ function SettingsBody({
   const { t } = useTranslation();
   const state = useProjectSettings(project, actions);
   const lineText = (line: SettingsLine) => ("text" in line ? line.text : t(line.key, line.values));
-  const styleKey = styleLabelKey(project.artStyle);
   const titleReady = state.title.trim() !== "" && state.title.trim() !== project.title;
   return (
     <div className="project-settings-body">
@@ -122,8 +121,7 @@ function SettingsBody({
       </div>
       <footer className="modal-footer">
         <span className="field-hint">
-          {project.aspectRatio} ·{" "}
-          {styleKey ? t(styleKey, { defaultValue: project.artStyle }) : (project.artStyle ?? "—")}
+          {project.aspectRatio} · {project.artStyle ? styleLabel(t, project.artStyle) : "—"}
         </span>
         <Button variant="primary" disabled={state.busy !== ""} onClick={onClose}>
           {t("common:normal.finish")}

@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { ExportTarget } from "../../api";
 import type { WorkspaceProject } from "../../api/models";
-import { Icon, ProjectCover, styleLabelKey } from "../../ui";
+import { Icon, ProjectCover, styleLabel } from "../../ui";
 import { WorkExportMenu } from "./WorkExportMenu";
 
 export interface DramaCardProps {
@@ -19,8 +19,7 @@ export interface DramaCardProps {
 export function DramaCard(props: DramaCardProps) {
   const { project, connected } = props;
   const { t } = useTranslation();
-  const styleKey = styleLabelKey(project.artStyle);
-  const style = styleKey ? t(styleKey) : (project.artStyle ?? "");
+  const style = project.artStyle ? styleLabel(t, project.artStyle) : "";
   const format = t(project.format === "Series" ? "project.series" : "project.shortFilm");
   const cloud = connected && project.remoteId !== undefined;
   return (
