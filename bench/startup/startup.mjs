@@ -6,24 +6,15 @@
 //   node startup.mjs <program> <minimal window> <dist dir> <work dir> [runs]
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
-import net from "node:net";
 import path from "node:path";
 
 import { makeDesktop } from "../../tests/e2e/lib/desktop.mjs";
 import { Session, waitForDriver } from "../../tests/e2e/lib/webdriver.mjs";
+import { freePort } from "../../tests/e2e/lib/free-port.mjs";
 
 const [program, floor, dist, work, runsText = "7"] = process.argv.slice(2);
 const runs = Number(runsText);
 
-function freePort() {
-  return new Promise((resolve) => {
-    const server = net.createServer();
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
 
 // Resident memory (kB) of every process below `pid`: the program and its
 // web and network processes.

@@ -9,7 +9,6 @@
 //   node workbench.mjs <program> <build dir> <service port> <work dir> [runs] [paint|memory|both]
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
-import net from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -17,6 +16,7 @@ import { makeDesktop } from "../../tests/e2e/lib/desktop.mjs";
 import { FakeService } from "../../tests/e2e/lib/fake-service.mjs";
 import { App, waitFor } from "../../tests/e2e/lib/harness.mjs";
 import { Session, waitForDriver } from "../../tests/e2e/lib/webdriver.mjs";
+import { freePort } from "../../tests/e2e/lib/free-port.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const [program, build, portText, work, runsText = "5", mode = "both"] = process.argv.slice(2);
@@ -30,15 +30,6 @@ const BIG = "Harbor Lights";
 const EMPTY = "Blank Page";
 const email = "demo@sorvanta.test";
 
-function freePort() {
-  return new Promise((resolve) => {
-    const server = net.createServer();
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
 
 async function launch(service, dir) {
   const desktop = makeDesktop(dir);

@@ -8,7 +8,6 @@
 //                          [--filter <text>]
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
-import net from "node:net";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
@@ -16,6 +15,7 @@ import { makeDesktop } from "./lib/desktop.mjs";
 import { FakeService } from "./lib/fake-service.mjs";
 import { App, registeredTests } from "./lib/harness.mjs";
 import { Session, waitForDriver } from "./lib/webdriver.mjs";
+import { freePort } from "./lib/free-port.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
@@ -32,16 +32,6 @@ function options(argv) {
   return out;
 }
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = net.createServer();
-    server.on("error", reject);
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
 
 function screenshot(file) {
   try {
