@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the fake service's showcase media: template posters, lead portraits and
 # a few seconds of video per sample (a slow push-in on the poster with a soft
-# tone), written to tests/fake-service/media. The output is committed, so tests
+# tone), written to tests/fake-service/demo/media. The output is committed, so tests
 # never need these tools; run this again only to change the media. Needs
 # ImageMagick (convert), ffmpeg with libvpx and libopus, and DejaVu fonts.
 # Videos are WebM (VP8 and Opus), which the web view plays with the stock
@@ -9,7 +9,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$root/tests/fake-service/media"
+out="$root/tests/fake-service/demo/media"
 font_bold="DejaVu-Sans-Bold"
 font="DejaVu-Sans"
 mkdir -p "$out"

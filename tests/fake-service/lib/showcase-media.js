@@ -1,12 +1,12 @@
 "use strict";
-// The showcase's media files (tests/fake-service/media, made by
+// The showcase's media files (tests/fake-service/demo/media, made by
 // scripts/generate-showcase-media.sh), served from the service's media host
 // with byte ranges, as players ask for them.
 const fs = require("node:fs");
 const path = require("node:path");
 
 const MEDIA_HOST = "media.sorvanta.test";
-const MEDIA_DIR = path.join(__dirname, "..", "media");
+const MEDIA_DIR = path.join(__dirname, "..", "demo", "media");
 const NAME = /^[a-z0-9-]+\.(jpg|webm)$/;
 const TYPES = { jpg: "image/jpeg", webm: "video/webm" };
 

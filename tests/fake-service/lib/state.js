@@ -1,8 +1,9 @@
 "use strict";
 // The shared in-memory state of the fake service. Route modules add their own
-// collections through seed functions; `reset` rebuilds everything from them.
+// collections through seed functions; `reset` rebuilds everything from them,
+// then lays the demo's data over them when asked.
 const crypto = require("node:crypto");
-const { seedDemo } = require("./demo-seed");
+const { seedDemo } = require("../demo");
 
 function baseState() {
   return {
@@ -23,6 +24,10 @@ function baseState() {
     sessions: new Map(),
     // "email:<address>" / "phone:<digits>" -> last code sent
     codes: new Map(),
+    projects: [],
+    characters: [],
+    episodes: [],
+    deletedProjects: [],
   };
 }
 
@@ -37,8 +42,8 @@ function createState(seeds, demo) {
     state.sessions.set(token, userId);
     return token;
   };
-  seedDemo(state, { demo });
   for (const seed of seeds) seed(state, { demo });
+  if (demo) seedDemo(state);
   return state;
 }
 

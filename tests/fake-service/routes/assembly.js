@@ -3,7 +3,7 @@
 // subtitles, and the drama's script as a PDF. Both are stored on the
 // object-storage host, a trusted file host, so that saving them is real.
 const { schedule } = require("../lib/progress");
-const { assembleEpisode } = require("../lib/storyboards");
+const { assembleEpisode } = require("../demo/storyboards");
 
 function escapePdf(text) {
   return text.replace(/[\\()]/g, (c) => `\\${c}`).replace(/[^\x20-\x7e]/g, "?");

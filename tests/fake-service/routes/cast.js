@@ -2,6 +2,8 @@
 // The cast library: the user's own characters and the service's built-in ones,
 // and new characters, whose portraits are drawn over the next few list reads.
 const { pictureUrl } = require("./pictures");
+const { castMember: character } = require("../lib/cast-member");
+const { systemCast } = require("../demo/cast");
 
 const CAST_LIMIT = 20;
 const READS_TO_DRAW = 2;
@@ -10,85 +12,11 @@ const PORTRAITS = ["anime", "webtoon", "cgi3d", "storybook", "donghua", "comic",
 
 const portrait = (style) => pictureUrl(`style-${style}-human.jpg`);
 
-function character(fields) {
-  return {
-    description: "",
-    gender: "female",
-    age: "adult",
-    imageStatus: "done",
-    archived: false,
-    redrawCount: 0,
-    episodeCount: 0,
-    projectCount: 0,
-    latestCoverUrl: null,
-    ...fields,
-  };
-}
-
-function systemCast() {
-  return [
-    character({
-      id: 601,
-      name: "Detective Lin Shu",
-      kind: "human",
-      source: "system",
-      description: "Sharp-eyed inspector who never lets a cold case rest.",
-      age: "mid",
-      imageUrl: portrait("realistic"),
-    }),
-    character({
-      id: 602,
-      name: "Aria Vale",
-      kind: "human",
-      source: "system",
-      description: "Runaway heiress with a talent for disguises.",
-      age: "youth",
-      imageUrl: portrait("anime"),
-    }),
-    character({
-      id: 603,
-      name: "Captain Hale",
-      kind: "human",
-      source: "system",
-      gender: "male",
-      description: "Weathered ferry captain who knows every secret of the harbour.",
-      age: "senior",
-      imageUrl: portrait("cgi3d"),
-    }),
-  ];
-}
-
-function demoCast() {
-  return [
-    character({
-      id: 611,
-      name: "Mira",
-      kind: "human",
-      source: "persona",
-      description: "Me, as a film-noir lead: trench coat, calm voice.",
-      imageUrl: portrait("photoreal"),
-      projectCount: 2,
-      episodeCount: 4,
-    }),
-    character({
-      id: 612,
-      name: "Biscuit",
-      kind: "pet",
-      source: "upload",
-      gender: undefined,
-      description: "A corgi with opinions about breakfast.",
-      imageUrl: portrait("storybook"),
-      projectCount: 1,
-      episodeCount: 2,
-    }),
-  ];
-}
-
 const text = (value, max) => (typeof value === "string" ? value.trim().slice(0, max) : "");
 
 module.exports = (service) => {
-  service.seed((state, { demo }) => {
-    state.cast = [...(demo ? demoCast() : []), ...systemCast()];
+  service.seed((state) => {
+    state.cast = systemCast();
     // character id -> list reads left until its portrait is drawn
     Object.defineProperty(state, "castDrawing", {
       value: new Map(),

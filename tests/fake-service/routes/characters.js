@@ -3,7 +3,7 @@
 // finishes after a few detail reads. Reference photos arrive through the
 // upload route of files.js.
 const { schedule } = require("../lib/progress");
-const { portrait, storeSvg } = require("../lib/demo-art");
+const { portrait, storeSvg } = require("../demo/art");
 const { characterOf, notFound, charge, notEnoughCredits, isText } = require("../lib/drama");
 
 const PORTRAIT_PRICE = 5;

@@ -140,40 +140,8 @@ function verdictOf(ctx, url, kind) {
 }
 
 module.exports = (service) => {
-  service.seed((state, { demo }) => {
+  service.seed((state) => {
     state.clipTasks = [];
-    if (!demo) return;
-    const finished = (id, prompt, daysAgo) => ({
-      id,
-      userId: 1001,
-      type: "image_to_video",
-      status: 2,
-      progress: 100,
-      prompt,
-      inputUrl: mediaUrl("cast-mira.jpg"),
-      duration: 5,
-      ratio: "9:16",
-      credits: 10,
-      resultUrl: mediaUrl("clip-result.webm"),
-      thumbnailUrl: mediaUrl("clip-result.jpg"),
-      errorMessage: "",
-      createdAt: new Date(
-        Date.UTC(2026, 11, 16 - daysAgo, 18, 5),
-      ).toISOString(),
-      startedAt: 0,
-    });
-    state.clipTasks.push(
-      finished(
-        801,
-        "Mira walks out of the rain into a neon-lit diner and smiles at the camera.",
-        1,
-      ),
-      finished(
-        802,
-        "Biscuit the corgi steals a croissant and runs across the kitchen.",
-        3,
-      ),
-    );
   });
 
   service.route("POST", "/v1/tobrel/asset-check", (ctx) => {

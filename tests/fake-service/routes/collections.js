@@ -36,44 +36,8 @@ function defaultsOf(body) {
 }
 
 module.exports = (service) => {
-  service.seed((state, { demo }) => {
-    state.collections = demo
-      ? [
-          {
-            id: 801,
-            title: "Night Trains",
-            defaults: {
-              stylePrompt: "rain-soaked neon, quiet platforms",
-              artStyle: "cinematic",
-              videoRatio: "9:16",
-            },
-            coverUrl: "",
-            updatedAt: "2026-12-15T08:00:00.000Z",
-          },
-          {
-            id: 802,
-            title: "Tea Country Sagas",
-            defaults: {
-              stylePrompt: "misty hills, warm lantern light",
-              artStyle: "watercolor",
-              videoRatio: "16:9",
-            },
-            coverUrl: "",
-            updatedAt: "2026-12-12T08:00:00.000Z",
-          },
-          {
-            id: 803,
-            title: "Small Kindnesses",
-            defaults: { stylePrompt: "warm window light, handheld close-ups" },
-            coverUrl: "",
-            updatedAt: "2026-12-10T08:00:00.000Z",
-          },
-        ]
-      : [];
-    const file = { 301: 801, 302: 802 };
-    for (const project of state.projects) {
-      if (demo && file[project.id]) project.collectionId = file[project.id];
-    }
+  service.seed((state) => {
+    state.collections = [];
   });
 
   service.route("GET", "/v1/tobrel/collections", (ctx) =>

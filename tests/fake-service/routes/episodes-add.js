@@ -2,7 +2,7 @@
 // Continuing a project: three suggested directions and one more episode, whose
 // script, frames and (when asked) film and cut finish over the next detail reads.
 const { schedule } = require("../lib/progress");
-const { scene, storeSvg } = require("../lib/demo-art");
+const { scene, storeSvg } = require("../demo/art");
 const { projectOf, notFound, touch, charge, notEnoughCredits, isText } = require("../lib/drama");
 
 const lengths = { flash: 3, short: 4, standard: 7 };

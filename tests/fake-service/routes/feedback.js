@@ -4,37 +4,6 @@
 // may be deleted; a reply to a resolved ticket opens it again.
 
 const TYPES = ["bug", "suggestion", "complaint", "other"];
-const DEMO_USER = 1001;
-const hoursAgo = (n) => new Date(Date.UTC(2026, 11, 16, 9, 30) - n * 3600000).toISOString();
-
-function demoTickets() {
-  return [
-    {
-      id: 5301, userId: DEMO_USER, type: "bug", status: 2, priority: "medium",
-      title: "Subtitles overlap the final shot",
-      description: "In episode 2 of The Last Train to Harbor City the last subtitle line covers the conductor's face in the closing shot.",
-      screenshotUrls: [], contact: "demo@sorvanta.test",
-      adminReply: "Thanks, Mira! We moved subtitles above the lower third for 9:16 videos. Re-assemble the episode to get the fix.",
-      createdAt: hoursAgo(90),
-    },
-    {
-      id: 5302, userId: DEMO_USER, type: "suggestion", status: 0, priority: "medium",
-      title: "Let me reorder episodes",
-      description: "It would help to drag episodes into a new order after the outline is confirmed.",
-      screenshotUrls: [], contact: "demo@sorvanta.test", adminReply: null,
-      createdAt: hoursAgo(20),
-    },
-  ];
-}
-
-function demoMessages() {
-  return [
-    { id: 5401, feedbackId: 5301, senderType: "admin", senderName: "Nadia from Sorvanta", content: "Thanks for the report! Could you tell us which subtitle style you used?", imageUrls: [], createdAt: hoursAgo(80) },
-    { id: 5402, feedbackId: 5301, senderType: "user", senderName: "", content: "The default one, white with a shadow.", imageUrls: [], createdAt: hoursAgo(78) },
-    { id: 5403, feedbackId: 5301, senderType: "admin", senderName: "Nadia from Sorvanta", content: "We moved subtitles above the lower third for 9:16 videos. Re-assemble the episode to get the fix.", imageUrls: [], createdAt: hoursAgo(70) },
-  ];
-}
-
 const text = (value) => (typeof value === "string" ? value.trim() : "");
 const urls = (value, limit) =>
   Array.isArray(value) ? value.filter((u) => typeof u === "string" && /^https:\/\//.test(u)).slice(0, limit) : [];
@@ -48,9 +17,9 @@ function pageAfter(ctx) {
 }
 
 module.exports = (service) => {
-  service.seed((state, { demo }) => {
-    state.feedback = demo ? demoTickets() : [];
-    state.feedbackMessages = demo ? demoMessages() : [];
+  service.seed((state) => {
+    state.feedback = [];
+    state.feedbackMessages = [];
   });
 
   const ticketOf = (ctx) =>

@@ -3,7 +3,7 @@
 // saved from. Uploaded files are kept (outside the JSON state view) and served
 // back from the object-storage host, so an uploaded avatar has a real address.
 
-const { uploadedImage } = require("../lib/storyboards");
+const { uploadedImage } = require("../demo/storyboards");
 
 const FILE_HOSTS = [
   "veltrop.test",

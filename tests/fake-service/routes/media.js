@@ -6,7 +6,7 @@
 const { schedule } = require("../lib/progress");
 const { priceCatalogue } = require("../lib/prices");
 const { balanceOf, charge } = require("../lib/balance");
-const { drawImage, filmVideo, videoPrice } = require("../lib/storyboards");
+const { drawImage, filmVideo, videoPrice } = require("../demo/storyboards");
 
 const mediaReady = [
   "script_ready",

@@ -5,37 +5,12 @@
 
 const CATEGORIES = ["task", "billing", "system", "announcement", "social", "feedback"];
 const DEMO_USER = 1001;
-const hoursAgo = (n) => new Date(Date.UTC(2026, 11, 16, 9, 30) - n * 3600000).toISOString();
-
-function demoNotifications() {
-  const items = [
-    ["task", "Episode 3 is ready", "“Harbor Lights” of The Last Train to Harbor City has been assembled. Watch the final cut or save it.", 2, false],
-    ["task", "Storyboard images are being drawn", "Lanterns Over Jade Hill: 14 of 24 images are done. We'll tell you when the rest are ready.", 5, false],
-    ["billing", "Refund requested", "Your refund request for the 150-credit pack is being reviewed. It usually takes 3–5 working days.", 48, false],
-    ["feedback", "Support replied to your feedback", "We've answered “Subtitles overlap the final shot”. Open Help to read the reply.", 70, true],
-    ["social", "Aiko Tanaka joined with your code", "You both received 300 credits. Thanks for spreading the word!", 96, true],
-    ["announcement", "New: watercolor and ink styles", "Two new art styles are available for storyboards and cast portraits.", 150, true],
-    ["system", "Sign-in from a new device", "Your account was used to sign in on Sorvanta Studio for Windows. If this wasn't you, change your email address.", 200, true],
-    ["billing", "Sorvanta Pro renewed", "Your membership was renewed and 1,000 credits were added to your balance.", 410, true],
-  ];
-  return items.map(([category, title, content, age, isRead], i) => ({
-    userId: DEMO_USER,
-    uuid: `ntf-${(9100 + i).toString(36)}-${category}`,
-    seq: 100 - i,
-    category,
-    title,
-    content,
-    isRead,
-    createdAt: hoursAgo(age),
-  }));
-}
-
 const mineOf = (ctx) => ctx.state.notifications.filter((n) => n.userId === ctx.user.id);
 const view = ({ userId, seq, ...item }) => item;
 
 module.exports = (service) => {
-  service.seed((state, { demo }) => {
-    state.notifications = demo ? demoNotifications() : [];
+  service.seed((state) => {
+    state.notifications = [];
     state.notificationSeq = 1000;
   });
 

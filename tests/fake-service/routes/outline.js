@@ -3,7 +3,7 @@
 // confirmed outline becomes one episode per outlined entry whose scripts are
 // written over the next few detail reads.
 const { schedule } = require("../lib/progress");
-const { breakdown } = require("../lib/storyboards");
+const { breakdown } = require("../demo/storyboards");
 const { projectOf, characterOf, notFound, touch, charge, notEnoughCredits, isText } = require("../lib/drama");
 
 const MAX_EPISODES = 30;

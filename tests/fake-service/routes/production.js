@@ -6,7 +6,7 @@
 const { schedule, advanceOnRead } = require("../lib/progress");
 const { priceCatalogue } = require("../lib/prices");
 const { charge } = require("../lib/balance");
-const { breakdown, drawImage, filmVideo, videoPrice } = require("../lib/storyboards");
+const { breakdown, drawImage, filmVideo, videoPrice } = require("../demo/storyboards");
 
 const SCRIPT_LIMIT = 5000;
 

@@ -4,17 +4,6 @@
 
 const REWARD = 300;
 const WINDOW_HOURS = 72;
-const DEMO_USER = 1001;
-const hoursAgo = (n) => new Date(Date.UTC(2026, 11, 16, 9, 30) - n * 3600000).toISOString();
-
-function demoRecords() {
-  return [
-    { id: 7301, referrerId: DEMO_USER, refereeNickname: "Aiko Tanaka", referrerReward: 300, conversionStatus: 1, conversionReward: 200, createdAt: hoursAgo(96) },
-    { id: 7302, referrerId: DEMO_USER, refereeNickname: "Jonas Weber", referrerReward: 300, conversionStatus: 0, conversionReward: 0, createdAt: hoursAgo(240) },
-    { id: 7303, referrerId: DEMO_USER, refereeNickname: "Lucía Romero", referrerReward: 300, conversionStatus: 0, conversionReward: 0, createdAt: hoursAgo(380) },
-  ];
-}
-
 // New accounts (made by a sign-in) carry `registeredAt`; the seeded ones are old.
 function eligibility(state, user) {
   if (state.redeemedBy.has(user.id) || !user.registeredAt) return { canUse: false };
@@ -23,9 +12,9 @@ function eligibility(state, user) {
 }
 
 module.exports = (service) => {
-  service.seed((state, { demo }) => {
-    state.referralCodes = new Map(demo ? [[DEMO_USER, "MIRA2026"]] : []); // user id -> code
-    state.referralRecords = demo ? demoRecords() : [];
+  service.seed((state) => {
+    state.referralCodes = new Map(); // user id -> code
+    state.referralRecords = [];
     state.redeemedBy = new Set();
   });
 

@@ -5,7 +5,7 @@
 // the series waits for production, its scripts written. Frames are the
 // pictures host's previews, so that every card shows a real image.
 const { pictureUrl } = require("./pictures");
-const { project: projectRecord } = require("../lib/demo-seed");
+const { project: projectRecord } = require("../demo/projects");
 
 const FRAMES = ["realistic", "photoreal", "anime", "webtoon", "cgi3d", "storybook", "comic", "clay"].map(
   (style) => pictureUrl(`style-${style}-human.jpg`),

@@ -189,11 +189,11 @@ function demoEpisodes() {
   ];
 }
 
-function seedDemo(state, { demo }) {
-  state.projects = demo ? demoProjects() : [];
-  state.characters = demo ? demoCharacters() : [];
-  state.episodes = demo ? demoEpisodes() : [];
-  state.deletedProjects = demo ? demoDeletedProjects() : [];
+function seedProjects(state) {
+  state.projects.push(...demoProjects());
+  state.characters.push(...demoCharacters());
+  state.episodes.push(...demoEpisodes());
+  state.deletedProjects.push(...demoDeletedProjects());
 }
 
-module.exports = { seedDemo, project };
+module.exports = { seedProjects, project };

@@ -2,9 +2,9 @@
 // The demo's finished shorts, filed in its collections: one episode each, with
 // frames, filmed shots, a final cut and a cover. Runs after the file host is
 // seeded, so the pictures and videos can be stored.
-const { project } = require("../lib/demo-seed");
-const { scene, storeSvg } = require("../lib/demo-art");
-const { assembleEpisode, filmVideo } = require("../lib/storyboards");
+const { project } = require("./projects");
+const { scene, storeSvg } = require("./art");
+const { assembleEpisode, filmVideo } = require("./storyboards");
 
 const shorts = [
   {
@@ -96,9 +96,8 @@ function shortFilm(state, short, age) {
   state.episodes.push(episode);
 }
 
-module.exports = (service) => {
-  service.seed((state, { demo }) => {
-    if (!demo) return;
-    shorts.forEach((short, i) => shortFilm(state, short, i + 1));
-  });
-};
+function seedShorts(state) {
+  shorts.forEach((short, i) => shortFilm(state, short, i + 1));
+}
+
+module.exports = { seedShorts };

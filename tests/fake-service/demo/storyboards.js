@@ -5,8 +5,8 @@
 // real pictures and saves real files.
 const fs = require("node:fs");
 const path = require("node:path");
-const { scene, storeSvg } = require("./demo-art");
-const { priceCatalogue } = require("./prices");
+const { scene, storeSvg } = require("./art");
+const { priceCatalogue } = require("../lib/prices");
 
 const palettes = ["night", "rain", "ember", "jade", "dawn"];
 const motifs = ["train", "rain", "harbor", "hills"];
@@ -14,7 +14,7 @@ const clips = ["drama-harbor-e1", "drama-harbor-e2", "drama-harbor-e3", "drama-b
 const framings = ["establishing", "wide", "medium", "medium_closeup", "closeup", "detail"];
 
 function mediaFile(name) {
-  return fs.readFileSync(path.join(__dirname, "..", "media", name));
+  return fs.readFileSync(path.join(__dirname, "media", name));
 }
 
 /** Lines of a script that become shots: headings and blank lines are left out. */
