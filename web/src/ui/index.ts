@@ -32,6 +32,9 @@ export {
   type ViewRow,
 } from "./registry";
 export { EmptyState, ErrorState, LoadingState } from "./states";
+export { isPassingFailure, retryWait, startFollow, type Follow, type FollowPlan } from "./follow";
+export { useFollow, type FollowOptions, type FollowState } from "./useFollow";
+export { ReconnectingLine } from "./ReconnectingLine";
 export { maxReferencePhotos, useReferencePhotos, type ReferencePhoto } from "./useReferencePhotos";
 export {
   useServiceMutation,

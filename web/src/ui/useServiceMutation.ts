@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
-import { useOptionalShellHost } from "./host";
+import { useOptionalShellHost, type ShellHost } from "./host";
 import { isUnauthorized, type ServiceKey } from "./useServiceRead";
 
 /** How a run ended. Only "done" and "failed" belong to the key the run began under. */
@@ -13,17 +13,43 @@ export type MutationOutcome<T> =
   /** The session is gone: the sign-out was asked for, no error is shown. */
   | { status: "signedOut" };
 
-export interface ServiceMutationOptions {
+export interface ServiceMutationOptions<Args extends unknown[], T> {
   /** Called once per key on a 401; the host's `onError` by default. */
   onUnauthorized?: (error: unknown) => void;
+  /**
+   * The rest of the action after a current answer (the re-read, the close): the run stays busy
+   * until it is over. Its own failure is the caller's to show; a rejection goes to the host's
+   * `onError` and the outcome stays "done".
+   */
+  then?: (value: T, ...args: Args) => unknown;
 }
 
 export interface ServiceMutation<Args extends unknown[], T> {
   run: (...args: Args) => Promise<MutationOutcome<T>>;
   busy: boolean;
+  /** The arguments of the run in progress: which of a screen's actions is going. */
+  running: Args | null;
   /** The failure of the last run under this key; never a 401. */
   error: unknown;
   clearError: () => void;
+}
+
+/** Runs the action's follow-up; its failure is reported, never thrown into the run. */
+async function finish<Args extends unknown[], T>(
+  current: {
+    options: ServiceMutationOptions<Args, T>;
+    host: { onError: (e: unknown) => void } | null;
+  },
+  value: T,
+  args: Args,
+) {
+  const then = current.options.then;
+  if (!then) return;
+  try {
+    await then(value, ...args);
+  } catch (error) {
+    current.host?.onError(error);
+  }
 }
 
 /**
@@ -34,18 +60,18 @@ export interface ServiceMutation<Args extends unknown[], T> {
 export function useServiceMutation<Args extends unknown[], T>(
   key: ServiceKey,
   send: (...args: Args) => Promise<T>,
-  options: ServiceMutationOptions = {},
+  options: ServiceMutationOptions<Args, T> = {},
 ): ServiceMutation<Args, T> {
   const host = useOptionalShellHost();
   const currentKey = JSON.stringify([host?.sessionGeneration ?? 0, key]);
-  const [busy, setBusy] = useState(false);
+  const [running, setRunning] = useState<Args | null>(null);
   const [failure, setFailure] = useState<{ key: string; error: unknown } | null>(null);
   const latest = useRef({ send, options, host, currentKey });
   // Answers arrive after the commit, so the newest render's values are in place when they do.
   useLayoutEffect(() => {
     latest.current = { send, options, host, currentKey };
   });
-  const running = useRef(false);
+  const runs = useRef(false);
   const mounted = useRef(false);
   const unauthorizedFor = useRef<string | null>(null);
 
@@ -57,15 +83,17 @@ export function useServiceMutation<Args extends unknown[], T>(
   }, []);
 
   const run = useCallback(async (...args: Args): Promise<MutationOutcome<T>> => {
-    if (running.current) return { status: "busy" };
-    running.current = true;
+    if (runs.current) return { status: "busy" };
+    runs.current = true;
     const forKey = latest.current.currentKey;
     const isCurrent = () => mounted.current && latest.current.currentKey === forKey;
-    setBusy(true);
+    setRunning(args);
     setFailure(null);
     try {
       const value = await latest.current.send(...args);
-      return isCurrent() ? { status: "done", value } : { status: "stale" };
+      if (!isCurrent()) return { status: "stale" };
+      await finish(latest.current, value, args);
+      return { status: "done", value };
     } catch (error) {
       if (!isCurrent()) return { status: "stale" };
       if (isUnauthorized(error)) {
@@ -79,8 +107,8 @@ export function useServiceMutation<Args extends unknown[], T>(
       setFailure({ key: forKey, error });
       return { status: "failed", error };
     } finally {
-      running.current = false;
-      if (mounted.current) setBusy(false);
+      runs.current = false;
+      if (mounted.current) setRunning(null);
     }
   }, []);
 
@@ -88,7 +116,8 @@ export function useServiceMutation<Args extends unknown[], T>(
 
   return {
     run,
-    busy,
+    busy: running !== null,
+    running,
     error: failure?.key === currentKey ? failure.error : null,
     clearError,
   };

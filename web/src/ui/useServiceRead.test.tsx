@@ -128,6 +128,44 @@ describe("useServiceRead", () => {
     expect(result.current.data).toBe("done");
     expect(read).toHaveBeenCalledTimes(3);
   });
+
+  it("keeps polling through a cut connection, says it is reconnecting, and recovers", async () => {
+    vi.useFakeTimers();
+    const cut = new Error("SORVANTA_NETWORK_ERROR");
+    const replies: unknown[] = ["sketching", cut, cut, "ready"];
+    const read = vi.fn(async () => {
+      const reply = replies.shift();
+      if (reply instanceof Error) throw reply;
+      return reply as string;
+    });
+    const { result } = renderHook(() =>
+      useServiceRead("portraits", read, {
+        pollAfter: (status) => (status === "ready" ? null : 4000),
+      }),
+    );
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(4000 + 3000);
+    });
+    expect(result.current).toMatchObject({ data: "sketching", error: null, reconnecting: true });
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(6000);
+    });
+    expect(result.current).toMatchObject({ data: "ready", reconnecting: false });
+  });
+
+  it("stops polling at a refusal and shows it", async () => {
+    vi.useFakeTimers();
+    const gone = new SorvantaApiError("Not found", 404);
+    const read = vi.fn().mockResolvedValueOnce("sketching").mockRejectedValue(gone);
+    const { result } = renderHook(() =>
+      useServiceRead("portraits", read, { pollAfter: () => 4000 }),
+    );
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(60_000);
+    });
+    expect(read).toHaveBeenCalledTimes(2);
+    expect(result.current.error).toBe(gone);
+  });
 });
 
 describe("useServiceMutation", () => {
@@ -170,6 +208,39 @@ describe("useServiceMutation", () => {
       );
     },
   );
+
+  it("stays busy through the follow-up and refuses a second run until it is over", async () => {
+    const reread = deferred<void>();
+    const send = vi.fn(async () => "created");
+    const then = vi.fn(() => reread.promise);
+    const { result } = renderHook(() => useServiceMutation("episode", send, { then }));
+    let first!: Promise<unknown>;
+    await act(async () => {
+      first = result.current.run();
+    });
+    expect(then).toHaveBeenCalledWith("created");
+    expect(result.current.busy).toBe(true);
+    let second: unknown;
+    await act(async () => {
+      second = await result.current.run();
+    });
+    expect(second).toEqual({ status: "busy" });
+    await act(async () => reread.resolve());
+    expect(await first).toEqual({ status: "done", value: "created" });
+    expect(send).toHaveBeenCalledTimes(1);
+    expect(result.current.busy).toBe(false);
+  });
+
+  it("says which action runs", async () => {
+    const reply = deferred<void>();
+    const { result } = renderHook(() =>
+      useServiceMutation("ticket", (action: "close" | "reply") => reply.promise.then(() => action)),
+    );
+    act(() => void result.current.run("close"));
+    expect(result.current.running).toEqual(["close"]);
+    await act(async () => reply.resolve());
+    expect(result.current.running).toBeNull();
+  });
 
   it("drops the answer when the key moved on while it ran", async () => {
     const reply = deferred<string>();

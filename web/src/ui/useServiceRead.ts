@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { isSignedOutFailure } from "../api/errorMessage";
+import { startFollow, type Follow } from "./follow";
 import { useOptionalShellHost } from "./host";
 
 /** What a read depends on: when any part changes, answers for the old key are dropped. */
@@ -10,7 +11,8 @@ export interface ServiceReadOptions<T> {
   enabled?: boolean;
   /**
    * After each answer: the milliseconds until the next read, or null to stop. Polling stops as
-   * well on a failure, a key change and unmount.
+   * well on a refusal (a 404, a lost session), a key change and unmount; a passing failure (the
+   * network, 408, 429, 5xx) is tried again with growing waits while the last answer stays shown.
    */
   pollAfter?: (data: T) => number | null;
   /** Called once per key on a 401 instead of showing an error; the host's `onError` by default. */
@@ -24,6 +26,8 @@ export interface ServiceRead<T> {
   error: unknown;
   /** Reads again; while a read of this key runs, answers that one instead of starting another. */
   reload: () => Promise<void>;
+  /** A polled read failed twice in a row and is being tried again. */
+  reconnecting: boolean;
 }
 
 /** A 401, or a native command that found no saved session: either way the session is gone. */
@@ -49,59 +53,6 @@ interface Latest<T> {
   currentKey: string | null;
 }
 
-/** The hook's long-lived parts, handed to the read so that it runs outside rendering. */
-interface ReadContext<T> {
-  latest: { current: Latest<T> };
-  mounted: { current: boolean };
-  inFlight: { current: { key: string; promise: Promise<void> } | null };
-  unauthorizedFor: { current: string | null };
-  pollTimer: { current: number | undefined };
-  setAnswer: (update: (previous: Answer<T> | null) => Answer<T> | null) => void;
-  setReloading: (update: (previous: string | null) => string | null) => void;
-  poll: () => void;
-}
-
-function startRead<T>(context: ReadContext<T>, forKey: string): Promise<void> {
-  const { latest, mounted, inFlight, unauthorizedFor, pollTimer } = context;
-  if (inFlight.current?.key === forKey) return inFlight.current.promise;
-  window.clearTimeout(pollTimer.current);
-  const isCurrent = () => mounted.current && latest.current.currentKey === forKey;
-  const settle = (answer: (previous: Answer<T> | null) => Answer<T>) => {
-    context.setAnswer(answer);
-    context.setReloading((key) => (key === forKey ? null : key));
-  };
-  const read = latest.current.read;
-  const promise = new Promise<T>((resolve) => resolve(read()))
-    .then(
-      (data) => {
-        if (!isCurrent()) return;
-        settle(() => ({ key: forKey, data, error: null }));
-        const wait = latest.current.options.pollAfter?.(data);
-        if (wait != null) {
-          pollTimer.current = window.setTimeout(() => {
-            if (isCurrent()) context.poll();
-          }, wait);
-        }
-      },
-      (error: unknown) => {
-        if (!isCurrent()) return;
-        if (!isUnauthorized(error)) {
-          settle((previous) => ({ key: forKey, data: keptData(previous, forKey), error }));
-          return;
-        }
-        settle((previous) => ({ key: forKey, data: keptData(previous, forKey), error: null }));
-        if (unauthorizedFor.current === forKey) return;
-        unauthorizedFor.current = forKey;
-        (latest.current.options.onUnauthorized ?? latest.current.onError)?.(error);
-      },
-    )
-    .finally(() => {
-      if (inFlight.current?.promise === promise) inFlight.current = null;
-    });
-  inFlight.current = { key: forKey, promise };
-  return promise;
-}
-
 /** A failed re-read keeps showing what the key's last answer showed. */
 function keptData<T>(previous: Answer<T> | null, key: string): T | undefined {
   return previous?.key === key ? previous.data : undefined;
@@ -122,23 +73,11 @@ export function useServiceRead<T>(
   const currentKey = enabled && key !== null ? keyText(key, host?.sessionGeneration ?? 0) : null;
   const [answer, setAnswer] = useState<Answer<T> | null>(null);
   const [reloading, setReloading] = useState<string | null>(null);
-  const [pollTick, setPollTick] = useState(0);
+  const [reconnecting, setReconnecting] = useState<string | null>(null);
 
   const latest = useRef<Latest<T>>({ read, options, onError: host?.onError, currentKey });
-  const mounted = useRef(false);
-  const inFlight = useRef<{ key: string; promise: Promise<void> } | null>(null);
+  const follow = useRef<{ key: string; follow: Follow } | null>(null);
   const unauthorizedFor = useRef<string | null>(null);
-  const pollTimer = useRef<number | undefined>(undefined);
-  const [context] = useState<ReadContext<T>>(() => ({
-    latest,
-    mounted,
-    inFlight,
-    unauthorizedFor,
-    pollTimer,
-    setAnswer,
-    setReloading,
-    poll: () => setPollTick((tick) => tick + 1),
-  }));
 
   // Answers arrive after the commit, so the newest render's values are in place when they do.
   useLayoutEffect(() => {
@@ -146,28 +85,47 @@ export function useServiceRead<T>(
   });
 
   useEffect(() => {
-    mounted.current = true;
-    return () => {
-      mounted.current = false;
-    };
-  }, []);
-
-  useEffect(() => {
     if (currentKey === null) {
       // eslint-disable-next-line react-hooks/set-state-in-effect -- disabled: the last answer belongs to what was closed
       setAnswer(null);
       return undefined;
     }
-    void startRead(context, currentKey);
-    return () => window.clearTimeout(context.pollTimer.current);
-  }, [context, currentKey, pollTick]);
+    const forKey = currentKey;
+    const polled = latest.current.options.pollAfter !== undefined;
+    const refused = (error: unknown) => {
+      if (!isUnauthorized(error)) {
+        setAnswer((previous) => ({ key: forKey, data: keptData(previous, forKey), error }));
+        return;
+      }
+      setAnswer((previous) => ({ key: forKey, data: keptData(previous, forKey), error: null }));
+      if (unauthorizedFor.current === forKey) return;
+      unauthorizedFor.current = forKey;
+      (latest.current.options.onUnauthorized ?? latest.current.onError)?.(error);
+    };
+    const started = startFollow<T>({
+      read: () => latest.current.read(),
+      next: (data) => latest.current.options.pollAfter?.(data) ?? null,
+      onAnswer: (data) => setAnswer({ key: forKey, data, error: null }),
+      onRefused: refused,
+      onReconnecting: (on) => setReconnecting(on ? forKey : null),
+      passingFailures: polled ? "retry" : "refuse",
+    });
+    follow.current = { key: forKey, follow: started };
+    return () => {
+      started.stop();
+      if (follow.current?.follow === started) follow.current = null;
+      setReconnecting(null);
+    };
+  }, [currentKey]);
 
   const reload = useCallback(() => {
-    const forKey = latest.current.currentKey;
-    if (forKey === null) return Promise.resolve();
-    setReloading(forKey);
-    return startRead(context, forKey);
-  }, [context]);
+    const current = follow.current;
+    if (current === null || current.key !== latest.current.currentKey) return Promise.resolve();
+    setReloading(current.key);
+    return current.follow.readNow().finally(() => {
+      setReloading((key) => (key === current.key ? null : key));
+    });
+  }, []);
 
   const shown = answer !== null && answer.key === currentKey;
   return {
@@ -175,5 +133,6 @@ export function useServiceRead<T>(
     loading: currentKey !== null && (!shown || reloading === currentKey),
     error: shown ? answer.error : null,
     reload,
+    reconnecting: reconnecting !== null && reconnecting === currentKey,
   };
 }

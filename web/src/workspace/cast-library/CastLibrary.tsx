@@ -7,6 +7,7 @@ import {
   EmptyState,
   Icon,
   LoadingState,
+  ReconnectingLine,
   httpsUrl,
   useRestartBlocker,
   useServiceRead,
@@ -69,6 +70,7 @@ export default function CastLibrary() {
           </Button>
         </div>
       </header>
+      <ReconnectingLine shown={cast.reconnecting} />
       {!host.connected ? (
         <EmptyState
           title={t("drama:cast.library.signInTitle")}

@@ -2,7 +2,14 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { getCastStyles, postCastRedraw, postCastRestyle } from "../../api";
 import type { CastCharacter } from "../../api/types";
-import { Button, httpsUrl, styleLabel, useServiceRead, useShellHost } from "../../ui";
+import {
+  Button,
+  ReconnectingLine,
+  httpsUrl,
+  styleLabel,
+  useServiceRead,
+  useShellHost,
+} from "../../ui";
 import { anyPending, freeRedrawsLeft, pollMs, proTier, redrawAllowed } from "./castRules";
 
 type Action = "redraw" | "restyle";
@@ -95,6 +102,7 @@ export function StyleManager({
   return (
     <section className="cast-styles" aria-label={t("drama:cast.restyle.canonical")}>
       <h3>{t("drama:cast.restyle.canonical")}</h3>
+      <ReconnectingLine shown={versions.reconnecting} />
       {portrait && <img className="cast-styles-canonical" src={portrait} alt={character.name} />}
       {character.source === "persona" && (
         <p>

@@ -1,0 +1,116 @@
+import { SorvantaApiError } from "../api/errors";
+import { isSignedOutFailure } from "../api/errorMessage";
+
+/** The first wait after a passing failure; it doubles with each failure in a row. */
+export const firstRetryWait = 3_000;
+/** The longest wait between two tries while the service cannot be reached. */
+export const longestRetryWait = 30_000;
+
+/**
+ * Whether a failed read may succeed when asked again: the network, time-outs, throttling and the
+ * service's own troubles pass; a refusal (a 404, a lost session, any other answer) does not.
+ */
+export function isPassingFailure(error: unknown): boolean {
+  if (isSignedOutFailure(error)) return false;
+  if (error instanceof SorvantaApiError) {
+    return error.code === 408 || error.code === 429 || (error.code >= 500 && error.code <= 599);
+  }
+  return true;
+}
+
+/** The wait before the next try after `failures` passing failures in a row (3 s doubling, at most 30 s). */
+export function retryWait(failures: number): number {
+  return Math.min(longestRetryWait, firstRetryWait * 2 ** Math.max(0, failures - 1));
+}
+
+export interface FollowPlan<T> {
+  read: () => Promise<T>;
+  /** After each answer: the milliseconds until the next read, or null when it is final. */
+  next: (answer: T) => number | null;
+  onAnswer?: (answer: T) => void;
+  /** A refusal that asking again will not cure: nothing more is read until `readNow`. */
+  onRefused?: (error: unknown) => void;
+  /** Each passing failure; the follow tries again by itself. */
+  onPassingFailure?: (error: unknown, failuresInRow: number) => void;
+  /** True from the second passing failure in a row, false again with the next answer or refusal. */
+  onReconnecting?: (reconnecting: boolean) => void;
+  /** The wait before the first read; 0 reads at once, null waits for `readNow`. */
+  firstWait?: number | null;
+  /** "refuse": a passing failure ends the planned reads like a refusal (a one-off read). */
+  passingFailures?: "retry" | "refuse";
+}
+
+export interface Follow {
+  /** Reads at once (a read already running is joined instead) and plans on from its answer. */
+  readNow: () => Promise<void>;
+  /** Ends the follow: the timer is cleared and a late answer is dropped. */
+  stop: () => void;
+}
+
+/**
+ * Re-reads something until it settles: one read at a time, the next wait decided by each answer.
+ * Passing failures are tried again with growing waits and reported as reconnecting from the second
+ * in a row; a refusal or a final answer ends the planned reads.
+ */
+export function startFollow<T>(plan: FollowPlan<T>): Follow {
+  let stopped = false;
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  let running: Promise<void> | null = null;
+  let failures = 0;
+
+  const planNext = (wait: number | null) => {
+    clearTimeout(timer);
+    timer = undefined;
+    if (wait !== null && !stopped) timer = setTimeout(() => void readNow(), wait);
+  };
+  const settleFailures = () => {
+    if (failures >= 2) plan.onReconnecting?.(false);
+    failures = 0;
+  };
+
+  const readOnce = async () => {
+    let answer: T;
+    try {
+      answer = await plan.read();
+    } catch (error) {
+      if (stopped) return;
+      if (!isPassingFailure(error) || plan.passingFailures === "refuse") {
+        settleFailures();
+        plan.onRefused?.(error);
+        return;
+      }
+      failures += 1;
+      plan.onPassingFailure?.(error, failures);
+      if (failures === 2) plan.onReconnecting?.(true);
+      planNext(retryWait(failures));
+      return;
+    }
+    if (stopped) return;
+    settleFailures();
+    plan.onAnswer?.(answer);
+    if (!stopped) planNext(plan.next(answer));
+  };
+
+  function readNow(): Promise<void> {
+    if (stopped) return Promise.resolve();
+    if (running) return running;
+    planNext(null);
+    const current = readOnce().finally(() => {
+      if (running === current) running = null;
+    });
+    running = current;
+    return current;
+  }
+
+  const first = plan.firstWait === undefined ? 0 : plan.firstWait;
+  if (first === 0) void readNow();
+  else planNext(first);
+
+  return {
+    readNow,
+    stop: () => {
+      stopped = true;
+      clearTimeout(timer);
+    },
+  };
+}
