@@ -347,6 +347,78 @@ describe("feedback thread", () => {
     expect(screen.queryByText("Which style?")).toBeNull();
   });
 
+  it.each([
+    ["the reply", "POST v1/feedback/1/messages", "api"],
+    ["an image", "select_and_upload_feedback_screenshot", "command"],
+  ])(
+    "%s answered after another ticket was opened stays with its ticket",
+    async (_, target, kind) => {
+      const late = held();
+      const ticket = (id: number, title: string) => ({
+        id,
+        title,
+        description: "Details of the report.",
+        type: "bug",
+        status: 2,
+        createdAt: "2026-12-15T08:00:00Z",
+      });
+      const replied = { id: 31, content: "Sent to the first", senderType: "user" };
+      service(
+        {
+          "GET v1/feedback": () =>
+            ok({
+              items: [ticket(1, "Subtitles overlap"), ticket(2, "Reorder episodes")],
+              pagination: { hasMore: false },
+            }),
+          "GET v1/feedback/1/messages": () => ok({ items: [], pagination: { hasMore: false } }),
+          "GET v1/feedback/2/messages": () => ok({ items: [], pagination: { hasMore: false } }),
+          ...(kind === "api" ? { [target]: () => late.promise } : {}),
+        },
+        kind === "command" ? { [target]: () => late.promise.then((reply) => reply.body) } : {},
+      );
+      centre();
+      tab(/Help/);
+      fireEvent.click((await screen.findAllByRole("button", { name: "Feedback Detail" }))[0]);
+      let thread = await screen.findByRole("dialog");
+      const replyBox = () => within(thread).getByRole("textbox") as HTMLTextAreaElement;
+      if (kind === "api") {
+        fireEvent.change(replyBox(), { target: { value: "Sent to the first" } });
+        fireEvent.click(within(thread).getByRole("button", { name: "Submit Reply" }));
+      } else {
+        fireEvent.click(
+          within(thread).getByRole("button", { name: "Upload Screenshots (Optional)" }),
+        );
+      }
+      const asked = (call: (typeof shell.calls)[number]) =>
+        kind === "api" ? call.args?.method === "POST" : call.command === target;
+      await waitFor(() => expect(shell.calls.filter(asked)).toHaveLength(1));
+      fireEvent.keyDown(document.activeElement ?? document.body, { key: "Escape" });
+      await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+      fireEvent.click(screen.getAllByRole("button", { name: "Feedback Detail" })[1]);
+      thread = await screen.findByRole("dialog");
+      fireEvent.change(replyBox(), { target: { value: "Typed for the second" } });
+      await act(async () =>
+        late.release(
+          kind === "api"
+            ? ok(replied)
+            : {
+                status: 200,
+                body: {
+                  fileName: "shot.png",
+                  response: ok({ url: "https://cdn.sorvanta.test/shot.png" }),
+                },
+              },
+        ),
+      );
+      expect(replyBox().value).toBe("Typed for the second");
+      expect(within(thread).queryByText("Sent to the first")).toBeNull();
+      expect(within(thread).queryByRole("img")).toBeNull();
+      expect(
+        within(thread).getByRole("button", { name: "Upload Screenshots (Optional)" }).textContent,
+      ).toBe("0/9");
+    },
+  );
+
   it("refuses a ticket whose description is under 10 characters", async () => {
     service({});
     centre();

@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { getFeedbackMessages, postFeedbackMessages } from "../api";
@@ -32,8 +32,17 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
   const [images, setImages] = useState<UploadedImage[]>([]);
   const [uploading, setUploading] = useState(false);
   const ticketId = ticket?.id ?? null;
+  // Each opening of a ticket counts: a late answer for an earlier opening (another ticket, or the
+  // same one closed and opened again) never touches what this one shows or holds.
+  const [opening, setOpening] = useState(0);
+  const shownOpening = useRef(opening);
+  useLayoutEffect(() => {
+    shownOpening.current = opening;
+  }, [opening]);
+  const stillShown = (asked: number) => centre.isOpen() && shownOpening.current === asked;
 
   useOnChange(ticketId, () => {
+    setOpening((count) => count + 1);
     setCursor(0);
     setMessages([]);
     setMore({ lastId: 0, hasMore: false });
@@ -74,9 +83,10 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
     if (uploading || images.length >= maxReplyImages) return;
     centre.setError("");
     setUploading(true);
+    const asked = opening;
     try {
       const shot = await pickScreenshot();
-      if (shot && centre.isOpen()) setImages((list) => addImage(list, shot, maxReplyImages));
+      if (shot && stillShown(asked)) setImages((list) => addImage(list, shot, maxReplyImages));
     } catch (failure) {
       centre.fail(failure, t("common:profile.errorSelectingImage"));
     } finally {
@@ -89,6 +99,7 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
       centre.setError(t("feedback:replyRequired"));
       return;
     }
+    const asked = opening;
     return centre.write(async () => {
       centre.clearMessages();
       const sent = (await postFeedbackMessages(ticketId, {
@@ -96,12 +107,13 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
         imageUrls: images.map((image) => image.url),
       })) as FeedbackMessage;
       if (!centre.isOpen()) return;
+      onReplied(ticketId);
+      centre.setNotice(t("feedback:replySuccess"));
+      if (!stillShown(asked)) return;
       if (sent && typeof sent === "object")
         setMessages((known) => mergeById(known, [sent], (m) => m.id));
       setReply("");
       setImages([]);
-      onReplied(ticketId);
-      centre.setNotice(t("feedback:replySuccess"));
     }, t("feedback:replyFailed"));
   };
 
