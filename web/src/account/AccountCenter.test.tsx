@@ -263,6 +263,32 @@ describe("messages", () => {
     expect(screen.getByText("Episode 3 is ready")).toBeTruthy();
   });
 
+  it("mark all read for one category, answered after a category switch, marks only that category", async () => {
+    const marked = held();
+    service({
+      "GET v1/notifications/inbox": (args) =>
+        ok({
+          items: String(args.path).includes("category=task")
+            ? [item("t1", "task", "Episode 3 is ready")]
+            : [item("t1", "task", "Episode 3 is ready"), item("b1", "billing", "Refund requested")],
+          pagination: { cursor: null, hasMore: false },
+        }),
+      "GET v1/notifications/unread-counts": () => ok({ total: 2 }),
+      "POST v1/notifications/read-all": () => marked.promise,
+    });
+    centre();
+    tab(/Message Center/);
+    fireEvent.click(screen.getByRole("button", { name: "Creation" }));
+    await screen.findByText("Episode 3 is ready");
+    fireEvent.click(await screen.findByRole("button", { name: "Mark all read" }));
+    fireEvent.click(screen.getByRole("button", { name: "All" }));
+    const entry = (title: string) => screen.getByRole("button", { name: new RegExp(title) });
+    await screen.findByText("Refund requested");
+    await act(async () => marked.release(ok(null)));
+    await waitFor(() => expect(entry("Episode 3 is ready").className).not.toContain("is-unread"));
+    expect(entry("Refund requested").className).toContain("is-unread");
+  });
+
   it("marks an item read at once and reloads the first page when the mark fails", async () => {
     let reads = 0;
     service({

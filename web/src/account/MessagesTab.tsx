@@ -11,6 +11,7 @@ import { useServiceRead } from "../ui";
 import { formatDateTime } from "./accountFormat";
 import { useAccountCentre } from "./accountCentreState";
 import {
+  markCategoryRead,
   markOneRead,
   mergeNotifications,
   messageCategories,
@@ -102,14 +103,17 @@ export function MessagesTab({ active, onUnread }: MessagesTabProps) {
     }
   };
 
-  const markAll = () =>
-    centre.write(async () => {
-      await postNotificationsReadAll(query.category ?? undefined);
+  const markAll = () => {
+    // The answer may come after another category was chosen: it marks only its own category.
+    const category = query.category;
+    return centre.write(async () => {
+      await postNotificationsReadAll(category ?? undefined);
       if (!centre.isOpen()) return;
-      setItems((known) => known.map((item) => ({ ...item, isRead: true })));
+      setItems((known) => markCategoryRead(known, category));
       const counts = await getNotificationsUnreadCounts();
       if (centre.isOpen()) setUnread(unreadTotal(counts));
     }, t("message:errorTitle"));
+  };
 
   const categoryLabel = (category: string) =>
     (messageCategories as readonly string[]).includes(category)

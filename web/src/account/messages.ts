@@ -31,6 +31,16 @@ export function markOneRead(
   };
 }
 
+/** The inbox after "mark all read" for one category (null: every category) answered. */
+export function markCategoryRead(
+  items: readonly NotificationItem[],
+  category: string | null,
+): NotificationItem[] {
+  return items.map((item) =>
+    category === null || item.category === category ? { ...item, isRead: true } : item,
+  );
+}
+
 /** The tab badge: nothing at 0, at most "99". */
 export function unreadBadge(unread: number): string | null {
   if (!(unread > 0)) return null;
