@@ -41,11 +41,12 @@ describe("unwrapApiResult", () => {
     [200, null, "SORVANTA_INVALID_RESPONSE", 200],
     [200, "text", "SORVANTA_INVALID_RESPONSE", 200],
     [200, [1, 2], "SORVANTA_INVALID_RESPONSE", 200],
-  ])("status %i with %j throws %j code %i", (status, body, message, code) => {
+  ])("status %i with %j throws %j code %i, keeping the status", (status, body, message, code) => {
     const error = failureOf(status, body);
     expect(error.name).toBe("SorvantaApiError");
     expect(error.message).toBe(message);
     expect(error.code).toBe(code);
+    expect(error.status).toBe(status);
     expect(error.body).toEqual(body);
   });
 

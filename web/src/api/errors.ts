@@ -23,6 +23,8 @@ export function envelopeReason(body: unknown): string | undefined {
 }
 
 export interface SorvantaApiErrorDetails {
+  /** The HTTP status of the reply; an envelope error inside a 200 keeps 200 here. */
+  status?: number;
   reason?: string;
   needsUserAction?: unknown;
   pendingKind?: unknown;
@@ -32,6 +34,7 @@ export interface SorvantaApiErrorDetails {
 /** A failed service reply: the HTTP status or the envelope's error code, with its cause. */
 export class SorvantaApiError extends Error {
   readonly code: number;
+  readonly status?: number;
   readonly reason?: string;
   readonly needsUserAction?: unknown;
   readonly pendingKind?: unknown;
@@ -43,6 +46,7 @@ export class SorvantaApiError extends Error {
     super(message);
     this.name = "SorvantaApiError";
     this.code = code;
+    this.status = details.status;
     this.reason = details.reason;
     this.needsUserAction = details.needsUserAction;
     this.pendingKind = details.pendingKind;
@@ -67,8 +71,9 @@ function failureMessage(envelope: Envelope, fallback: string): string {
   return fallback;
 }
 
-function refusal(envelope: Envelope, message: string, code: number, body: unknown) {
+function refusal(envelope: Envelope, message: string, code: number, status: number, body: unknown) {
   return new SorvantaApiError(message, code, {
+    status,
     reason: envelopeReason(body),
     needsUserAction: envelope.needsUserAction,
     pendingKind: envelope.pendingKind,
@@ -80,20 +85,20 @@ function refusal(envelope: Envelope, message: string, code: number, body: unknow
 export function unwrapApiResult<T = unknown>(result: ApiResult): T {
   const { status, body } = result;
   if (status === 401) {
-    throw new SorvantaApiError("Your Sorvanta session has expired.", 401, { body });
+    throw new SorvantaApiError("Your Sorvanta session has expired.", 401, { status, body });
   }
   // The service always answers an object; anything else is reported, never dereferenced.
   const envelope: Envelope = isObject(body) ? body : {};
   if (status < 200 || status >= 300) {
     const message = failureMessage(envelope, `Sorvanta API returned ${status}.`);
-    throw refusal(envelope, message, status, body);
+    throw refusal(envelope, message, status, status, body);
   }
   if (!isObject(body)) {
-    throw new SorvantaApiError("SORVANTA_INVALID_RESPONSE", status, { body });
+    throw new SorvantaApiError("SORVANTA_INVALID_RESPONSE", status, { status, body });
   }
   if (typeof envelope.error === "number" && envelope.error !== 0) {
     const message = failureMessage(envelope, "Sorvanta could not complete the request.");
-    throw refusal(envelope, message, envelope.error, body);
+    throw refusal(envelope, message, envelope.error, status, body);
   }
   return (envelope.data ?? body) as T;
 }

@@ -3,6 +3,7 @@ import {
   isEpisodeBusy,
   mediaGateOf,
   mediaGateFromError,
+  operationKindOf,
   projectScriptsGenerating,
   SCRIPT_LIMIT,
   type OperationAction,
@@ -308,7 +309,10 @@ export class EpisodeSync {
     error: unknown,
     operation: (phase: PendingOperation["phase"], observed: boolean) => PendingOperation,
   ) {
-    const alreadyRunning = reasonOf(error) === "generating";
+    const reason = reasonOf(error);
+    // Work already running counts as this submission only where the reads can show it end; a
+    // revert refused because the episode is generating did nothing.
+    const alreadyRunning = reason === "generating" && operationKindOf(action) !== "sync";
     if (alreadyRunning || isUncertainFailure(error)) {
       this.operation = alreadyRunning ? operation("accepted", true) : operation("uncertain", false);
       this.set({
@@ -321,7 +325,6 @@ export class EpisodeSync {
       void this.readEpisode();
       return;
     }
-    const reason = reasonOf(error);
     const message = error instanceof Error ? error.message : "";
     const gate = action === "media" ? mediaGateFromError(message) : null;
     if (gate) {
@@ -332,7 +335,7 @@ export class EpisodeSync {
           reason === "no_content" ? { key: "productionStatus.scriptMissing" } : messageLine(error),
       });
     }
-    if (gate || reason === "has_media" || reason === "no_content") {
+    if (gate || reason === "has_media" || reason === "no_content" || reason === "generating") {
       this.set({ confirmation: null });
       void this.readEpisode();
     }

@@ -1,5 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { SorvantaApiError, type CloudStoryboard, type EpisodeDetail } from "../../api";
+import {
+  SorvantaApiError,
+  unwrapApiResult,
+  type CloudStoryboard,
+  type EpisodeDetail,
+} from "../../api";
 import { UNSETTLED_READ_LIMIT } from "./operationOutcome";
 import type { Line } from "./sheetState";
 import { ProductionSync, type SheetApi } from "./productionSync";
@@ -38,6 +43,7 @@ function setup({ reads, submit = () => Promise.resolve({}) }: Setup) {
     getEpisode,
     postEpisodeRewrite: vi.fn(submit),
     postEpisodeApplyContent: vi.fn(submit),
+    postEpisodeRevert: vi.fn(submit),
     startEpisodeMedia: vi.fn(submit),
     quoteEpisodeMedia: vi.fn(submit),
     putEpisodeContent: vi.fn(async () => ({})),
@@ -117,6 +123,24 @@ describe("following a submitted operation", () => {
       line: "productionStatus.scriptDone",
     },
     {
+      name: "an envelope refusal inside a 200 is a definite answer with its own message",
+      action: "rewrite",
+      submit: async () =>
+        unwrapApiResult({ status: 200, body: { error: 40201, message: "Not enough credits" } }),
+      reads: [],
+      line: "Not enough credits",
+    },
+    {
+      name: "a revert refused as generating is a refusal, never the success text",
+      action: "revert",
+      submit: () =>
+        Promise.reject(
+          new SorvantaApiError("Episode is generating", 409, { reason: "generating" }),
+        ),
+      reads: [detail("generating"), done()],
+      line: "Episode is generating",
+    },
+    {
       name: "apply rolled back",
       action: "apply",
       submit: () => Promise.resolve({}),
@@ -159,6 +183,8 @@ describe("following a submitted operation", () => {
           quote: { estimate: 10, balance: 100, shots: 2, provisional: false },
         },
       });
+    } else if (action === "revert") {
+      sync.openRevert();
     } else {
       sync.openScriptConfirmation(action as "apply" | "rewrite", 30);
     }
@@ -170,7 +196,12 @@ describe("following a submitted operation", () => {
       sync.openScriptConfirmation("rewrite", 30);
       await sync.confirm(context);
     }
-    const submissions = [api.postEpisodeRewrite, api.postEpisodeApplyContent, api.startEpisodeMedia]
+    const submissions = [
+      api.postEpisodeRewrite,
+      api.postEpisodeApplyContent,
+      api.postEpisodeRevert,
+      api.startEpisodeMedia,
+    ]
       .map((fn) => vi.mocked(fn).mock.calls.length)
       .reduce((a, b) => a + b);
     expect(submissions).toBe(1);

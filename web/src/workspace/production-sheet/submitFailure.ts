@@ -9,11 +9,16 @@ const transportFailures = [
 ];
 
 /**
- * Whether a failed submission may still have been carried out. A native refusal before sending
- * (path allowlist, no saved session, refused arguments) is a definite failure.
+ * Whether a failed submission may still have been carried out: a lost connection or an HTTP 408
+ * or 5xx. An envelope error inside a 200 (40201, not enough credits) is the service's definite
+ * answer, and so is a native refusal before sending (path allowlist, no saved session, refused
+ * arguments).
  */
 export function isUncertainFailure(error: unknown): boolean {
-  if (error instanceof SorvantaApiError) return error.code === 408 || error.code >= 500;
+  if (error instanceof SorvantaApiError) {
+    const status = error.status ?? error.code;
+    return status === 408 || (status >= 500 && status <= 599);
+  }
   const message = error instanceof Error ? error.message.trim() : "";
   return transportFailures.includes(message);
 }
