@@ -38,7 +38,7 @@ export interface ServiceMutation<Args extends unknown[], T> {
 async function finish<Args extends unknown[], T>(
   current: {
     options: ServiceMutationOptions<Args, T>;
-    host: { onError: (e: unknown) => void } | null;
+    host: ShellHost | null;
   },
   value: T,
   args: Args,
