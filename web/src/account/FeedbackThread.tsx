@@ -8,7 +8,7 @@ import { formatDateTime, mergeById } from "./accountFormat";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
 import { addImage, feedbackStatusName, maxReplyImages } from "./feedback";
 import { ImageStrip, pickScreenshot, type UploadedImage } from "./FeedbackForm";
-import { Screenshots } from "./HelpTab";
+import { Screenshots } from "./Screenshots";
 import { useNewAnswer, useOnChange } from "./useNewAnswer";
 
 export interface FeedbackThreadProps {

@@ -7,7 +7,8 @@ import { useAccountCentre } from "./accountCentreState";
 import { feedbackStatusName, feedbackStatusNumber, reopenedAfterReply } from "./feedback";
 import { FeedbackForm, useFeedbackDraft } from "./FeedbackForm";
 import { FeedbackThread } from "./FeedbackThread";
-import { httpsUrl, Icon, useServiceRead } from "../ui";
+import { Screenshots } from "./Screenshots";
+import { Icon, useServiceRead } from "../ui";
 import { useNewAnswer } from "./useNewAnswer";
 
 /** Feedback tickets: the form for a new one, the list, and each ticket's reply thread. */
@@ -142,17 +143,5 @@ export function HelpTab() {
       )}
       <FeedbackThread ticket={open} onClose={() => setOpen(null)} onReplied={replied} />
     </section>
-  );
-}
-
-export function Screenshots({ urls }: { urls: readonly unknown[] | undefined }) {
-  const shown = (urls ?? []).map(httpsUrl).filter((url): url is string => url !== null);
-  if (shown.length === 0) return null;
-  return (
-    <div className="feedback-shots">
-      {shown.map((url) => (
-        <img key={url} src={url} alt="" />
-      ))}
-    </div>
   );
 }

@@ -2,7 +2,6 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { storeProducts, storePurchase, storeRestore } from "../api/commands";
 import { Icon, useServiceRead } from "../ui";
-import type { StorePanelProps } from "./StorePanel";
 import { isCurrentSubscription, isStoreCancellation, storeErrorKey } from "./store";
 import { useShown } from "./useShown";
 
@@ -16,8 +15,13 @@ export interface StoreProduct {
   credits?: number;
 }
 
+interface NativeStorePanelProps {
+  memberLevel: number | undefined;
+  onAccountChanged: () => Promise<void>;
+}
+
 /** The store catalogue with buy and restore; the store commands of this program always refuse. */
-export function NativeStorePanel({ memberLevel, onAccountChanged }: StorePanelProps) {
+export function NativeStorePanel({ memberLevel, onAccountChanged }: NativeStorePanelProps) {
   const { t } = useTranslation();
   const shown = useShown();
   const [purchasing, setPurchasing] = useState<string | null>(null);

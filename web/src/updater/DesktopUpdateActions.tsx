@@ -1,4 +1,4 @@
-import { useDesktopUpdate } from "./DesktopUpdateProvider";
+import { useDesktopUpdate } from "./useDesktopUpdate";
 import { isBusyUpdatePhase, useUpdaterCopy } from "./updaterCopy";
 
 /** The notice's buttons: the next step the state offers, and Later or Close. */

@@ -1,7 +1,7 @@
 import { useId } from "react";
 import { DesktopUpdateActions } from "./DesktopUpdateActions";
 import { DesktopUpdateProgress } from "./DesktopUpdateProgress";
-import { useDesktopUpdate } from "./DesktopUpdateProvider";
+import { useDesktopUpdate } from "./useDesktopUpdate";
 import { isBusyUpdatePhase, updaterMessageKey, useUpdaterCopy } from "./updaterCopy";
 
 /** The floating notice over the page while an update needs the user's attention. */

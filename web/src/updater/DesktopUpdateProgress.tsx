@@ -1,4 +1,4 @@
-import { useDesktopUpdate } from "./DesktopUpdateProvider";
+import { useDesktopUpdate } from "./useDesktopUpdate";
 import { formatMegabytes, formatRemainingTime, formatSpeed, useUpdaterCopy } from "./updaterCopy";
 
 /** The download's bar, sizes and speed while downloading; an open bar while verifying. */

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { openDownloadPage } from "./downloadPage";
-import { useDesktopUpdate } from "./DesktopUpdateProvider";
+import { useDesktopUpdate } from "./useDesktopUpdate";
 import { isBusyUpdatePhase, updaterMessageKey, useUpdaterCopy } from "./updaterCopy";
 
 /** The updater's block in the connection sheet and the account centre's settings. */

@@ -1,7 +1,7 @@
 import { useId, useState } from "react";
 import { Icon } from "../ui/Icon";
 import { openDownloadPage } from "./downloadPage";
-import { useOptionalDesktopUpdate } from "./DesktopUpdateProvider";
+import { useOptionalDesktopUpdate } from "./useDesktopUpdate";
 import { isBusyUpdatePhase, useUpdaterCopy } from "./updaterCopy";
 
 /** The rail entry: check, show an offered update, or open the download page. */

@@ -1,8 +1,5 @@
-export {
-  DesktopUpdateProvider,
-  useDesktopUpdate,
-  type PrepareForRestart,
-} from "./DesktopUpdateProvider";
+export { DesktopUpdateProvider, type PrepareForRestart } from "./DesktopUpdateProvider";
+export { useDesktopUpdate } from "./useDesktopUpdate";
 export { DesktopUpdateNotice } from "./DesktopUpdateNotice";
 export { DesktopUpdateActions } from "./DesktopUpdateActions";
 export { DesktopUpdateProgress } from "./DesktopUpdateProgress";

@@ -12,6 +12,7 @@ import {
   shortestIdea,
   startingDuration,
   startingRatio,
+  type AcademyMode,
   type LabRatio,
 } from "./academyRules";
 import { AcademyHeader } from "./AcademyHeader";
@@ -19,8 +20,6 @@ import { LessonPane } from "./LessonPane";
 import { PromptLab } from "./PromptLab";
 import { useAcademyData } from "./useAcademyData";
 import "./academy.css";
-
-export type AcademyMode = "lessons" | "prompt";
 
 const completeLesson = (slug: string) => putAcademyLessonProgress(slug, true, 100);
 

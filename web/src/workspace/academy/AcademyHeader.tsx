@@ -1,7 +1,6 @@
 import { useTranslation } from "react-i18next";
 import type { AcademyCatalog } from "../../api/types";
-import type { AcademyMode } from "./Academy";
-import type { ProgressSummary } from "./academyRules";
+import type { AcademyMode, ProgressSummary } from "./academyRules";
 
 interface AcademyHeaderProps {
   catalog: AcademyCatalog | undefined;

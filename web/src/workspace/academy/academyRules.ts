@@ -5,6 +5,8 @@ import type {
   PromptQuota,
 } from "../../api/types";
 
+/** The academy shows either its lessons or the prompt lab. */
+export type AcademyMode = "lessons" | "prompt";
 export type LabRatio = "9:16" | "16:9";
 export const labDurations = [5, 10, 15, 30] as const;
 export const labRatios: readonly LabRatio[] = ["9:16", "16:9"];

@@ -3,7 +3,7 @@ import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { initLocalization } from "../../i18n";
 import type { ShellHost } from "../../ui";
 import { fakeHost, renderWithHost } from "../../ui/testing";
-import type { QuickCastArgs } from "./index";
+import type { QuickCastArgs } from "./quickCastArgs";
 import QuickCastCreator from "./QuickCastCreator";
 
 vi.mock("../../api", async (original) => ({

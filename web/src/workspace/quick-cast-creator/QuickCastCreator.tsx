@@ -14,7 +14,7 @@ import {
   useShellHost,
   type RegistryDialogProps,
 } from "../../ui";
-import type { QuickCastArgs } from "./index";
+import type { QuickCastArgs } from "./quickCastArgs";
 import "./quickCastCreator.css";
 
 const ages = ["teen", "youth", "adult", "mid", "senior"] as const;
