@@ -8,6 +8,7 @@ import {
   waitFor,
   within,
 } from "@testing-library/react";
+import { Profiler } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
 import { initLocalization } from "../i18n";
@@ -375,5 +376,63 @@ describe("App layers and restart", () => {
     installService();
     render(<App />);
     await waitFor(() => expect(document.documentElement.dataset.platform).toBe("linux"));
+  });
+});
+
+describe("App polls that change nothing", () => {
+  const board = (id: number, scene: string) => ({
+    id,
+    episodeId: 71,
+    boardNo: id,
+    scene,
+    imageStatus: id === 1 ? "pending" : "done",
+    imageUrl: id === 1 ? undefined : `https://cos.test/${id}.jpg`,
+  });
+  const generatingDetail = (scene: string) =>
+    ok({
+      project: cloudProject(1, "Harbor Lights"),
+      episodes: [{ id: 71, episodeNo: 1, title: "First night", status: "done" }],
+      storyboards: [board(1, "Dock at dawn"), board(2, scene), board(3, "Lighthouse")],
+      characters: [],
+      progress: { percent: 40, generating: true },
+    });
+
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  it("commits nothing for a poll answer equal to what is shown, and shows one that differs", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"], shouldAdvanceTime: true });
+    let scene = "Harbor at night";
+    installService({
+      signedIn: true,
+      projects: () => listReply("Harbor Lights"),
+      detail: () => generatingDetail(scene),
+    });
+    let commits = 0;
+    render(
+      <Profiler id="page" onRender={() => (commits += 1)}>
+        <App />
+      </Profiler>,
+    );
+    await screen.findByRole("button", { name: /Harbor at night/ });
+    const reads = () => callsOf("api_request", "v1/tobrel/drama/project/1").length;
+    const poll = async () => {
+      const before = reads();
+      await act(() => vi.advanceTimersByTimeAsync(4000));
+      await waitFor(() => expect(reads()).toBe(before + 1));
+      await act(() => vi.advanceTimersByTimeAsync(50));
+    };
+    await poll();
+
+    commits = 0;
+    await poll();
+    await poll();
+    expect(commits).toBe(0);
+
+    scene = "Harbor in fog";
+    await poll();
+    expect(screen.getByRole("button", { name: /Harbor in fog/ })).toBeTruthy();
+    expect(commits).toBeGreaterThan(0);
   });
 });

@@ -3,7 +3,6 @@ import {
   useEffect,
   useLayoutEffect,
   useMemo,
-  useReducer,
   useRef,
   useState,
   type ReactNode,
@@ -16,7 +15,7 @@ import {
   SorvantaApiError,
   type CreationRequest,
 } from "../api";
-import type { WorkspaceProject } from "../api/models";
+import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
 import type { ClipTask, PricesAndStyles } from "../api/types";
 import { tryPrepareForRestart } from "../bridge";
 import { useAiConsent } from "./aiConsent";
@@ -47,6 +46,7 @@ import {
   loadWorkspace,
   saveWorkspace,
   workspaceReducer,
+  type WorkspaceAction,
   type WorksTypeFilter,
   type WorkspaceView,
 } from "./workspace";
@@ -132,9 +132,30 @@ export function App(props: AppProps) {
 function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   const { t, i18n } = useTranslation();
   const language = i18n.resolvedLanguage ?? i18n.language;
-  const [workspace, dispatch] = useReducer(workspaceReducer, undefined, initialWorkspaceState);
+  // The newest workspace is kept beside the state, so that an action that changes nothing (an
+  // answer equal to what is shown) is dropped before it schedules any render.
+  const [workspace, setWorkspace] = useState(initialWorkspaceState);
+  const newestWorkspace = useRef(workspace);
+  const dispatch = useCallback((action: WorkspaceAction) => {
+    const next = workspaceReducer(newestWorkspace.current, action);
+    if (next === newestWorkspace.current) return;
+    newestWorkspace.current = next;
+    setWorkspace(next);
+  }, []);
   const [prices, setPrices] = useState<PricesAndStyles | null>(null);
-  const [projectDetailState, setProjectDetailState] = useState<DetailState | null>(null);
+  const [projectDetailState, setDetailStateValue] = useState<DetailState | null>(null);
+  const newestDetailState = useRef(projectDetailState);
+  // Likewise a detail state equal to the newest one is not set again.
+  const setProjectDetailState = useCallback((next: DetailState | null) => {
+    const current = newestDetailState.current;
+    if (
+      current === next ||
+      (current && next && current.projectId === next.projectId && current.state === next.state)
+    )
+      return;
+    newestDetailState.current = next;
+    setDetailStateValue(next);
+  }, []);
   const [detailRefreshTick, setDetailRefreshTick] = useState(0);
   const dialogs = useDialogStack();
   const { openDialog, closeDialogs, anyOpen } = dialogs;
@@ -148,6 +169,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   /* eslint-disable react-hooks/refs */
   const workspaceRef = useRef(workspace);
   workspaceRef.current = workspace;
+  const shownEpisodeRef = useRef<WorkspaceEpisode | undefined>(undefined);
   const detailReadSequence = useRef(0);
   const fastPollDeadline = useRef(0);
 
@@ -157,6 +179,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   const selectedEpisode =
     selectedProject?.episodes.find((episode) => episode.id === workspace.selectedEpisodeId) ??
     selectedProject?.episodes[0];
+  shownEpisodeRef.current = selectedEpisode;
 
   // The selection revision: raised whenever the selected project, episode or view differs from
   // the previous render, so detail answers for an old selection are dropped. The episode counts
@@ -200,7 +223,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     setQuickClipHistoryTask(null);
     closeDialogs(...sessionDialogs);
     dispatch({ type: "sync-cloud-projects", projects: [] });
-  }, [closeDialogs]);
+  }, [closeDialogs, dispatch]);
 
   const session = useSession({
     onChangeBegun: () => {
@@ -240,14 +263,22 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     const revision = selectionRevision.current.revision;
     const sequence = ++detailReadSequence.current;
     const projectId = selectedProjectKey;
+    let answered = false;
     return startDetailChain({
       read: () => getProject(selectedRemoteId),
       mayApply: () =>
         guard.isCurrent(generation) &&
         detailReadSequence.current === sequence &&
         selectionRevision.current.revision === revision,
-      onLoading: () => setProjectDetailState({ projectId, state: "loading" }),
+      // Only an episode without shots shows that its detail is being read; with shots on the
+      // board a repeated read leaves the state alone, so an unchanged answer renders nothing.
+      onLoading: () => {
+        if (!answered || !shownEpisodeRef.current?.shots.length) {
+          setProjectDetailState({ projectId, state: "loading" });
+        }
+      },
       onDetail: (detail) => {
+        answered = true;
         dispatch({ type: "upsert-project", project: projectFromDetail(detail) });
         setProjectDetailState({ projectId, state: "ready" });
       },
@@ -290,7 +321,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
         throw error;
       }
     },
-    [generation, guard, handleApiError],
+    [generation, guard, handleApiError, dispatch],
   );
 
   // A read of the selected project's detail on request; one that is already running answers it.
@@ -300,7 +331,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     if (current?.projectId === selectedProject.id && current.state === "loading") return;
     setProjectDetailState({ projectId: selectedProject.id, state: "loading" });
     setDetailRefreshTick((tick) => tick + 1);
-  }, [guard, generation, selectedProject, projectDetailState]);
+  }, [guard, generation, selectedProject, projectDetailState, setProjectDetailState]);
 
   const setConsentOpen = useCallback(
     (open: boolean) => (open ? openDialog("aiConsent") : closeDialogs("aiConsent")),
@@ -346,6 +377,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       showToast,
       t,
       appInfo.platform,
+      dispatch,
     ],
   );
 
@@ -452,7 +484,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       if (view === "projects") dispatch({ type: "select-works", filter });
       else dispatch({ type: "select-view", view });
     },
-    [closeDialogs],
+    [closeDialogs, dispatch],
   );
 
   const openQuickClipHistory = useCallback(
@@ -484,9 +516,12 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
 
   const closeDialog = useCallback((id: string) => closeDialogs(id), [closeDialogs]);
 
-  const selectProject = useCallback((projectId: string) => {
-    dispatch({ type: "select-project", projectId });
-  }, []);
+  const selectProject = useCallback(
+    (projectId: string) => {
+      dispatch({ type: "select-project", projectId });
+    },
+    [dispatch],
+  );
 
   // Keyboard: Ctrl (or Command) with K toggles the palette, with N opens the chooser.
   useEffect(() => {
@@ -588,6 +623,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       session.changing,
       appInfo,
       prices,
+      dispatch,
       workspace.view,
       workspace.worksTypeFilter,
       workspace.projects,

@@ -235,6 +235,24 @@ describe("workspaceReducer", () => {
     expect(replaced.selectedProjectId).toBe("local-1");
   });
 
+  it("keeps the state when an upsert or a sync changes nothing, and unchanged parts otherwise", () => {
+    const copy = () => project("local-1", "local", [["a1", "a2"], ["b1"]]);
+    expect(workspaceReducer(base, { type: "upsert-project", project: copy() })).toBe(base);
+    const cloud = workspaceReducer(base, {
+      type: "sync-cloud-projects",
+      projects: [project("cloud-5", "cloud")],
+    });
+    const again = [project("cloud-5", "cloud")];
+    expect(workspaceReducer(cloud, { type: "sync-cloud-projects", projects: again })).toBe(cloud);
+
+    const retitled = copy();
+    retitled.episodes[1].shots[0].title = "b1 again";
+    const next = workspaceReducer(base, { type: "upsert-project", project: retitled });
+    expect(next.projects[0].episodes[1].shots[0].title).toBe("b1 again");
+    expect(next.projects[0].episodes[0]).toBe(base.projects[0].episodes[0]);
+    expect(next.projects[1]).toBe(base.projects[1]);
+  });
+
   it("syncs cloud projects: merges detail-read ones, replaces list-only ones, keeps drafts", () => {
     const detailed = {
       ...project("cloud-1", "cloud", [["d1"]]),
@@ -258,7 +276,7 @@ describe("workspaceReducer", () => {
       coverUrl: "https://cos.test/old.jpg",
     });
     expect(next.projects[1].episodes[0].shots[0].id).toBe("d1");
-    expect(next.projects[0]).toBe(fromList2);
+    expect(next.projects[0]).toEqual(fromList2);
     expect(next.selectedProjectId).toBe("cloud-1");
     const signedOut = workspaceReducer(next, { type: "sync-cloud-projects", projects: [] });
     expect(signedOut.projects.map((item) => item.id)).toEqual(["local-1"]);
@@ -300,7 +318,7 @@ describe("workspaceReducer", () => {
 
     const fromList = { ...project("cloud-1", "cloud"), title: "from the list" } as WorkspaceProject;
     const synced = workspaceReducer(back, { type: "sync-cloud-projects", projects: [fromList] });
-    expect(synced.projects[0]).toBe(fromList);
+    expect(synced.projects[0]).toEqual(fromList);
   });
 
   it("creates a project in front, in the studio, without a shot", () => {

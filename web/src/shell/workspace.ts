@@ -1,7 +1,7 @@
 import { placeholderEpisodes } from "../api/mappers";
 import type { AppInfo } from "../api/types";
 import type { WorkspaceEpisode, WorkspaceProject, WorkspaceShot } from "../api/models";
-import type { WorkspaceView, WorksTypeFilter } from "../ui";
+import { keepUnchanged, type WorkspaceView, type WorksTypeFilter } from "../ui";
 
 export type { WorkspaceView, WorksTypeFilter } from "../ui";
 
@@ -263,7 +263,7 @@ export function workspaceReducer(state: WorkspaceState, action: WorkspaceAction)
         return old ? mergeListEntry(old, project) : project;
       });
       const drafts = state.projects.filter((project) => project.origin === "local");
-      return withProjects(state, [...cloud, ...drafts]);
+      return unlessUnchanged(state, withProjects(state, [...cloud, ...drafts]));
     }
     case "upsert-project": {
       const index = state.projects.findIndex((project) => project.id === action.project.id);
@@ -272,9 +272,9 @@ export function workspaceReducer(state: WorkspaceState, action: WorkspaceAction)
           ? state.projects.map((project, at) => (at === index ? action.project : project))
           : [action.project, ...state.projects];
       if (index >= 0 && state.selectedProjectId !== action.project.id) {
-        return { ...state, projects };
+        return unlessUnchanged(state, { ...state, projects });
       }
-      return {
+      return unlessUnchanged(state, {
         ...state,
         projects,
         ...resolveSelection(
@@ -283,9 +283,33 @@ export function workspaceReducer(state: WorkspaceState, action: WorkspaceAction)
           state.selectedEpisodeId,
           state.selectedShotId,
         ),
-      };
+      });
     }
   }
+}
+
+/**
+ * The state as it was when the next one holds the same projects and selection: an answer equal
+ * to what is shown renders nothing. Unchanged projects keep their objects, so memoised rows and
+ * cards skip them.
+ */
+function unlessUnchanged(state: WorkspaceState, next: WorkspaceState): WorkspaceState {
+  const shown = new Map(state.projects.map((project) => [project.id, project]));
+  const kept = next.projects.map((project) => {
+    const old = shown.get(project.id);
+    return old ? keepUnchanged(old, project) : project;
+  });
+  const projects =
+    kept.length === state.projects.length &&
+    kept.every((project, at) => project === state.projects[at])
+      ? state.projects
+      : kept;
+  const same =
+    projects === state.projects &&
+    next.selectedProjectId === state.selectedProjectId &&
+    next.selectedEpisodeId === state.selectedEpisodeId &&
+    next.selectedShotId === state.selectedShotId;
+  return same ? state : { ...next, projects };
 }
 
 const isRecord = (value: unknown): value is Record<string, unknown> =>

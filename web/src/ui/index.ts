@@ -67,6 +67,7 @@ export {
   type RestartBlockerToken,
 } from "./restartBlockers";
 export { httpsUrl } from "./safeUrl";
+export { keepUnchanged } from "./keepUnchanged";
 export { Logline, loglineFolds } from "./Logline";
 export { ProjectCover, type ProjectCoverProps } from "./ProjectCover";
 export { styleLabel, styleLabelKey } from "./styleLabel";

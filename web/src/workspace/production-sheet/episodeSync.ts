@@ -1,4 +1,5 @@
 import type { EpisodeDetail } from "../../api";
+import { keepUnchanged } from "../../ui";
 import {
   isEpisodeBusy,
   mediaGateOf,
@@ -68,8 +69,11 @@ export class EpisodeSync {
     return () => this.listeners.delete(listener);
   };
 
+  /** Publishes a new state only when something differs, so an unchanged read renders nothing. */
   protected set(patch: Partial<SheetState>) {
-    this.state = { ...this.state, ...patch };
+    const next = keepUnchanged(this.state, { ...this.state, ...patch });
+    if (next === this.state) return;
+    this.state = next;
     for (const listener of this.listeners) listener();
   }
 

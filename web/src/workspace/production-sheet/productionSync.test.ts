@@ -252,6 +252,25 @@ describe("reads and the draft", () => {
     expect(sync.state.newerScript).toBe(false);
   });
 
+  it("publishes a polled read only when the episode differs", async () => {
+    const rendering = (content: string) => done(content, pendingBoards);
+    const { sync, getEpisode } = setup({
+      reads: [rendering("A"), rendering("A"), rendering("A"), rendering("B")],
+    });
+    await sync.readEpisode(true);
+    const shown = sync.state;
+    let published = 0;
+    sync.subscribe(() => (published += 1));
+    await settle(2);
+    expect(getEpisode).toHaveBeenCalledTimes(3);
+    expect(published).toBe(0);
+    expect(sync.state).toBe(shown);
+    await settle(1);
+    expect(published).toBe(1);
+    expect(sync.state.detail?.episode.content).toBe("B");
+    expect(sync.state.detail?.storyboards[0]).toBe(shown.detail?.storyboards[0]);
+  });
+
   it("a native refusal before sending is a plain failure", async () => {
     const refusal = () => Promise.reject(new Error("API path is outside the desktop allowlist"));
     const { sync, onError } = setup({ reads: [done()], submit: refusal });
