@@ -70,23 +70,23 @@ export async function sentCode(app, email = DEMO_EMAIL) {
 // Signs in with an e-mail code through the connection sheet, with real clicks and key presses.
 export async function signIn(app, email = DEMO_EMAIL) {
   await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => clickText(app, ".auth-method-option", "Email"), {
+  await waitFor(() => clickText(app, ".account-auth-method-option", "Email"), {
     what: "the e-mail sign-in",
   });
   await waitFor(() => exists(app, 'input[type="email"]'), {
     what: "the e-mail field",
   });
   await typeKeys(app, 'input[type="email"]', email);
-  await app.session.click(await app.session.find(".send-code-button"));
+  await app.session.click(await app.session.find(".account-send-code-button"));
   // The countdown on the send button says the code went out and the sheet holds its field.
   await waitFor(
     () =>
-      app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
+      app.run(`return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`),
     { what: "the code to be sent" },
   );
   await typeKeys(app, 'input[autocomplete="one-time-code"]', await sentCode(app, email));
-  await app.session.click(await app.session.find(".connection-footer .primary-button"));
-  await waitFor(() => app.run(`return !document.querySelector(".connection-sheet");`), {
+  await app.session.click(await app.session.find(".account-connection-footer .primary-button"));
+  await waitFor(() => app.run(`return !document.querySelector(".account-connection-sheet");`), {
     what: "the sheet to close after signing in",
   });
 }

@@ -54,7 +54,7 @@ test(
     // An avatar through the file dialog.
     const avatarFile = writePng(path.join(pictures, "portrait.png"), [220, 120, 40]);
     await app.service.answerNextDialog(avatarFile);
-    await clickOn(app, ".profile-avatar");
+    await clickOn(app, ".account-profile-avatar");
     const avatar = await waitFor(
       () => app.run(`return document.querySelector(".account-avatar img")?.getAttribute("src");`),
       { what: "the uploaded avatar in the summary" },
@@ -72,29 +72,29 @@ test(
 
     // Feedback with one screenshot.
     await openTab(app, "Help");
-    await waitFor(() => exists(app, ".feedback-form"));
-    await typeInto(app, ".feedback-form input[maxlength='255']", "Export button hidden at 1080 px");
+    await waitFor(() => exists(app, ".account-feedback-form"));
+    await typeInto(app, ".account-feedback-form input[maxlength='255']", "Export button hidden at 1080 px");
     await typeInto(
       app,
-      ".feedback-form textarea",
+      ".account-feedback-form textarea",
       "The export button is cut off when the window is narrow.",
     );
     const shotFile = writePng(path.join(pictures, "screen.png"), [30, 60, 200]);
     await app.service.answerNextDialog(shotFile);
-    await clickOn(app, ".feedback-form .image-add");
+    await clickOn(app, ".account-feedback-form .account-image-add");
     await waitFor(
       () =>
         app.run(
-          `return document.querySelectorAll(".feedback-form .image-thumb img").length === 1;`,
+          `return document.querySelectorAll(".account-feedback-form .account-image-thumb img").length === 1;`,
         ),
       {
         what: "the screenshot thumbnail",
       },
     );
-    await clickOn(app, ".feedback-form button[type='submit']");
+    await clickOn(app, ".account-feedback-form button[type='submit']");
     await waitFor(
       async () =>
-        (await textOf(app, ".feedback-ticket strong")) === "Export button hidden at 1080 px",
+        (await textOf(app, ".account-feedback-ticket strong")) === "Export button hidden at 1080 px",
       {
         what: "the new ticket at the top of the list",
       },
@@ -114,13 +114,13 @@ test(
       }),
     );
     await waitFor(
-      () => app.run(`return document.querySelectorAll(".message-item.is-unread").length > 0;`),
+      () => app.run(`return document.querySelectorAll(".account-message-item.is-unread").length > 0;`),
       {
         what: "the unread messages",
       },
     );
-    const title = await textOf(app, ".message-item.is-unread strong");
-    await clickOn(app, ".message-item.is-unread");
+    const title = await textOf(app, ".account-message-item.is-unread strong");
+    await clickOn(app, ".account-message-item.is-unread");
     await waitFor(
       async () =>
         (await app.service.requests({ method: "PATCH" })).some((r) => r.target.endsWith("/read")),
@@ -128,7 +128,7 @@ test(
     );
     assert.equal(
       await app.run(
-        `return [...document.querySelectorAll(".message-item")].find((item) => item.querySelector("strong").textContent === arguments[0]).classList.contains("is-unread");`,
+        `return [...document.querySelectorAll(".account-message-item")].find((item) => item.querySelector("strong").textContent === arguments[0]).classList.contains("is-unread");`,
         title,
       ),
       false,
@@ -141,7 +141,7 @@ test(
     await waitFor(() => clickText(app, ".account-final-row button", "Sign out"), {
       what: "the sign-out button",
     });
-    await waitFor(() => exists(app, ".auth-apple-option"), {
+    await waitFor(() => exists(app, ".account-auth-apple-option"), {
       what: "the sign-in screen after signing out",
     });
     assert.deepEqual(await app.invoke("has_access_token"), {

@@ -68,7 +68,7 @@ async function makeAndSaveClip(app) {
     "Mira opens an umbrella in the rain and smiles.",
   );
   await waitFor(
-    () => clickText(app, ".quick-clip-footer button", "Generate clip"),
+    () => clickText(app, ".clip-footer button", "Generate clip"),
     {
       what: "the generate button",
     },
@@ -186,7 +186,7 @@ test("browse the showcase with the keyboard", async (app) => {
     { what: "the series filter" },
   );
   assert.ok(await clickText(app, ".showcase-actions button", "Cast Me"));
-  await waitFor(() => exists(app, ".connection-sheet"), {
+  await waitFor(() => exists(app, ".account-connection-sheet"), {
     what: "the sign-in sheet",
   });
 });

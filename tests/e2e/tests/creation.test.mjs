@@ -19,7 +19,7 @@ test(
     await waitForProjects(app);
 
     await app.session.click(await app.session.find(".rail-create"));
-    await waitFor(() => clickText(app, ".creation-path-card", "Director mode"), {
+    await waitFor(() => clickText(app, ".chooser-path-card", "Director mode"), {
       what: "the director card of the creation chooser",
     });
     await waitFor(() => exists(app, ".creation-form #creation-idea"), {

@@ -50,7 +50,7 @@ async function expectedTexts(code) {
 const shownTexts = (app) =>
   app.run(`
     const text = (selector) => document.querySelector(selector)?.textContent ?? null;
-    const sheet = document.querySelector(".connection-sheet");
+    const sheet = document.querySelector(".account-connection-sheet");
     return {
       lang: document.documentElement.lang,
       dir: document.documentElement.dir,
@@ -60,9 +60,9 @@ const shownTexts = (app) =>
       localDrafts: text(".sync-note strong"),
       works: [...document.querySelectorAll(".rail-navigation .rail-item span")]
         .map((label) => label.textContent),
-      sheetTitle: sheet ? text(".connection-sheet .modal-header h2") : null,
-      languageLabel: sheet ? text(".connection-sheet .settings-row strong") : null,
-      selected: sheet ? document.querySelector(".connection-sheet select")?.value ?? null : null,
+      sheetTitle: sheet ? text(".account-connection-sheet .modal-header h2") : null,
+      languageLabel: sheet ? text(".account-connection-sheet .account-settings-row strong") : null,
+      selected: sheet ? document.querySelector(".account-connection-sheet select")?.value ?? null : null,
       stored: localStorage.getItem("sorvanta-desktop-language"),
     };`);
 
@@ -104,17 +104,17 @@ async function openSheet(app) {
     what: "the sidebar's account button",
   });
   await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => exists(app, ".connection-sheet select"), {
+  await waitFor(() => exists(app, ".account-connection-sheet select"), {
     what: "the connection sheet's language select",
   });
 }
 
 // Picks the language's option in the sheet's select the way a user does.
 async function chooseLanguage(app, code, nativeName) {
-  const option = await app.session.find(`.connection-sheet select option[value="${code}"]`);
+  const option = await app.session.find(`.account-connection-sheet select option[value="${code}"]`);
   assert.equal(
     await app.run(
-      `return document.querySelector('.connection-sheet select option[value="${code}"]').textContent;`,
+      `return document.querySelector('.account-connection-sheet select option[value="${code}"]').textContent;`,
     ),
     nativeName,
   );
@@ -138,7 +138,7 @@ test(
     const last = steps.at(-1);
     await app.reload();
     await waitForLanguage(app, last.code, last.expected, { sheetOpen: false });
-    assert.equal(await exists(app, ".connection-sheet"), false);
+    assert.equal(await exists(app, ".account-connection-sheet"), false);
     await openSheet(app);
     await waitForLanguage(app, last.code, last.expected, { sheetOpen: true });
   },

@@ -128,7 +128,7 @@ test("restore a deleted drama from Works and save its script PDF", async (app) =
       app.run(
         `const card = [...document.querySelectorAll(".drama-card")]
            .find((element) => element.textContent.includes("Midnight Radio"));
-         const menu = card?.querySelector(".work-export-menu button");
+         const menu = card?.querySelector(".works-export-menu button");
          if (!menu) return false;
          menu.click();
          return true;`,
@@ -144,7 +144,7 @@ test("restore a deleted drama from Works and save its script PDF", async (app) =
       () =>
         clickButtonWithText(
           app,
-          ".work-export-list button",
+          ".works-export-list button",
           "Export script PDF",
         ),
       { what: "the script export" },
@@ -199,7 +199,7 @@ test(
     );
     await waitFor(
       () =>
-        clickButtonWithText(app, ".quick-clip-footer button", "Generate clip"),
+        clickButtonWithText(app, ".clip-footer button", "Generate clip"),
       {
         what: "the generate button",
       },

@@ -24,7 +24,7 @@ const slow = { timeoutMs: 60000, intervalMs: 250 };
 // Starts the next media batch: the quote, its confirmation, and the AI consent the first time.
 async function startBatch(app, label) {
   await waitFor(
-    () => clickText(app, ".next-step-card .primary-button", label),
+    () => clickText(app, ".production-next-step-card .primary-button", label),
     {
       ...slow,
       what: `the "${label}" button`,
@@ -47,7 +47,7 @@ async function startBatch(app, label) {
 
 const counter = (app, index) =>
   app.run(
-    `return document.querySelectorAll(".media-counter strong")[arguments[0]]?.textContent ?? "";`,
+    `return document.querySelectorAll(".production-media-counter strong")[arguments[0]]?.textContent ?? "";`,
     index,
   );
 
@@ -70,7 +70,7 @@ test(
     // A new drama from the creation form, as a user makes it.
     await app.session.click(await app.session.find(".rail-create"));
     await waitFor(
-      () => clickText(app, ".creation-path-card", "Director mode"),
+      () => clickText(app, ".chooser-path-card", "Director mode"),
       {
         what: "the director card of the creation chooser",
       },
@@ -140,8 +140,8 @@ test(
     await waitFor(
       () =>
         app.run(
-          `return document.querySelectorAll(".episode-tab").length === arguments[0]
-          && [...document.querySelectorAll(".episode-badge")]
+          `return document.querySelectorAll(".workbench-episode-tab").length === arguments[0]
+          && [...document.querySelectorAll(".workbench-episode-badge")]
             .some((badge) => badge.textContent === "Writing script");`,
           outline.length,
         ),
@@ -155,8 +155,8 @@ test(
     await app.service.control("POST", "/progress", { held: false });
     await waitFor(
       () =>
-        app.run(`return document.querySelectorAll(".episode-badge").length === 0
-          && document.querySelector(".workflow-step .workflow-step-status")?.textContent === "Ready";`),
+        app.run(`return document.querySelectorAll(".workbench-episode-badge").length === 0
+          && document.querySelector(".workbench-workflow-step .workbench-workflow-step-status")?.textContent === "Ready";`),
       { ...slow, what: "every script written" },
     );
 
@@ -198,7 +198,7 @@ test(
     );
 
     // Frames: one is rejected by the renderer, and drawing again finishes it.
-    assert.ok(await clickText(app, ".production-tabs button", "Production"));
+    assert.ok(await clickText(app, ".tab-row button", "Production"));
     await startBatch(app, "Draw all frames");
     await waitFor(
       async () =>
@@ -227,10 +227,10 @@ test(
     });
 
     // The final cut.
-    assert.ok(await clickText(app, ".production-tabs button", "Final cut"));
+    assert.ok(await clickText(app, ".tab-row button", "Final cut"));
     await waitFor(
       () =>
-        clickText(app, ".final-cut-tab .primary-button", "Assemble episode"),
+        clickText(app, ".production-final-cut-tab .primary-button", "Assemble episode"),
       {
         ...slow,
         what: "the assemble button",
@@ -239,7 +239,7 @@ test(
     const videoUrl = await waitFor(
       () =>
         app.run(
-          `return document.querySelector(".final-cut-preview video")?.src ?? "";`,
+          `return document.querySelector(".production-final-cut-preview video")?.src ?? "";`,
         ),
       { ...slow, what: "the assembled video" },
     );
@@ -248,7 +248,7 @@ test(
     try {
       const videoPath = path.join(folder, "Night Shift-EP01.webm");
       await app.service.answerNextDialog(videoPath);
-      assert.ok(await clickText(app, ".final-cut-tab button", "Export video"));
+      assert.ok(await clickText(app, ".production-final-cut-tab button", "Export video"));
       await waitFor(
         async () =>
           /Saved locally/.test(await textOf(app, ".production-status")),
@@ -265,7 +265,7 @@ test(
       const pdfPath = path.join(folder, "Night Shift-script.pdf");
       await app.service.answerNextDialog(pdfPath);
       assert.ok(
-        await clickText(app, ".final-cut-tab button", "Export script PDF"),
+        await clickText(app, ".production-final-cut-tab button", "Export script PDF"),
       );
       await waitFor(
         async () =>

@@ -102,21 +102,21 @@ test(
     );
 
     // The workbench takes over; the scripts are written over the next reads.
-    await waitFor(() => app.run(`return document.querySelectorAll(".episode-tab").length === 4;`), {
+    await waitFor(() => app.run(`return document.querySelectorAll(".workbench-episode-tab").length === 4;`), {
       what: "the workbench with four episode tabs",
       timeoutMs: 20000,
     });
     await waitFor(
       () =>
         app.run(
-          `return [...document.querySelectorAll(".episode-badge")].some((b) => b.textContent === "Writing script");`,
+          `return [...document.querySelectorAll(".workbench-episode-badge")].some((b) => b.textContent === "Writing script");`,
         ),
       { what: "scripts being written", timeoutMs: 20000 },
     );
     await waitFor(
       () =>
-        app.run(`return document.querySelectorAll(".episode-badge").length === 0
-          && document.querySelector(".workflow-step .workflow-step-status")?.textContent === "Ready";`),
+        app.run(`return document.querySelectorAll(".workbench-episode-badge").length === 0
+          && document.querySelector(".workbench-workflow-step .workbench-workflow-step-status")?.textContent === "Ready";`),
       { what: "every script written", timeoutMs: 45000 },
     );
   },
@@ -146,21 +146,21 @@ test(
     const frames = await waitFor(
       async () => {
         const sources = await app.run(
-          `return [...document.querySelectorAll(".shot-card img")].map((img) => img.complete && img.naturalWidth > 0 ? img.src : "");`,
+          `return [...document.querySelectorAll(".workbench-shot-card img")].map((img) => img.complete && img.naturalWidth > 0 ? img.src : "");`,
         );
         return sources.length === 6 && sources.every(Boolean) && sources;
       },
       { what: "six drawn frames" },
     );
     assert.ok(frames.every((src) => src.startsWith("https://sorvanta-media.cos.test/")));
-    assert.equal(await app.run(`return document.querySelectorAll(".episode-tab").length;`), 3);
+    assert.equal(await app.run(`return document.querySelectorAll(".workbench-episode-tab").length;`), 3);
 
     // The inspector shows the selected shot, then the one chosen on the board.
-    await app.run(`if (!document.querySelector("aside.inspector"))
+    await app.run(`if (!document.querySelector("aside.workbench-inspector"))
       document.querySelector(".workbench-actions .icon-button").click();`);
     await waitFor(
       () =>
-        app.run(`return document.querySelector("aside.inspector h3")?.textContent === "Shot 01";`),
+        app.run(`return document.querySelector("aside.workbench-inspector h3")?.textContent === "Shot 01";`),
       {
         what: "the inspector of the first shot",
       },
@@ -170,16 +170,16 @@ test(
         `return document.querySelector(".app-shell").classList.contains("has-inspector");`,
       ),
     );
-    await app.run(`document.querySelectorAll(".shot-card")[1].click();`);
+    await app.run(`document.querySelectorAll(".workbench-shot-card")[1].click();`);
     await waitFor(
       () =>
-        app.run(`return document.querySelector("aside.inspector h3")?.textContent === "Shot 02";`),
+        app.run(`return document.querySelector("aside.workbench-inspector h3")?.textContent === "Shot 02";`),
       {
         what: "the shot inspector",
       },
     );
     const camera = await app.run(
-      `return [...document.querySelectorAll(".inspector-row dd")].map((dd) => dd.textContent);`,
+      `return [...document.querySelectorAll(".workbench-inspector-row dd")].map((dd) => dd.textContent);`,
     );
     assert.deepEqual(camera.slice(0, 2), ["Wide shot", "Pan"]);
   },

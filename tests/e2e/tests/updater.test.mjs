@@ -10,13 +10,13 @@ import { assert, test, waitFor } from "../lib/harness.mjs";
 import { exists } from "../lib/page-actions.mjs";
 
 const noticeText = (app) =>
-  app.run(`const notice = document.querySelector(".desktop-update-notice");
+  app.run(`const notice = document.querySelector(".updater-notice");
            return notice ? notice.textContent : "";`);
 
 const clickNoticeButton = (app, text) =>
   app.run(
     `const [text] = arguments;
-     const button = [...document.querySelectorAll(".desktop-update-notice button")]
+     const button = [...document.querySelectorAll(".updater-notice button")]
        .find((b) => b.textContent === text);
      if (!button) return false;
      button.click();
@@ -78,7 +78,7 @@ test(
     await waitFor(
       async () => {
         const value = await app.run(
-          `const bar = document.querySelector(".desktop-update-progress progress[max]");
+          `const bar = document.querySelector(".updater-progress progress[max]");
            return bar ? Number(bar.value) : null;`,
         );
         if (value !== null) seen.add(value);
@@ -128,19 +128,19 @@ test("the update notice opened from the connection sheet answers a click on its 
   });
 
   await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => exists(app, ".connection-sheet .desktop-update-settings"), {
+  await waitFor(() => exists(app, ".account-connection-sheet .updater-settings"), {
     what: "the sheet's updater block",
   });
   await app.session.click(
-    await markButton(app, ".connection-sheet .desktop-update-settings", "View update"),
+    await markButton(app, ".account-connection-sheet .updater-settings", "View update"),
   );
   await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {
     what: "the notice over the sheet",
   });
-  assert.equal(await exists(app, ".connection-sheet"), true);
+  assert.equal(await exists(app, ".account-connection-sheet"), true);
 
   // WebDriver refuses a click whose point lands on another element.
-  await app.session.click(await markButton(app, ".desktop-update-notice", "Download update"));
+  await app.session.click(await markButton(app, ".updater-notice", "Download update"));
   await waitFor(
     async () => (await noticeText(app)).includes("Signature verified. The update is ready."),
     {

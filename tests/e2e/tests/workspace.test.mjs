@@ -17,18 +17,18 @@ const railTitles = (app) =>
 
 async function signInWithEmailCode(app) {
   await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => exists(app, ".connection-sheet"), {
+  await waitFor(() => exists(app, ".account-connection-sheet"), {
     what: "the connection sheet",
   });
-  assert.ok(await clickText(app, ".auth-method-option", "Email"));
+  assert.ok(await clickText(app, ".account-auth-method-option", "Email"));
   await waitFor(() => exists(app, 'input[type="email"]'), {
     what: "the e-mail field",
   });
   assert.equal(await typeInto(app, 'input[type="email"]', DEMO_EMAIL), DEMO_EMAIL);
-  await app.session.click(await app.session.find(".send-code-button"));
+  await app.session.click(await app.session.find(".account-send-code-button"));
   await waitFor(
     () =>
-      app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
+      app.run(`return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`),
     {
       what: "the resend countdown after the code was sent",
     },
@@ -36,7 +36,7 @@ async function signInWithEmailCode(app) {
   const code = await sentCode(app);
   assert.match(code, /^\d+$/);
   await typeInto(app, 'input[autocomplete="one-time-code"]', code);
-  await app.session.click(await app.session.find(".connection-footer .primary-button"));
+  await app.session.click(await app.session.find(".account-connection-footer .primary-button"));
 }
 
 test(
@@ -50,7 +50,7 @@ test(
     assert.deepEqual(await railTitles(app), []);
 
     await signInWithEmailCode(app);
-    await waitFor(() => app.run(`return !document.querySelector(".connection-sheet");`), {
+    await waitFor(() => app.run(`return !document.querySelector(".account-connection-sheet");`), {
       what: "the sheet to close after signing in",
     });
     const titles = await waitFor(

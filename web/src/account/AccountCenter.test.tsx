@@ -182,7 +182,7 @@ describe("contact change", () => {
   const target = () => screen.getByPlaceholderText(/Please enter a new (Email|Phone)/);
   const code = () => screen.getByPlaceholderText("Please enter the verification code");
   const editorConfirm = () =>
-    within(code().closest(".contact-editor") as HTMLElement).getByRole("button", {
+    within(code().closest(".account-contact-editor") as HTMLElement).getByRole("button", {
       name: "Confirm",
     }) as HTMLButtonElement;
 

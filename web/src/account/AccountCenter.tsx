@@ -98,7 +98,7 @@ export function AccountCenter({ updateSettings, ...props }: AccountCenterProps) 
           </p>
         )}
         {error && (
-          <p className="connection-error" role="alert">
+          <p className="account-connection-error" role="alert">
             {error}
           </p>
         )}

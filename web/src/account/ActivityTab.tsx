@@ -95,7 +95,7 @@ export function ActivityTab() {
           {read.loading ? t("common:normal.loading") : t("mine:ledger.empty")}
         </p>
       ) : (
-        <ul className="activity-list">
+        <ul className="account-activity-list">
           {rows.map((row) => (
             <ActivityRow key={row.id} row={row} />
           ))}
@@ -126,20 +126,22 @@ function ActivityRow({ row }: { row: ActivityEntry }) {
   const kind = row.delta === null ? "is-order" : row.delta >= 0 ? "is-income" : "is-expense";
   const icon = row.delta === null ? "receipt" : row.delta >= 0 ? "plus" : "spark";
   return (
-    <li className={`activity-row ${kind}`}>
-      <span className="activity-mark">
+    <li className={`account-activity-row ${kind}`}>
+      <span className="account-activity-mark">
         <Icon name={icon} size={15} />
       </span>
-      <div className="activity-text">
+      <div className="account-activity-text">
         <strong>{row.title}</strong>
         <small>{formatDateTime(row.at)}</small>
       </div>
-      <div className="activity-amount">
+      <div className="account-activity-amount">
         {row.delta === null ? (
           <>
             <strong>{row.money}</strong>
             {row.status && (
-              <small className={`activity-state state-${statusClassSuffix(row.status)}`}>
+              <small
+                className={`account-activity-state account-state-${statusClassSuffix(row.status)}`}
+              >
                 {row.status}
               </small>
             )}

@@ -185,8 +185,10 @@ describe("ConnectionSheet", () => {
       fireEvent.click(screen.getByRole("button", { name: /Sign in with Apple/ })),
     );
     const line = screen.getByRole("alert");
-    expect(line.parentElement?.classList.contains("connection-content")).toBe(true);
-    expect(line.previousElementSibling?.classList.contains("auth-method-picker")).toBe(true);
+    expect(line.parentElement?.classList.contains("account-connection-content")).toBe(true);
+    expect(line.previousElementSibling?.classList.contains("account-auth-method-picker")).toBe(
+      true,
+    );
   });
 
   it("shows the handler's failure and clears the code on success", async () => {

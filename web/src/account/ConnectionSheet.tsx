@@ -7,6 +7,7 @@ import { AccountCenter } from "./AccountCenter";
 import { failureText, type CodeMethod } from "./signIn";
 import { SignInView } from "./SignInView";
 import { useSignInForm } from "./useSignInForm";
+import "./connectionSheet.css";
 
 export type { CodeMethod } from "./signIn";
 
@@ -79,8 +80,8 @@ export function ConnectionSheet({
       title={t("account.title")}
       kicker={t("account.kicker")}
       layer="connection"
-      backdropClassName="modal-backdrop connection-backdrop"
-      className={connected ? "connection-sheet is-account-hub" : "connection-sheet"}
+      backdropClassName="modal-backdrop account-connection-backdrop"
+      className={connected ? "account-connection-sheet is-account-hub" : "account-connection-sheet"}
       closeRef={closeButton}
     >
       {connected ? (
@@ -96,7 +97,7 @@ export function ConnectionSheet({
             updateSettings={updateSettings}
           />
           {profileError !== null && (
-            <p className="connection-error" role="alert">
+            <p className="account-connection-error" role="alert">
               {profileError}
             </p>
           )}

@@ -78,7 +78,7 @@ export function ContactEditor({ kind, resendAt, onCodeSent, onDone }: ContactEdi
   };
 
   return (
-    <div className="contact-editor">
+    <div className="account-contact-editor">
       <label className="account-field">
         {label}
         <input
@@ -90,7 +90,7 @@ export function ContactEditor({ kind, resendAt, onCodeSent, onDone }: ContactEdi
       </label>
       <label className="account-field">
         {t("common:signin.codeLabel")}
-        <span className="login-input-row">
+        <span className="account-login-input-row">
           <input
             inputMode="numeric"
             autoComplete="one-time-code"
@@ -100,7 +100,7 @@ export function ContactEditor({ kind, resendAt, onCodeSent, onDone }: ContactEdi
           />
           <button
             type="button"
-            className="secondary-button send-code-button"
+            className="secondary-button account-send-code-button"
             disabled={centre.busy || wait > 0}
             onClick={() => void send()}
           >

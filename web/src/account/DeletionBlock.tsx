@@ -54,7 +54,7 @@ export function DeletionBlock() {
         </section>
       )}
       {confirming ? (
-        <section className="account-card deletion-confirm">
+        <section className="account-card account-deletion-confirm">
           <h3>{t("accountDeletion.title")}</h3>
           <p>{t("accountDeletion.description")}</p>
           <p>{t("accountDeletion.subscriptionNotice")}</p>
@@ -94,7 +94,7 @@ export function DeletionBlock() {
           {!pending && (
             <button
               type="button"
-              className="danger-link"
+              className="account-danger-link"
               onClick={() => {
                 setTyped("");
                 setConfirming(true);

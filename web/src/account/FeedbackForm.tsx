@@ -97,7 +97,7 @@ export function FeedbackForm({ draft, onSubmit }: { draft: FeedbackDraft; onSubm
 
   return (
     <form
-      className="feedback-form"
+      className="account-feedback-form"
       onSubmit={(event) => {
         event.preventDefault();
         onSubmit();
@@ -105,12 +105,18 @@ export function FeedbackForm({ draft, onSubmit }: { draft: FeedbackDraft; onSubm
     >
       <p className="section-kicker">{t("feedback:myFeedback")}</p>
       <h3>{t("feedback:submitFeedback")}</h3>
-      <div className="feedback-types" role="group" aria-label={t("feedback:submitFeedback")}>
+      <div
+        className="account-feedback-types"
+        role="group"
+        aria-label={t("feedback:submitFeedback")}
+      >
         {feedbackTypes.map((type) => (
           <button
             key={type}
             type="button"
-            className={draft.type === type ? "feedback-type is-active" : "feedback-type"}
+            className={
+              draft.type === type ? "account-feedback-type is-active" : "account-feedback-type"
+            }
             aria-pressed={draft.type === type}
             onClick={() => draft.setType(type)}
           >
@@ -186,11 +192,11 @@ export function ImageStrip({
 }: ImageStripProps) {
   const { t } = useTranslation(["drama"]);
   return (
-    <div className="image-strip">
+    <div className="account-image-strip">
       {images.map((image, index) => {
         const url = httpsUrl(image.url);
         return (
-          <span className="image-thumb" key={`${image.url}-${index}`}>
+          <span className="account-image-thumb" key={`${image.url}-${index}`}>
             {url ? <img src={url} alt={image.fileName} /> : <Icon name="image" size={18} />}
             <button
               type="button"
@@ -207,7 +213,7 @@ export function ImageStrip({
       {images.length < limit && (
         <button
           type="button"
-          className="image-add"
+          className="account-image-add"
           aria-label={addLabel}
           disabled={disabled}
           onClick={onAdd}

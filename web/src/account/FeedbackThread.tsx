@@ -124,7 +124,7 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
       open={ticket !== null}
       onClose={onClose}
       layer="feedback"
-      className="modal-dialog feedback-thread"
+      className="modal-dialog account-feedback-thread"
       kicker={t("feedback:feedbackDetail")}
       title={ticket?.title ?? ""}
       description={
@@ -134,14 +134,14 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
       }
     >
       {ticket && (
-        <div className="thread-messages">
-          <article className="thread-bubble is-user">
+        <div className="account-thread-messages">
+          <article className="account-thread-bubble is-user">
             <strong>{me}</strong>
             <p>{ticket.description}</p>
             <Screenshots urls={ticket.screenshotUrls} />
           </article>
           {messages.map((message) => (
-            <article key={message.id} className={`thread-bubble is-${message.senderType}`}>
+            <article key={message.id} className={`account-thread-bubble is-${message.senderType}`}>
               <strong>
                 {message.senderType === "admin"
                   ? message.senderName || t("feedback:adminReply")
@@ -165,12 +165,12 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
         </div>
       )}
       {centre.error && (
-        <p className="connection-error" role="alert">
+        <p className="account-connection-error" role="alert">
           {centre.error}
         </p>
       )}
       <form
-        className="thread-composer"
+        className="account-thread-composer"
         onSubmit={(event) => {
           event.preventDefault();
           void send();

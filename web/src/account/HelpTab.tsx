@@ -79,15 +79,15 @@ export function HelpTab() {
           <p>{t("feedback:noFeedbackTip")}</p>
         </div>
       ) : (
-        <ul className="feedback-list">
+        <ul className="account-feedback-list">
           {tickets.map((ticket) => {
             const status = feedbackStatusNumber(ticket.status);
             return (
-              <li key={ticket.id} className="feedback-ticket">
-                <span className={`feedback-state state-${status}`}>
+              <li key={ticket.id} className="account-feedback-ticket">
+                <span className={`account-feedback-state account-state-${status}`}>
                   <Icon name={status >= 2 ? "check" : "help"} size={15} />
                 </span>
-                <div className="feedback-body">
+                <div className="account-feedback-body">
                   <strong>{ticket.title}</strong>
                   <p>{ticket.description}</p>
                   <Screenshots urls={ticket.screenshotUrls} />
@@ -97,7 +97,7 @@ export function HelpTab() {
                     {t(`feedback:status.${feedbackStatusName(ticket.status)}`)}
                   </small>
                 </div>
-                <div className="feedback-actions">
+                <div className="account-feedback-actions">
                   <button
                     type="button"
                     className="secondary-button"

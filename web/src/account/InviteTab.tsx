@@ -123,7 +123,7 @@ export function InviteTab() {
           <h3>{t("mine:referral.inviteBannerTitle")}</h3>
         </div>
       </header>
-      <dl className="invite-stats">
+      <dl className="account-invite-stats">
         <div>
           <dt>{t("mine:referral.invitedFriends")}</dt>
           <dd>{formatNumber(count(stats?.totalReferrals))}</dd>
@@ -133,12 +133,12 @@ export function InviteTab() {
           <dd>{formatNumber(count(stats?.totalRewardsEarned))}</dd>
         </div>
       </dl>
-      <div className="invite-rules">
+      <div className="account-invite-rules">
         <strong>{t("mine:referral.rewardRules")}</strong>
         <p>
           {t("mine:referral.rule1Title")} · {t("mine:referral.rule1Desc", { amount: reward })}
         </p>
-        <span className="invite-badge">+{reward} × 2</span>
+        <span className="account-invite-badge">+{reward} × 2</span>
       </div>
       {eligibility?.canUse === true && (
         <RedeemCard
@@ -149,13 +149,13 @@ export function InviteTab() {
           onSubmit={() => void redeem()}
         />
       )}
-      <div className="invite-code-card">
+      <div className="account-invite-code-card">
         <strong>{t("mine:referral.yourInviteCode")}</strong>
         {loading ? (
           <span className="loading-spinner" aria-label={t("common:normal.loading")} />
         ) : code ? (
-          <div className="invite-code-row">
-            <button type="button" className="invite-code" onClick={() => void copy(false)}>
+          <div className="account-invite-code-row">
+            <button type="button" className="account-invite-code" onClick={() => void copy(false)}>
               {code}
             </button>
             <button type="button" className="secondary-button" onClick={() => void copy(false)}>
@@ -166,7 +166,7 @@ export function InviteTab() {
             </button>
           </div>
         ) : (
-          <div className="invite-code-row">
+          <div className="account-invite-code-row">
             <p>{t("mine:referral.noCodeHint")}</p>
             <button
               type="button"
@@ -181,15 +181,15 @@ export function InviteTab() {
         )}
       </div>
       {records.length > 0 && (
-        <ul className="invite-records">
+        <ul className="account-invite-records">
           {records.map((record) => (
             <li key={record.id}>
-              <span className="invite-avatar">{initialOf(record.refereeNickname)}</span>
+              <span className="account-invite-avatar">{initialOf(record.refereeNickname)}</span>
               <div>
                 <strong>{record.refereeNickname}</strong>
                 <small>{formatDateTime(record.createdAt)}</small>
               </div>
-              <span className="invite-reward">+{recordReward(record)}</span>
+              <span className="account-invite-reward">+{recordReward(record)}</span>
               <small>
                 {Number(record.conversionStatus) === 1
                   ? t("mine:referral.memberActivated")

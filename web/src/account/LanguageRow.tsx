@@ -6,7 +6,7 @@ export function LanguageRow({ onFailure }: { onFailure: (failure: unknown) => vo
   const { t, i18n } = useTranslation(["desktop", "common", "mine"]);
   const language = normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language);
   return (
-    <div className="settings-row">
+    <div className="account-settings-row">
       <div>
         <strong>{t("account.language")}</strong>
         <p>{t("account.languageDesc")}</p>

@@ -11,7 +11,7 @@ export function LegalLinks({ onFailure }: { onFailure: (failure: unknown) => voi
     openUrl(legalDocumentUrl(kind, language)).catch(onFailure);
   };
   return (
-    <nav className="legal-links">
+    <nav className="account-legal-links">
       <button type="button" onClick={() => open("agreement")}>
         {t("mine:menu.agreement")}
       </button>

@@ -136,12 +136,16 @@ export function MessagesTab({ active, onUnread }: MessagesTabProps) {
           {t("message:markAllRead")}
         </button>
       </header>
-      <div className="message-filters" role="group" aria-label={t("message:title")}>
+      <div className="account-message-filters" role="group" aria-label={t("message:title")}>
         {[null, ...messageCategories].map((category) => (
           <button
             key={category ?? "all"}
             type="button"
-            className={query.category === category ? "message-filter is-active" : "message-filter"}
+            className={
+              query.category === category
+                ? "account-message-filter is-active"
+                : "account-message-filter"
+            }
             aria-pressed={query.category === category}
             onClick={() => {
               if (query.category === category) return;
@@ -164,17 +168,17 @@ export function MessagesTab({ active, onUnread }: MessagesTabProps) {
           </div>
         )
       ) : (
-        <ul className="message-list">
+        <ul className="account-message-list">
           {items.map((item) => (
             <li key={item.uuid}>
               <button
                 type="button"
-                className={item.isRead ? "message-item" : "message-item is-unread"}
+                className={item.isRead ? "account-message-item" : "account-message-item is-unread"}
                 onClick={() => void choose(item)}
               >
-                <span className="message-dot" aria-hidden="true" />
+                <span className="account-message-dot" aria-hidden="true" />
                 <strong>{item.title}</strong>
-                <span className="message-content">{item.content}</span>
+                <span className="account-message-content">{item.content}</span>
                 <small>
                   {formatDateTime(item.createdAt)} · {categoryLabel(item.category)}
                 </small>

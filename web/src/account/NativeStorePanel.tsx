@@ -79,9 +79,9 @@ export function NativeStorePanel({ memberLevel, onAccountChanged }: NativeStoreP
   const subscriptions = products.filter((p) => p.kind === "subscription");
   const packs = products.filter((p) => p.kind === "credits");
   return (
-    <section className="store-purchase-panel" aria-busy={loading || busy}>
-      <header className="store-header">
-        <span className="store-badge">{t("store.appStoreBadge")}</span>
+    <section className="account-store-purchase-panel" aria-busy={loading || busy}>
+      <header className="account-store-header">
+        <span className="account-store-badge">{t("store.appStoreBadge")}</span>
         <h3>{t("store.title")}</h3>
         <p>{t("store.appStoreDesc")}</p>
         <button
@@ -95,7 +95,7 @@ export function NativeStorePanel({ memberLevel, onAccountChanged }: NativeStoreP
         </button>
       </header>
       {loading && products.length === 0 ? (
-        <div className="store-loading" aria-label={t("store.loading")}>
+        <div className="account-store-loading" aria-label={t("store.loading")}>
           <span />
           <span />
           <span />
@@ -103,7 +103,7 @@ export function NativeStorePanel({ memberLevel, onAccountChanged }: NativeStoreP
       ) : (
         <>
           <h4>{t("store.subscriptions")}</h4>
-          <ul className="store-products">
+          <ul className="account-store-products">
             {subscriptions.map((product) => {
               const current = isCurrentSubscription(product.internalProductId, memberLevel);
               return (
@@ -133,7 +133,7 @@ export function NativeStorePanel({ memberLevel, onAccountChanged }: NativeStoreP
             })}
           </ul>
           <h4>{t("store.credits")}</h4>
-          <div className="store-packs">
+          <div className="account-store-packs">
             {packs.map((product) => (
               <button
                 key={product.internalProductId}
@@ -155,7 +155,7 @@ export function NativeStorePanel({ memberLevel, onAccountChanged }: NativeStoreP
         </>
       )}
       {error && (
-        <div className="store-error" role="alert">
+        <div className="account-store-error" role="alert">
           <p>{error}</p>
           {products.length === 0 && !loading && (
             <button
@@ -174,7 +174,7 @@ export function NativeStorePanel({ memberLevel, onAccountChanged }: NativeStoreP
           {notice}
         </p>
       )}
-      <p className="store-note">
+      <p className="account-store-note">
         <Icon name="lock" size={15} />
         {t("store.secure")}
       </p>

@@ -81,7 +81,7 @@ export function ProfileCard() {
       <h3>{t("common:profile.editTitle")}</h3>
       <button
         type="button"
-        className="profile-avatar"
+        className="account-profile-avatar"
         aria-label={t("common:profile.selectAvatarTitle")}
         aria-busy={uploading}
         disabled={uploading || centre.busy}
@@ -100,12 +100,14 @@ export function ProfileCard() {
       </label>
       <div className="account-field" role="group" aria-label={t("common:profile.gender")}>
         <span>{t("common:profile.gender")}</span>
-        <div className="gender-choice">
+        <div className="account-gender-choice">
           {genders.map(([value, key]) => (
             <button
               key={value}
               type="button"
-              className={gender === value ? "choice-button is-active" : "choice-button"}
+              className={
+                gender === value ? "account-choice-button is-active" : "account-choice-button"
+              }
               aria-pressed={gender === value}
               onClick={() => setGender(value)}
             >
@@ -114,7 +116,7 @@ export function ProfileCard() {
           ))}
         </div>
       </div>
-      <dl className="contact-list">
+      <dl className="account-contact-list">
         {(["email", "phone"] as const).map((kind) => (
           <div key={kind}>
             <dt>{t(kind === "email" ? "common:profile.email" : "common:profile.phone")}</dt>

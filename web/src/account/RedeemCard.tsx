@@ -19,19 +19,19 @@ export function RedeemCard({
   const { t } = useTranslation(["common", "mine"]);
   return (
     <form
-      className="redeem-card"
+      className="account-redeem-card"
       onSubmit={(event) => {
         event.preventDefault();
         onSubmit();
       }}
     >
-      <span className="invite-badge">{t("mine:newbieBenefit.newTag")}</span>
+      <span className="account-invite-badge">{t("mine:newbieBenefit.newTag")}</span>
       <strong>{t("mine:newbieBenefit.cardTitle")}</strong>
       <p>{t("mine:newbieBenefit.cardSubtitle")}</p>
       {typeof hoursRemaining === "number" && (
         <small>{t("mine:newbieBenefit.timeRemaining", { hours: hoursRemaining })}</small>
       )}
-      <div className="redeem-row">
+      <div className="account-redeem-row">
         <input
           value={value}
           maxLength={32}

@@ -57,7 +57,7 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
     <div className="account-settings">
       {updateSettings}
       <ProfileCard />
-      <section className="account-card apple-card">
+      <section className="account-card account-apple-card">
         <div>
           <strong>{t("common:profile.bindApple")}</strong>
           <p>{appleStatus}</p>

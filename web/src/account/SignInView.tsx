@@ -44,7 +44,7 @@ export function SignInView({
   const errorLine = (place: ErrorPlace) => {
     const text = form.errorAt(place);
     return text === null ? null : (
-      <p className="connection-error" role="alert">
+      <p className="account-connection-error" role="alert">
         {text}
       </p>
     );
@@ -52,8 +52,8 @@ export function SignInView({
 
   return (
     <>
-      <div className="connection-content">
-        <section className="connection-state">
+      <div className="account-connection-content">
+        <section className="account-connection-state">
           <Icon name="cloud" size={20} />
           <strong>{t("account.localTitle")}</strong>
           <p>{adapt(chinese ? t("account.localDesc") : t("account.localDescWithoutPhone"))}</p>
@@ -62,8 +62,8 @@ export function SignInView({
         <div
           className={
             chinese
-              ? "auth-method-picker is-qr-disabled"
-              : "auth-method-picker is-qr-disabled is-phone-hidden"
+              ? "account-auth-method-picker is-qr-disabled"
+              : "account-auth-method-picker is-qr-disabled is-phone-hidden"
           }
           role="group"
           aria-label={t("account.title")}
@@ -71,47 +71,49 @@ export function SignInView({
           <button
             ref={appleOption}
             type="button"
-            className="auth-apple-option"
+            className="account-auth-apple-option"
             disabled={signingIn}
             onClick={() => void form.signInWithApple()}
           >
-            <span className="auth-apple-mark" aria-hidden="true">
+            <span className="account-auth-apple-mark" aria-hidden="true">
               {"\uF8FF"}
             </span>
-            <strong className="auth-option-text">
+            <strong className="account-auth-option-text">
               {signingIn ? t("common.signingIn") : t("account.appleAction")}
             </strong>
-            <small className="auth-badge">{t(apple.badge)}</small>
+            <small className="account-auth-badge">{t(apple.badge)}</small>
           </button>
-          <div className="auth-divider">{t("authPicker.or")}</div>
+          <div className="account-auth-divider">{t("authPicker.or")}</div>
           {form.methods.map((entry) => (
             <button
               key={entry}
               type="button"
-              className="auth-method-option"
+              className="account-auth-method-option"
               aria-pressed={method === entry}
               onClick={() => form.setMethod(entry)}
             >
               <Icon name={entry === "phone" ? "phone" : "mail"} size={18} />
-              <strong className="auth-option-text">
+              <strong className="account-auth-option-text">
                 {entry === "phone" ? t("account.phoneMethod") : t("account.emailMethod")}
               </strong>
-              <small className="auth-method-tag">{entry === "phone" ? "+86" : "GLOBAL"}</small>
+              <small className="account-auth-method-tag">
+                {entry === "phone" ? "+86" : "GLOBAL"}
+              </small>
             </button>
           ))}
         </div>
         {errorLine("apple")}
 
         {codeMethod && (
-          <div className="login-fields">
+          <div className="account-login-fields">
             <Field
-              className="login-field"
+              className="account-login-field"
               label={codeMethod === "phone" ? t("account.phone") : t("account.email")}
               error={form.errorAt("identity")}
             >
               {(control) => (
-                <span className="login-input-row">
-                  {codeMethod === "phone" && <span className="login-prefix">+86</span>}
+                <span className="account-login-input-row">
+                  {codeMethod === "phone" && <span className="account-login-prefix">+86</span>}
                   <input
                     {...control}
                     ref={identityField}
@@ -133,9 +135,13 @@ export function SignInView({
                 </span>
               )}
             </Field>
-            <Field className="login-field" label={t("account.code")} error={form.errorAt("code")}>
+            <Field
+              className="account-login-field"
+              label={t("account.code")}
+              error={form.errorAt("code")}
+            >
               {(control) => (
-                <span className="login-input-row">
+                <span className="account-login-input-row">
                   <input
                     {...control}
                     type="text"
@@ -150,7 +156,7 @@ export function SignInView({
                   />
                   <button
                     type="button"
-                    className="secondary-button send-code-button"
+                    className="secondary-button account-send-code-button"
                     disabled={signingIn || sending || resendSeconds > 0}
                     onClick={() => void form.sendCode()}
                   >
@@ -159,7 +165,7 @@ export function SignInView({
                 </span>
               )}
             </Field>
-            <p className="login-hint">
+            <p className="account-login-hint">
               {adapt(
                 codeSent
                   ? t(codeMethod === "phone" ? "account.sentPhone" : "account.sentEmail")
@@ -177,7 +183,7 @@ export function SignInView({
         <LegalLinks onFailure={(failure) => form.showFailure("sheet", failure)} />
         {errorLine("sheet")}
       </div>
-      <footer className="connection-footer">
+      <footer className="account-connection-footer">
         <FooterProduct appInfo={appInfo} />
         {codeMethod ? (
           <>
@@ -206,7 +212,7 @@ export function SignInView({
 
 function FooterProduct({ appInfo }: { appInfo: AppInfo }) {
   return (
-    <div className="connection-footer-product">
+    <div className="account-connection-footer-product">
       <strong>Sorvanta Studio</strong>
       <small>
         {[appInfo.version, platformName(appInfo.platform), appInfo.distributionChannel].join(" · ")}

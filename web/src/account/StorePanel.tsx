@@ -72,9 +72,9 @@ function WebStorePanel({ appInfo, onAuthenticationRequired }: StorePanelProps) {
   };
 
   return (
-    <section className="store-purchase-panel is-direct">
-      <header className="store-header">
-        <span className="store-badge">
+    <section className="account-store-purchase-panel is-direct">
+      <header className="account-store-header">
+        <span className="account-store-badge">
           <Icon name="spark" size={14} />
           {t("store.websiteBadge")}
         </span>
@@ -90,17 +90,17 @@ function WebStorePanel({ appInfo, onAuthenticationRequired }: StorePanelProps) {
           <Icon name="arrow-right" size={15} />
         </button>
       </header>
-      <p className="store-note">
+      <p className="account-store-note">
         <Icon name="cloud" size={15} />
         {t("store.shared")}
       </p>
       {error && (
-        <p className="store-error" role="alert">
+        <p className="account-store-error" role="alert">
           {error}
         </p>
       )}
       {manualOffered && direct && (
-        <div className="store-manual">
+        <div className="account-store-manual">
           <p>{t("storeWeb.manualHint")}</p>
           <button
             type="button"

@@ -11,11 +11,11 @@ export function DesktopUpdateActions() {
   const canRetryCheck = phase === "error" && retry === "check";
 
   return (
-    <div className="desktop-update-actions">
+    <div className="updater-actions">
       {canDownload && (
         <button
           type="button"
-          className="desktop-update-primary"
+          className="updater-primary"
           onClick={() => void controller.download()}
         >
           {copy("download")}
@@ -24,7 +24,7 @@ export function DesktopUpdateActions() {
       {canInstall && (
         <button
           type="button"
-          className="desktop-update-primary"
+          className="updater-primary"
           onClick={() => void controller.install(prepareForRestart)}
         >
           {copy("restart")}
@@ -33,7 +33,7 @@ export function DesktopUpdateActions() {
       {canRetryCheck && (
         <button
           type="button"
-          className="desktop-update-primary"
+          className="updater-primary"
           onClick={() => void controller.check(true)}
         >
           {copy("retry")}

@@ -15,7 +15,7 @@ export function DesktopUpdateNotice() {
   const message = updaterMessageKey(state);
   return (
     <aside
-      className="desktop-update-notice"
+      className="updater-notice"
       role="dialog"
       aria-labelledby={headingId}
       aria-busy={isBusyUpdatePhase(phase)}
@@ -24,10 +24,12 @@ export function DesktopUpdateNotice() {
         {update ? copy("available", { version: update.version }) : copy("title")}
       </h2>
       {status?.currentVersion ? (
-        <p className="muted">{copy("currentVersion", { version: status.currentVersion })}</p>
+        <p className="updater-muted">
+          {copy("currentVersion", { version: status.currentVersion })}
+        </p>
       ) : null}
       {message && <p role={error ? "alert" : "status"}>{copy(message)}</p>}
-      {update?.notes ? <p className="desktop-update-notes">{update.notes}</p> : null}
+      {update?.notes ? <p className="updater-notes">{update.notes}</p> : null}
       <DesktopUpdateProgress />
       <DesktopUpdateActions />
     </aside>

@@ -9,7 +9,7 @@ export function DesktopUpdateProgress() {
 
   if (phase === "verifying") {
     return (
-      <div className="desktop-update-progress">
+      <div className="updater-progress">
         <progress aria-label={copy("verifying")} />
       </div>
     );
@@ -22,7 +22,7 @@ export function DesktopUpdateProgress() {
   const speed = progress?.bytesPerSecond ?? null;
   const remaining = progress?.remainingSeconds ?? null;
   return (
-    <div className="desktop-update-progress">
+    <div className="updater-progress">
       {total !== null ? (
         <progress
           aria-label={copy("downloading")}
@@ -41,7 +41,7 @@ export function DesktopUpdateProgress() {
           : copy("progressUnknown", { downloaded: formatMegabytes(downloaded, locale) })}
       </p>
       {!retrying && (
-        <p className="muted">
+        <p className="updater-muted">
           {speed !== null ? formatSpeed(speed, locale, copy) : copy("estimating")}
           {remaining !== null &&
             ` · ${copy("remaining", { time: formatRemainingTime(remaining, locale) })}`}

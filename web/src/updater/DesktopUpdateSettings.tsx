@@ -22,14 +22,16 @@ export function DesktopUpdateSettings() {
   };
 
   return (
-    <section className="desktop-update-settings">
+    <section className="updater-settings">
       <h3>{copy("title")}</h3>
       {status?.currentVersion ? (
-        <p className="muted">{copy("currentVersion", { version: status.currentVersion })}</p>
+        <p className="updater-muted">
+          {copy("currentVersion", { version: status.currentVersion })}
+        </p>
       ) : null}
       {message && <p role={error ? "alert" : "status"}>{copy(message)}</p>}
       {openFailed && <p role="alert">{copy("failed")}</p>}
-      <div className="desktop-update-actions">
+      <div className="updater-actions">
         {phase !== "disabled" &&
           (update ? (
             <button type="button" disabled={busy} onClick={() => controller.show()}>

@@ -49,7 +49,7 @@ export function DesktopUpdateSidebarItem() {
     <>
       <button
         type="button"
-        className={`rail-item desktop-update-sidebar-action${openFailed ? " is-error" : ""}`}
+        className={`rail-item updater-sidebar-action${openFailed ? " is-error" : ""}`}
         disabled={busy}
         title={tooltip}
         aria-label={tooltip}
@@ -57,11 +57,11 @@ export function DesktopUpdateSidebarItem() {
         onClick={() => void onClick()}
       >
         <Icon name="refresh" size={18} />
-        {update && <span className="desktop-update-sidebar-dot" aria-hidden="true" />}
+        {update && <span className="updater-sidebar-dot" aria-hidden="true" />}
         <span>{label}</span>
       </button>
       {openFailed && (
-        <p id={errorId} role="alert" className="desktop-update-sidebar-error">
+        <p id={errorId} role="alert" className="updater-sidebar-error">
           {copy("failed")}
         </p>
       )}

@@ -267,7 +267,7 @@ describe("settings block and sidebar entry", () => {
       name: "The update could not be checked or downloaded. Try again.",
     });
     expect(entry.className).toContain("is-error");
-    expect(document.querySelector(".desktop-update-sidebar-error")).toBeTruthy();
+    expect(document.querySelector(".updater-sidebar-error")).toBeTruthy();
   });
 
   it("an offered update puts a dot on the entry and its click shows the notice", async () => {
@@ -287,7 +287,7 @@ describe("settings block and sidebar entry", () => {
     await settle();
     expect(screen.queryByRole("dialog")).toBeNull();
     const entry = screen.getByRole("button", { name: "Sorvanta 1.0.15 is available" });
-    expect(entry.querySelector(".desktop-update-sidebar-dot")).toBeTruthy();
+    expect(entry.querySelector(".updater-sidebar-dot")).toBeTruthy();
     expect(entry.textContent).toBe("New version");
     fireEvent.click(entry);
     expect(screen.getByRole("dialog")).toBeTruthy();

@@ -172,12 +172,12 @@ function AddEpisodeForm({
           {t("drama:addEpisode.suggestCta")}
         </Button>
         {suggestions.length > 0 && (
-          <ul className="suggestion-list">
+          <ul className="add-episode-suggestion-list">
             {suggestions.map((suggestion, index) => (
               <li key={`${index}-${suggestion.label}`}>
                 <button
                   type="button"
-                  className="suggestion-card"
+                  className="add-episode-suggestion-card"
                   disabled={busy}
                   onClick={() =>
                     setText((suggestion.hint || suggestion.label).slice(0, DIRECTION_LIMIT))

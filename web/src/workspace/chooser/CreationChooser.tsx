@@ -11,8 +11,8 @@ export default function CreationChooser({ open, onClose }: RegistryDialogProps) 
       open={open}
       onClose={onClose}
       layer="creation-chooser"
-      backdropClassName="modal-backdrop creation-path-backdrop"
-      className="creation-path-modal"
+      backdropClassName="modal-backdrop chooser-path-backdrop"
+      className="chooser-path-modal"
       kicker="SORVANTA CREATE"
       title={t("drama:home.creationEyebrow")}
       description={t("drama:home.creationHint")}

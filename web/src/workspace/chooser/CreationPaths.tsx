@@ -14,43 +14,43 @@ export function CreationPaths({ onDirector, onGuided, onQuickClip }: CreationPat
   const director = t("home.ctaDirector");
   const guided = t("home.ctaDrama");
   return (
-    <div className="creation-actions">
-      <div className="creation-path-grid">
+    <div className="chooser-actions">
+      <div className="chooser-path-grid">
         <button
           type="button"
-          className="creation-path-card is-quick"
+          className="chooser-path-card is-quick"
           aria-label={clip}
           onClick={onQuickClip}
         >
-          <span className="creation-path-icon">
+          <span className="chooser-path-icon">
             <Icon name="spark" size={20} />
           </span>
-          <span className="creation-path-tag">{t("home.clipTag")}</span>
-          <span className="creation-path-title">{clip}</span>
-          <span className="creation-path-line">{t("home.ctaClipSub")}</span>
-          <Icon className="creation-path-arrow" name="arrow-right" size={18} />
+          <span className="chooser-path-tag">{t("home.clipTag")}</span>
+          <span className="chooser-path-title">{clip}</span>
+          <span className="chooser-path-line">{t("home.ctaClipSub")}</span>
+          <Icon className="chooser-path-arrow" name="arrow-right" size={18} />
         </button>
         <button
           type="button"
-          className="creation-path-card is-director"
+          className="chooser-path-card is-director"
           aria-label={director}
           onClick={onDirector}
         >
-          <span className="creation-path-icon">
+          <span className="chooser-path-icon">
             <Icon name="film" size={20} />
           </span>
-          <span className="creation-path-tag">{t("home.stepTag")}</span>
-          <span className="creation-path-title">{director}</span>
-          <span className="creation-path-line">{t("home.ctaDirectorSub")}</span>
+          <span className="chooser-path-tag">{t("home.stepTag")}</span>
+          <span className="chooser-path-title">{director}</span>
+          <span className="chooser-path-line">{t("home.ctaDirectorSub")}</span>
         </button>
       </div>
-      <button type="button" className="creation-path-guided" aria-label={guided} onClick={onGuided}>
-        <span className="creation-path-icon">
+      <button type="button" className="chooser-path-guided" aria-label={guided} onClick={onGuided}>
+        <span className="chooser-path-icon">
           <Icon name="film" size={20} />
         </span>
-        <span className="creation-path-title">{guided}</span>
-        <span className="creation-path-line">{t("home.ctaDramaSub")}</span>
-        <Icon className="creation-path-arrow" name="arrow-right" size={18} />
+        <span className="chooser-path-title">{guided}</span>
+        <span className="chooser-path-line">{t("home.ctaDramaSub")}</span>
+        <Icon className="chooser-path-arrow" name="arrow-right" size={18} />
       </button>
     </div>
   );

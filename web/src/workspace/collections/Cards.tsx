@@ -52,7 +52,7 @@ export function ProjectCard({
     <button type="button" className="collection-project" onClick={onOpen}>
       <ProjectCover
         project={project}
-        className={`collection-project-cover ratio-${project.aspectRatio === "16:9" ? "wide" : "tall"}`}
+        className={`collection-project-cover collection-ratio-${project.aspectRatio === "16:9" ? "wide" : "tall"}`}
       >
         <span className="collection-project-ratio">{project.aspectRatio}</span>
         <span className="collection-project-progress">{project.progress}%</span>

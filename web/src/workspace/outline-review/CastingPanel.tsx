@@ -32,8 +32,10 @@ export function CastingPanel({
           {t("drama:cast.edit.title")}
         </button>
       </header>
-      {roster.length === 0 && <p className="casting-empty">{t("drama:casting.emptyRosterHint")}</p>}
-      <ul className="casting-list">
+      {roster.length === 0 && (
+        <p className="outline-casting-empty">{t("drama:casting.emptyRosterHint")}</p>
+      )}
+      <ul className="outline-casting-list">
         {characters.map((character) => {
           const taken = takenElsewhere(characters, character.id);
           const role =
@@ -41,10 +43,10 @@ export function CastingPanel({
               ? t("drama:casting.protagonist")
               : character.description;
           return (
-            <li key={character.id} className="casting-row">
-              <div className="casting-who">
+            <li key={character.id} className="outline-casting-row">
+              <div className="outline-casting-who">
                 <span className="casting-name">{character.name}</span>
-                <span className="casting-role" title={role}>
+                <span className="outline-casting-role" title={role}>
                   {role}
                 </span>
               </div>

@@ -97,16 +97,16 @@ export function ConfirmationDialog(props: ConfirmationDialogProps) {
         <h3 id="production-confirmation-title">{texts.title}</h3>
         <p>{texts.body}</p>
         {quote && (
-          <dl className="quote-ledger">
+          <dl className="production-quote-ledger">
             <dt>{t("drama:workflow.budgetDue")}</dt>
             <dd>{t("drama:common.creditsCount", { count: quote.estimate })}</dd>
             <dt>{t("production.balance")}</dt>
             <dd>{typeof quote.balance === "number" ? quote.balance : "—"}</dd>
           </dl>
         )}
-        {short && <p className="sheet-warning">{t("drama:workflow.reason_credits")}</p>}
+        {short && <p className="warning-notice">{t("drama:workflow.reason_credits")}</p>}
         {forced && <SaveBeforeRewrite {...props} />}
-        <div className="sheet-actions">
+        <div className="action-row">
           <Button autoFocus disabled={busy} onClick={() => sync.closeConfirmation()}>
             {t("drama:common.cancel")}
           </Button>

@@ -72,7 +72,7 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
       title={t("drama:workflow.title")}
       description={episode.title}
     >
-      <div className="production-tabs" role="tablist">
+      <div className="tab-row" role="tablist">
         {tabs.map(([id, label]) => (
           <button
             key={id}

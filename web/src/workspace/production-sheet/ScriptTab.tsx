@@ -46,26 +46,32 @@ export function ScriptTab({
   const host = useShellHost();
 
   return (
-    <div className="script-tab">
+    <div className="production-script-tab">
       <section className="script-editor">
         <header>
           <h3>{t("drama:reader.editTitle")}</h3>
-          <span className={state.draft.length > SCRIPT_LIMIT ? "char-count is-over" : "char-count"}>
+          <span
+            className={
+              state.draft.length > SCRIPT_LIMIT
+                ? "production-char-count is-over"
+                : "production-char-count"
+            }
+          >
             {t("drama:reader.editCharCount", { n: state.draft.length })}
           </span>
         </header>
-        <p className="sheet-note">{t("production.manualEditFree")}</p>
+        <p className="notice">{t("production.manualEditFree")}</p>
         {state.newerScript && (
-          <p className="sheet-warning" role="status">
+          <p className="warning-notice" role="status">
             {t("productionStatus.newScriptAvailable")}{" "}
             <button type="button" className="link-button" onClick={() => sync.loadLatest()}>
               {t("productionStatus.loadLatest")}
             </button>
           </p>
         )}
-        {state.complianceHint && <p className="sheet-warning">{state.complianceHint}</p>}
+        {state.complianceHint && <p className="warning-notice">{state.complianceHint}</p>}
         {rolledBack && (
-          <p className="sheet-warning">{t("productionStatus.lastRewriteRolledBack")}</p>
+          <p className="warning-notice">{t("productionStatus.lastRewriteRolledBack")}</p>
         )}
         <textarea
           aria-label={t("drama:reader.editTitle")}
@@ -74,7 +80,7 @@ export function ScriptTab({
           rows={12}
           onChange={(event) => sync.setDraft(event.target.value)}
         />
-        <div className="sheet-actions">
+        <div className="action-row">
           <Button
             variant="primary"
             disabled={locked || draft === stored}
@@ -97,12 +103,12 @@ export function ScriptTab({
         </div>
       </section>
       {isScriptUnusable(detail) ? (
-        <p className="sheet-warning">{t(scriptUnusableMessage(detail))}</p>
+        <p className="warning-notice">{t(scriptUnusableMessage(detail))}</p>
       ) : (
         <section className="script-rewrite">
           <header>
             <h3>{t("drama:reader.rewrite")}</h3>
-            <span className="price-tag">
+            <span className="production-price-tag">
               {rewritePrice === undefined
                 ? t("drama:workflow.quoteFailed")
                 : t("drama:common.creditsCount", { count: rewritePrice })}
@@ -127,7 +133,7 @@ export function ScriptTab({
               </button>
             ))}
           </div>
-          <div className="sheet-actions">
+          <div className="action-row">
             <Button
               disabled={locked}
               onClick={() => void sync.checkContinuity(host.onRequireAIConsent)}
@@ -150,7 +156,7 @@ export function ScriptTab({
         </section>
       )}
       {state.continuity && (
-        <section className="continuity-result" aria-live="polite">
+        <section className="production-continuity-result" aria-live="polite">
           <h3>{t("drama:episodeReview.continuityTitle")}</h3>
           {state.continuity.issues.length === 0 ? (
             <p>{t("drama:episodeReview.continuityOk")}</p>
@@ -169,7 +175,7 @@ export function ScriptTab({
         </section>
       )}
       {detail.episode.previousContent && (
-        <details className="previous-script">
+        <details className="production-previous-script">
           <summary>{t("drama:reader.oldVersion")}</summary>
           <pre>{detail.episode.previousContent}</pre>
         </details>

@@ -73,13 +73,13 @@ export function ProjectCharacters(props: ProjectCharactersProps) {
       kicker={project.title}
       description={t("drama:characters.consistencyHint")}
       layer="cast-editor"
-      className="modal-dialog project-characters"
+      className="modal-dialog character-dialog"
       closeOnBackdrop={!busy && !confirmation}
     >
       {state.characters.length === 0 || !selected ? (
         <EmptyState title={t("drama:cast.empty.title")} body={t("drama:cast.empty.body")} />
       ) : (
-        <div className="project-characters-body">
+        <div className="character-dialog-body">
           <ul className="character-list" aria-label={t("drama:characters.list")}>
             {state.characters.map((character) => {
               const image = httpsUrl(character.imageUrl);

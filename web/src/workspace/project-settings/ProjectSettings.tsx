@@ -60,10 +60,10 @@ function SettingsBody({
   const titleReady = state.title.trim() !== "" && state.title.trim() !== project.title;
   return (
     <div className="project-settings-body">
-      <section className="settings-section">
+      <section className="project-settings-section">
         <label className="field">
           <span className="field-label">{t("projectSettings.titleLabel")}</span>
-          <span className="settings-title-row">
+          <span className="project-settings-title-row">
             <input
               value={state.title}
               maxLength={TITLE_LIMIT}
@@ -83,7 +83,7 @@ function SettingsBody({
             </Button>
           </span>
         </label>
-        <div className="title-hooks">
+        <div className="project-settings-title-hooks">
           <span className="field-label">{t("drama:titleHooks.label")}</span>
           <Button
             disabled={state.busy !== "" && state.busy !== "hooks"}
@@ -96,7 +96,7 @@ function SettingsBody({
             <button
               key={`${index}-${hook.text}`}
               type="button"
-              className="title-hook"
+              className="project-settings-title-hook"
               disabled={state.busy !== ""}
               onClick={() => state.setTitle(hook.text.slice(0, TITLE_LIMIT))}
             >
@@ -111,7 +111,7 @@ function SettingsBody({
       <ToneSection project={project} state={state} />
       <QualitySection project={project} state={state} tiers={catalog?.prices.tiers ?? []} />
       <CollectionSection project={project} state={state} />
-      <div className="settings-lines" aria-live="polite">
+      <div className="project-settings-lines" aria-live="polite">
         {state.error && (
           <p className="form-error" role="alert">
             {lineText(state.error)}

@@ -16,15 +16,19 @@ export function ToneSection({ project, state }: SectionProps) {
   const { changeable, noticeKey } = toneState(project.remoteStatus, state.toneLocked);
   const active = project.tone || project.recommendedTone;
   return (
-    <section className="settings-section">
+    <section className="project-settings-section">
       <h3>{t("projectSettings.toneLabel")}</h3>
       {noticeKey && <p className="field-hint">{t(noticeKey)}</p>}
-      <div className="tone-grid">
+      <div className="project-settings-tone-grid">
         {tones.map((tone) => (
           <button
             key={tone}
             type="button"
-            className={tone === active ? "tone-card is-active" : "tone-card"}
+            className={
+              tone === active
+                ? "project-settings-tone-card is-active"
+                : "project-settings-tone-card"
+            }
             aria-pressed={tone === active}
             disabled={state.busy !== "" || !changeable}
             onClick={() => {
@@ -34,7 +38,7 @@ export function ToneSection({ project, state }: SectionProps) {
             <strong>{t(`drama:tone.names.${tone}`)}</strong>
             <span>{t(`drama:tone.reasons.${tone}`)}</span>
             {tone === project.recommendedTone && (
-              <em className="tone-badge">{t("drama:tone.aiBadge")}</em>
+              <em className="project-settings-tone-badge">{t("drama:tone.aiBadge")}</em>
             )}
           </button>
         ))}
@@ -51,16 +55,20 @@ export function QualitySection({
 }: SectionProps & { tiers: readonly QualityTier[] }) {
   const { t } = useTranslation();
   return (
-    <section className="settings-section">
+    <section className="project-settings-section">
       <h3>
         {t("projectSettings.qualityLabel")} ·{" "}
         {project.videoResolution ? project.videoResolution.toUpperCase() : "—"}
       </h3>
-      <div className="tier-row">
+      <div className="project-settings-tier-row">
         {tierChoices(tiers, project).map((choice) => (
           <Button
             key={choice.key}
-            className={choice.active ? "tier-button is-active" : "tier-button"}
+            className={
+              choice.active
+                ? "project-settings-tier-button is-active"
+                : "project-settings-tier-button"
+            }
             aria-pressed={choice.active}
             disabled={state.busy !== ""}
             onClick={() => void state.chooseTier(choice.key, choice.tier)}
@@ -79,7 +87,7 @@ export function QualitySection({
 export function CollectionSection({ project, state }: SectionProps) {
   const { t } = useTranslation();
   return (
-    <section className="settings-section">
+    <section className="project-settings-section">
       <h3>{t("projectSettings.collectionLabel")}</h3>
       <select
         aria-label={t("projectSettings.collectionLabel")}
@@ -101,7 +109,7 @@ export function CollectionSection({ project, state }: SectionProps) {
         ))}
       </select>
       <form
-        className="collection-create"
+        className="project-settings-collection-create"
         onSubmit={(event) => {
           event.preventDefault();
           void state.createCollection();

@@ -56,9 +56,9 @@ export default function QuickClip({ open, onClose, args }: RegistryDialogProps<Q
       closeOnBackdrop={busy === ""}
       title={t("drama:clip.title")}
       layer="work-sheet"
-      className="modal-dialog quick-clip"
+      className="modal-dialog clip-dialog"
     >
-      <div className="quick-clip-content" inert={form.layer !== null}>
+      <div className="clip-content" inert={form.layer !== null}>
         {form.task ? (
           <ClipResult
             form={{ ...form, makeAnother }}
@@ -69,12 +69,12 @@ export default function QuickClip({ open, onClose, args }: RegistryDialogProps<Q
           />
         ) : (
           <>
-            <div className="quick-clip-body">
+            <div className="clip-body">
               <SubjectStep ref={subject} form={form} />
               <PromptStep ref={promptBox} form={form} />
               <DurationStep form={form} />
             </div>
-            <footer className="quick-clip-footer">
+            <footer className="clip-footer">
               <div className="clip-footer-info">
                 <Readback form={form} />
                 {error && (

@@ -14,10 +14,10 @@ export function DialogueEditor({ lines, disabled, onChange }: DialogueEditorProp
   const edit = (index: number, patch: Partial<DialogueLine>) =>
     onChange(lines.map((line, i) => (i === index ? { ...line, ...patch } : line)));
   return (
-    <fieldset className="dialogue-editor" disabled={disabled}>
+    <fieldset className="shot-editor-dialogue-editor" disabled={disabled}>
       <legend className="field-label">{t("inspector.dialogue")}</legend>
       {lines.map((line, index) => (
-        <div key={index} className="dialogue-line">
+        <div key={index} className="shot-editor-dialogue-line">
           <input
             aria-label={`${t("inspector.dialogue")} ${index + 1}`}
             value={line.speaker}

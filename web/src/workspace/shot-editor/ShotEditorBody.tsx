@@ -78,16 +78,16 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
   const video = shot.videoUrl?.trim();
   return (
     <div className="shot-editor-body">
-      <div className="shot-frame">
+      <div className="shot-editor-frame">
         {image ? (
           <img src={image} alt="" />
         ) : (
-          <Icon name="image" size={36} className="shot-frame-empty" />
+          <Icon name="image" size={36} className="shot-editor-frame-empty" />
         )}
         {video && (
           <button
             type="button"
-            className="shot-play"
+            className="shot-editor-play"
             aria-label={t("shotEditor.play")}
             onClick={() =>
               host.openVideoPreview({ url: video, title: `${project.title} · ${shot.title}` })
@@ -96,10 +96,10 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
             ▶
           </button>
         )}
-        {pending && <span className="shot-pending">{t("drama:common.generating")}</span>}
+        {pending && <span className="shot-editor-pending">{t("drama:common.generating")}</span>}
       </div>
-      {filmed && <p className="sheet-warning">{t("production.filmedEditLocked")}</p>}
-      <div className="production-tabs" role="tablist">
+      {filmed && <p className="warning-notice">{t("production.filmedEditLocked")}</p>}
+      <div className="tab-row" role="tablist">
         {(["edit", "versions"] as const).map((id) => (
           <button
             key={id}
@@ -114,7 +114,7 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
         ))}
       </div>
       {tab === "edit" ? (
-        <div className="shot-edit-tab">
+        <div className="shot-editor-edit-tab">
           <label className="field">
             <span className="field-label">{t("shotEditor.direction")}</span>
             <textarea
@@ -140,7 +140,7 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
         <ShotVersions shot={shot} action={action} onChanged={onChanged} />
       )}
       <footer className="shot-editor-footer">
-        <span className={action.error ? "sheet-error" : "sheet-note"} role="status">
+        <span className={action.error ? "form-error" : "notice"} role="status">
           {action.error ? lineText(action.error) : action.notice ? lineText(action.notice) : ""}
         </span>
         <Button icon="spark" disabled={busy} onClick={() => void star()}>

@@ -136,7 +136,7 @@ export function ShotMedia(props: ShotMediaProps) {
   ];
 
   return (
-    <section className="shot-media">
+    <section className="shot-editor-media">
       <label className="field">
         <span className="field-label">{t(imageTitle)}</span>
         <textarea
@@ -150,8 +150,8 @@ export function ShotMedia(props: ShotMediaProps) {
           onChange={(event) => setInstruction(event.target.value)}
         />
       </label>
-      {locked && <p className="sheet-warning">{t("drama:gallery.lockedByVideo")}</p>}
-      <div className="shot-media-buttons">
+      {locked && <p className="warning-notice">{t("drama:gallery.lockedByVideo")}</p>}
+      <div className="shot-editor-media-buttons">
         {buttons.map(([media, label, blocked]) => (
           <Button
             key={media}
@@ -176,7 +176,7 @@ export function ShotMedia(props: ShotMediaProps) {
       </div>
       {confirming && (
         <div
-          className="shot-confirmation"
+          className="shot-editor-confirmation"
           role="alertdialog"
           aria-modal="true"
           aria-label={t(buttons.find(([m]) => m === confirming)![1])}
@@ -186,8 +186,8 @@ export function ShotMedia(props: ShotMediaProps) {
           <p>
             <strong>{priceText(priceOf(confirming))}</strong>
           </p>
-          <p className="sheet-note">{t("drama:clip.costNote")}</p>
-          <div className="sheet-actions">
+          <p className="notice">{t("drama:clip.costNote")}</p>
+          <div className="action-row">
             <Button autoFocus disabled={busy} onClick={() => setConfirming(null)}>
               {t("drama:common.cancel")}
             </Button>
@@ -204,14 +204,14 @@ export function ShotMedia(props: ShotMediaProps) {
       )}
       {photoConsent && (
         <div
-          className="shot-confirmation"
+          className="shot-editor-confirmation"
           role="alertdialog"
           aria-modal="true"
           aria-label={t("drama:clip.photoConsentTitle")}
         >
           <h3>{t("drama:clip.photoConsentTitle")}</h3>
           <p>{t("drama:clip.photoConsentBody")}</p>
-          <div className="sheet-actions">
+          <div className="action-row">
             <Button autoFocus onClick={() => setPhotoConsent(false)}>
               {t("drama:common.cancel")}
             </Button>

@@ -70,7 +70,7 @@ export function ShotVersions({ shot, action, onChanged }: ShotVersionsProps) {
 
   const list = versions?.[kind] ?? [];
   return (
-    <section className="shot-versions">
+    <section className="shot-editor-versions">
       <div className="chip-row" role="tablist">
         {(["image", "video"] as const).map((each) => (
           <button
@@ -85,15 +85,15 @@ export function ShotVersions({ shot, action, onChanged }: ShotVersionsProps) {
           </button>
         ))}
       </div>
-      {versions && list.length === 0 && <p className="sheet-note">{t("drama:versions.empty")}</p>}
-      <div className="version-grid">
+      {versions && list.length === 0 && <p className="notice">{t("drama:versions.empty")}</p>}
+      <div className="shot-editor-version-grid">
         {list.map((version) => {
           const url = httpsUrl(version.url);
           return (
             <button
               key={version.id ?? version.versionNo}
               type="button"
-              className={version.isActive ? "version is-active" : "version"}
+              className={version.isActive ? "shot-editor-version is-active" : "shot-editor-version"}
               disabled={version.isActive || action.busy !== "" || version.id === undefined}
               onClick={() => void activate(version)}
             >

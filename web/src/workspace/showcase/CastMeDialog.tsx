@@ -128,23 +128,23 @@ function OpenCastMe({
       kicker={t("showcase:cast.original", { title })}
       title={t("showcase:cast.title")}
       layer="work-sheet"
-      className="modal-dialog cast-me"
+      className="modal-dialog showcase-cast-me"
     >
-      <div className="cast-me-body" inert={consentOpen || confirmOpen}>
-        <div className="cast-me-compare">
-          <figure className="cast-me-card">
+      <div className="showcase-cast-me-body" inert={consentOpen || confirmOpen}>
+        <div className="showcase-cast-me-compare">
+          <figure className="showcase-cast-me-card">
             {leadPicture ? (
               <img src={leadPicture} alt="" />
             ) : (
-              <span className="cast-me-letter">{(lead || title).slice(0, 1)}</span>
+              <span className="showcase-cast-me-letter">{(lead || title).slice(0, 1)}</span>
             )}
             <figcaption>{t("showcase:cast.compareOriginal")}</figcaption>
           </figure>
           <Icon name="arrow-right" size={22} />
-          <figure className="cast-me-card is-mine">
+          <figure className="showcase-cast-me-card is-mine">
             <button
               type="button"
-              className="cast-me-face"
+              className="showcase-cast-me-face"
               disabled={busy}
               aria-label={t("showcase:cast.addPhoto")}
               onClick={() => setConsentOpen(true)}
@@ -156,11 +156,13 @@ function OpenCastMe({
             </figcaption>
           </figure>
         </div>
-        <p className="cast-me-hint">{photo ? photo.fileName : t("showcase:cast.leadUploadHint")}</p>
+        <p className="showcase-cast-me-hint">
+          {photo ? photo.fileName : t("showcase:cast.leadUploadHint")}
+        </p>
         <label className="field">
           <span className="field-label">{t("showcase:cast.nameSection")}</span>
           <input
-            className="cast-me-name"
+            className="showcase-cast-me-name"
             value={leadName}
             maxLength={64}
             disabled={busy}
@@ -172,7 +174,7 @@ function OpenCastMe({
           )}
         </label>
         <div
-          className="cast-me-tiers"
+          className="showcase-cast-me-tiers"
           role="radiogroup"
           aria-label={t("showcase:cast.qualitySection")}
         >
@@ -183,7 +185,7 @@ function OpenCastMe({
               type="button"
               role="radio"
               aria-checked={option === tier}
-              className="cast-me-tier"
+              className="showcase-cast-me-tier"
               disabled={busy}
               onClick={() => setTier(option)}
             >
@@ -193,13 +195,13 @@ function OpenCastMe({
             </button>
           ))}
         </div>
-        <p className="cast-me-hint">{t("showcase:cast.lockedHint")}</p>
+        <p className="showcase-cast-me-hint">{t("showcase:cast.lockedHint")}</p>
         {castError && (
-          <p className="cast-me-error" role="alert">
+          <p className="showcase-cast-me-error" role="alert">
             {castError}
           </p>
         )}
-        <footer className="cast-me-footer">
+        <footer className="showcase-cast-me-footer">
           <div>
             <strong>
               {t("showcase:cast.firstEpisodeSection", { total: template.episodeCount || 1 })}
@@ -227,12 +229,12 @@ function OpenCastMe({
         onClose={() => setConsentOpen(false)}
         title={t("drama:clip.photoConsentTitle")}
         layer="work-sheet"
-        className="modal-dialog cast-me-layer"
+        className="modal-dialog showcase-cast-me-layer"
       >
-        <div className="cast-me-layer-body">
+        <div className="showcase-cast-me-layer-body">
           <p>{t("drama:clip.photoConsentBody")}</p>
         </div>
-        <footer className="cast-me-layer-actions">
+        <footer className="showcase-cast-me-layer-actions">
           <Button onClick={() => setConsentOpen(false)}>{t("drama:common.cancel")}</Button>
           <Button variant="primary" onClick={() => void choosePhoto()}>
             {t("drama:clip.photoConsentAgree")}
@@ -244,14 +246,14 @@ function OpenCastMe({
         onClose={() => !busy && setConfirmOpen(false)}
         title={t("showcase:cast.ctaGoLead")}
         layer="work-sheet"
-        className="modal-dialog cast-me-layer"
+        className="modal-dialog showcase-cast-me-layer"
       >
-        <div className="cast-me-layer-body">
+        <div className="showcase-cast-me-layer-body">
           <p>{t("showcase:cast.confirmDesc", { count: 1, tier: tierName })}</p>
-          <p className="cast-me-price">{priceText(price)}</p>
-          <p className="cast-me-hint">{t("showcase:cast.lockedHint")}</p>
+          <p className="showcase-cast-me-price">{priceText(price)}</p>
+          <p className="showcase-cast-me-hint">{t("showcase:cast.lockedHint")}</p>
         </div>
-        <footer className="cast-me-layer-actions">
+        <footer className="showcase-cast-me-layer-actions">
           <Button disabled={busy} onClick={() => setConfirmOpen(false)}>
             {t("drama:common.cancel")}
           </Button>

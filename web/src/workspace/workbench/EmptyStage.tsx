@@ -24,7 +24,7 @@ export function EmptyStage({
   const alert = stage === "cloudReadFailed" || stage === "cloudFailed";
   const busy = detailLoading || stage === "cloudRunning";
   return (
-    <section className={`empty-stage is-${stage}`}>
+    <section className={`workbench-empty-stage is-${stage}`}>
       <div role={alert ? "alert" : "status"} aria-busy={busy || undefined}>
         <p className="section-kicker">
           {cloud ? t("studioEmpty.cloudKicker") : t("studio.emptyKicker")}
@@ -32,7 +32,9 @@ export function EmptyStage({
         <h3>{t(`studioEmpty.states.${stage}.title`)}</h3>
         <p>{t(`studioEmpty.states.${stage}.body`)}</p>
       </div>
-      {stage !== "signedOut" && <Logline text={project.logline} className="empty-stage-logline" />}
+      {stage !== "signedOut" && (
+        <Logline text={project.logline} className="workbench-empty-stage-logline" />
+      )}
       {action && (
         <button
           type="button"

@@ -42,8 +42,8 @@ export function EpisodeBar({
 
   const locked = project.canAddEpisode === false;
   return (
-    <div className="episode-bar">
-      <div className="episode-tabs" role="tablist" aria-label={t("studio.episodes")}>
+    <div className="workbench-episode-bar">
+      <div className="workbench-episode-tabs" role="tablist" aria-label={t("studio.episodes")}>
         {episodes.map((episode, index) => {
           const badge = episodeBadge(episode);
           const badgeText = badge ? t(episodeBadgeKeys[badge]) : "";
@@ -59,16 +59,22 @@ export function EpisodeBar({
               role="tab"
               aria-selected={selected}
               tabIndex={selected ? 0 : -1}
-              className={selected ? "episode-tab is-active" : "episode-tab"}
+              className={selected ? "workbench-episode-tab is-active" : "workbench-episode-tab"}
               aria-label={badge ? [number, episode.title, badgeText].join(" · ") : undefined}
               title={badge ? [episode.title, badgeText].join(" · ") : episode.title}
               onClick={() => onSelectEpisode(episode.id)}
               onKeyDown={(event) => onKeyDown(event, index)}
             >
-              <span className="episode-tab-number">{twoDigits(episode.episodeNo)}</span>
-              <span className="episode-tab-title">{episode.title}</span>
+              <span className="workbench-episode-tab-number">{twoDigits(episode.episodeNo)}</span>
+              <span className="workbench-episode-tab-title">{episode.title}</span>
               {badge && (
-                <span className={badge === "failed" ? "episode-badge is-error" : "episode-badge"}>
+                <span
+                  className={
+                    badge === "failed"
+                      ? "workbench-episode-badge is-error"
+                      : "workbench-episode-badge"
+                  }
+                >
                   {badgeText}
                 </span>
               )}
@@ -76,10 +82,10 @@ export function EpisodeBar({
           );
         })}
       </div>
-      <div className="episode-bar-actions">
+      <div className="workbench-episode-bar-actions">
         <button
           type="button"
-          className="icon-button episode-add"
+          className="icon-button workbench-episode-add"
           aria-label={t("drama:addEpisode.title")}
           title={locked ? t("drama:addEpisode.continueLocked") : t("drama:addEpisode.title")}
           disabled={locked}
@@ -89,7 +95,7 @@ export function EpisodeBar({
         </button>
         <button
           type="button"
-          className="secondary-button episode-settings"
+          className="secondary-button workbench-episode-settings"
           onClick={onProjectSettings}
         >
           <Icon name="settings" size={15} />

@@ -17,7 +17,7 @@ export interface InspectorProps {
 
 function Row({ label, value }: { label: string; value: string | number }) {
   return (
-    <div className="inspector-row">
+    <div className="workbench-inspector-row">
       <dt>{label}</dt>
       <dd>{value}</dd>
     </div>
@@ -43,19 +43,19 @@ function ShotDetails({
         : "inspector.regenerate";
   return (
     <>
-      <div className={`inspector-frame shot-visual-${shot.visual}`}>
+      <div className={`workbench-inspector-frame shot-visual-${shot.visual}`}>
         {image && <img src={image} alt="" />}
         <button
           type="button"
-          className="inspector-play"
+          className="workbench-inspector-play"
           aria-label={t("inspector.play")}
           onClick={onPlay}
         >
           <Icon name="play" size={18} />
         </button>
-        <span className="inspector-duration">{shot.durationSec}.0s</span>
+        <span className="workbench-inspector-duration">{shot.durationSec}.0s</span>
       </div>
-      <section className="inspector-section">
+      <section className="workbench-inspector-section">
         <header>
           <h4>{t("inspector.direction")}</h4>
           <button type="button" className="text-button" onClick={onEdit}>
@@ -65,17 +65,17 @@ function ShotDetails({
         <p>{shot.scene}</p>
       </section>
       {shot.dialogue && (
-        <section className="inspector-section">
+        <section className="workbench-inspector-section">
           <header>
             <h4>{t("inspector.dialogue")}</h4>
             <button type="button" className="text-button" onClick={onEdit}>
               {t("inspector.edit")}
             </button>
           </header>
-          <p className="inspector-dialogue">{shot.dialogue}</p>
+          <p className="workbench-inspector-dialogue">{shot.dialogue}</p>
         </section>
       )}
-      <section className="inspector-section">
+      <section className="workbench-inspector-section">
         <header>
           <h4>{t("inspector.camera")}</h4>
           <button type="button" className="text-button" onClick={onEdit}>
@@ -96,11 +96,15 @@ function ShotDetails({
         </dl>
       </section>
       {!connected && (
-        <p className="inspector-note">
+        <p className="workbench-inspector-note">
           {t("inspector.motionReady")} {t("inspector.unlock")}
         </p>
       )}
-      <button type="button" className="primary-button inspector-action" onClick={onPrimary}>
+      <button
+        type="button"
+        className="primary-button workbench-inspector-action"
+        onClick={onPrimary}
+      >
         {t(actionKey)}
       </button>
     </>
@@ -113,8 +117,8 @@ export function Inspector(props: InspectorProps) {
   const { t } = useTranslation();
   const styleKey = styleLabelKey(project.artStyle);
   return (
-    <aside className="inspector" aria-label={t("inspector.title")}>
-      <div className="inspector-top" data-window-drag-region="">
+    <aside className="workbench-inspector" aria-label={t("inspector.title")}>
+      <div className="workbench-inspector-top" data-window-drag-region="">
         <div>
           <p className="section-kicker">{t("inspector.title")}</p>
           <h3>
@@ -130,18 +134,18 @@ export function Inspector(props: InspectorProps) {
           <Icon name="x" size={16} />
         </button>
       </div>
-      <div className="inspector-content">
+      <div className="workbench-inspector-content">
         {shot ? (
           <ShotDetails {...props} shot={shot} />
         ) : (
           <>
-            <section className="inspector-section">
+            <section className="workbench-inspector-section">
               <header>
                 <h4>{t("inspector.brief")}</h4>
               </header>
               <p>{episode.synopsis}</p>
             </section>
-            <dl className="inspector-section">
+            <dl className="workbench-inspector-section">
               <Row
                 label={t("inspector.format")}
                 value={project.format === "Series" ? t("project.series") : t("project.shortFilm")}

@@ -36,28 +36,32 @@ function ShotCard({
   return (
     <button
       type="button"
-      className={selected ? "shot-card is-selected" : "shot-card"}
+      className={selected ? "workbench-shot-card is-selected" : "workbench-shot-card"}
       aria-pressed={selected}
       onClick={onSelect}
     >
-      <span className={`shot-card-frame shot-visual-${shot.visual}`}>
+      <span className={`workbench-shot-card-frame shot-visual-${shot.visual}`}>
         {image && <img src={image} alt="" loading="lazy" />}
-        <span className="shot-card-number">{twoDigits(shot.boardNo)}</span>
+        <span className="workbench-shot-card-number">{twoDigits(shot.boardNo)}</span>
         {progress !== null && (
-          <span className="shot-progress" aria-hidden="true">
+          <span className="workbench-shot-progress" aria-hidden="true">
             <span style={{ width: `${progress}%` }} />
           </span>
         )}
-        {(shot.status === "empty" || !image) && <span className="shot-card-overlay">{status}</span>}
+        {(shot.status === "empty" || !image) && (
+          <span className="workbench-shot-card-overlay">{status}</span>
+        )}
       </span>
-      <span className="shot-card-title" title={shot.title}>
+      <span className="workbench-shot-card-title" title={shot.title}>
         {shot.title}
       </span>
-      <span className={`shot-card-status is-${shot.status.replace("_", "-")}`}>{status}</span>
-      <span className="shot-card-scene" title={shot.scene}>
+      <span className={`workbench-shot-card-status is-${shot.status.replace("_", "-")}`}>
+        {status}
+      </span>
+      <span className="workbench-shot-card-scene" title={shot.scene}>
         {shot.scene}
       </span>
-      <span className="shot-card-camera" title={camera}>
+      <span className="workbench-shot-card-camera" title={camera}>
         {camera}
       </span>
     </button>
@@ -75,13 +79,13 @@ export function ShotBoard({
   const rendering = episode.shots.filter((shot) => shot.status === "rendering").length;
   return (
     <section className="shot-board">
-      <header className="shot-board-header">
+      <header className="workbench-shot-board-header">
         <div>
           <p className="section-kicker">{t("studio.sceneBoard")}</p>
           <h3>{t("studio.framesToMotion")}</h3>
         </div>
         {rendering > 0 && (
-          <span className="shot-board-rendering">
+          <span className="workbench-shot-board-rendering">
             {t("studio.renderingCount", { count: rendering })}
           </span>
         )}
@@ -89,7 +93,7 @@ export function ShotBoard({
           {t("studio.batchSettings")}
         </button>
       </header>
-      <div className="shot-grid">
+      <div className="workbench-shot-grid">
         {episode.shots.map((shot) => (
           <ShotCard
             key={shot.id}

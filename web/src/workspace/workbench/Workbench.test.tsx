@@ -85,7 +85,7 @@ describe("Workbench", () => {
     renderWorkbench({ project: draft, episode: episode({ remoteId: undefined }) });
     expect(screen.getByText("Your draft is saved on this device")).toBeTruthy();
     expect(headerPrimary().disabled).toBe(true);
-    expect(document.querySelector(".empty-stage .primary-button")).toBeNull();
+    expect(document.querySelector(".workbench-empty-stage .primary-button")).toBeNull();
   });
 
   it("offers to refresh a failed read, announced as an alert", () => {
@@ -107,9 +107,9 @@ describe("Workbench", () => {
   it("keeps the whole text of a shot card's cut lines as their tooltip", () => {
     renderWorkbench({ episode: episode({ shots: [shot("1", "ready")] }) });
     for (const [part, text] of [
-      [".shot-card-title", "Shot 1"],
-      [".shot-card-scene", "Platform"],
-      [".shot-card-camera", "Extreme close-up · Push in"],
+      [".workbench-shot-card-title", "Shot 1"],
+      [".workbench-shot-card-scene", "Platform"],
+      [".workbench-shot-card-camera", "Extreme close-up · Push in"],
     ]) {
       const line = document.querySelector<HTMLElement>(part)!;
       expect([line.textContent, line.title]).toEqual([text, text]);

@@ -42,28 +42,33 @@ export function stepStatusText(
 export function WorkflowStrip({ episode }: { episode: WorkspaceEpisode }) {
   const { t } = useTranslation();
   return (
-    <section className="workflow-strip" aria-label={t("drama:workflow.title")}>
-      <div className="workflow-heading">
+    <section className="workbench-workflow-strip" aria-label={t("drama:workflow.title")}>
+      <div className="workbench-workflow-heading">
         <p className="section-kicker">{t("drama:workflow.title")}</p>
         <h3>
           {t("studio.episodeN", { n: episode.episodeNo })} · {episode.title}
         </h3>
       </div>
-      <ol className="workflow-steps">
+      <ol className="workbench-workflow-steps">
         {episode.steps.map((step) => (
-          <li key={step.id} className={`workflow-step is-${step.state.replace("_", "-")}`}>
-            <span className="workflow-step-mark" aria-hidden="true">
+          <li
+            key={step.id}
+            className={`workbench-workflow-step is-${step.state.replace("_", "-")}`}
+          >
+            <span className="workbench-workflow-step-mark" aria-hidden="true">
               {step.state === "done" ? "✓" : step.eyebrow}
             </span>
-            <span className="workflow-step-label">
+            <span className="workbench-workflow-step-label">
               <Icon name={stepIcons[step.id]} size={14} />
               {t(stepLabels[step.id])}
             </span>
-            <span className="workflow-step-status">{stepStatusText(step, episode, t)}</span>
+            <span className="workbench-workflow-step-status">
+              {stepStatusText(step, episode, t)}
+            </span>
           </li>
         ))}
       </ol>
-      <p className="workflow-meta">
+      <p className="workbench-workflow-meta">
         <span>{t("studio.shotsCount", { count: episode.shots.length })}</span>
         <span>{episode.durationSec}s</span>
       </p>

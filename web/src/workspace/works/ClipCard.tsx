@@ -70,31 +70,31 @@ export function ClipCard(props: ClipCardProps) {
   return (
     <article
       ref={card}
-      className={focused ? "work-card clip-card is-focused" : "work-card clip-card"}
+      className={focused ? "works-card clip-card is-focused" : "works-card clip-card"}
       aria-current={focused || undefined}
     >
       {playable ? (
         <button
           type="button"
-          className="work-card-media is-playable"
+          className="works-card-media is-playable"
           aria-label={title}
           onClick={() => props.onPreview(result, title)}
         >
           {picture}
-          <span className="work-card-play">
+          <span className="works-card-play">
             <Icon name="play" size={22} />
           </span>
         </button>
       ) : (
-        <div className="work-card-media">{picture}</div>
+        <div className="works-card-media">{picture}</div>
       )}
-      <div className="work-card-body">
-        <h3 className="work-card-title">{title}</h3>
-        {detail && detail !== title && <p className="work-card-detail">{detail}</p>}
+      <div className="works-card-body">
+        <h3 className="works-card-title">{title}</h3>
+        {detail && detail !== title && <p className="works-card-detail">{detail}</p>}
         {prompt && (
           <button
             type="button"
-            className="work-card-link"
+            className="works-card-link"
             aria-expanded={expanded}
             aria-controls={expanded ? promptId : undefined}
             onClick={props.onToggleExpanded}
@@ -103,16 +103,16 @@ export function ClipCard(props: ClipCardProps) {
           </button>
         )}
         {expanded && prompt && (
-          <div id={promptId} className="clip-card-prompt">
-            <p className="work-card-kicker">{t("drama:clip.promptLabel")}</p>
-            <p className="clip-card-prompt-text">{prompt}</p>
+          <div id={promptId} className="works-clip-card-prompt">
+            <p className="works-card-kicker">{t("drama:clip.promptLabel")}</p>
+            <p className="works-clip-card-prompt-text">{prompt}</p>
             <Button onClick={copy}>{t("academy:lab.copy")}</Button>
           </div>
         )}
       </div>
-      <footer className="work-card-footer">
+      <footer className="works-card-footer">
         <span
-          className={`work-badge is-${clip.status === -1 ? "failed" : playable ? "done" : "running"}`}
+          className={`works-badge is-${clip.status === -1 ? "failed" : playable ? "done" : "running"}`}
         >
           {clip.status === -1
             ? t("drama:clip.failedRefundedBadge")
@@ -120,7 +120,7 @@ export function ClipCard(props: ClipCardProps) {
               ? t("drama:gallery.statusCompleted")
               : t("drama:clip.taskRunning")}
         </span>
-        <span className="work-card-time">{clipTimeLabel(clip.createdAt)}</span>
+        <span className="works-card-time">{clipTimeLabel(clip.createdAt)}</span>
         <Button
           disabled={!canSaveClip(clip) || saveBlocked}
           busy={saving}

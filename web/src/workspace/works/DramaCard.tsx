@@ -23,26 +23,26 @@ export function DramaCard(props: DramaCardProps) {
   const format = t(project.format === "Series" ? "project.series" : "project.shortFilm");
   const cloud = connected && project.remoteId !== undefined;
   return (
-    <article className="work-card drama-card">
-      <button type="button" className="drama-card-open" onClick={props.onOpen}>
+    <article className="works-card drama-card">
+      <button type="button" className="works-drama-card-open" onClick={props.onOpen}>
         <ProjectCover
           project={project}
-          className={`work-card-media drama-card-cover ratio-${project.aspectRatio === "16:9" ? "wide" : "tall"}`}
+          className={`works-card-media drama-card-cover ratio-${project.aspectRatio === "16:9" ? "wide" : "tall"}`}
         >
-          <span className="drama-card-ratio">{project.aspectRatio}</span>
-          <span className="drama-card-progress">{Math.round(project.progress)}%</span>
+          <span className="works-drama-card-ratio">{project.aspectRatio}</span>
+          <span className="works-drama-card-progress">{Math.round(project.progress)}%</span>
         </ProjectCover>
-        <span className="work-card-body">
-          <span className="work-card-kicker">{style ? `${format} · ${style}` : format}</span>
-          <span className="work-card-title">{project.title}</span>
-          {project.logline && <span className="work-card-detail">{project.logline}</span>}
-          <span className="work-card-meta">
+        <span className="works-card-body">
+          <span className="works-card-kicker">{style ? `${format} · ${style}` : format}</span>
+          <span className="works-card-title">{project.title}</span>
+          {project.logline && <span className="works-card-detail">{project.logline}</span>}
+          <span className="works-card-meta">
             {t("library.episodes", { count: project.episodes.length })} · {project.updatedAt}
           </span>
         </span>
       </button>
       {cloud && (
-        <footer className="work-card-footer">
+        <footer className="works-card-footer">
           {project.status === "finished" && (
             <WorkExportMenu
               project={project}

@@ -10,7 +10,7 @@ export interface LibraryHeaderProps {
 /** A library's heading row with its one primary action. */
 export function LibraryHeader({ title, actionLabel, icon, onAction }: LibraryHeaderProps) {
   return (
-    <header className="library-header">
+    <header className="works-library-header">
       <h1>{title}</h1>
       <Button variant="primary" icon={icon} onClick={onAction}>
         {actionLabel}

@@ -63,7 +63,7 @@ export function WorkExportMenu({ project, disabled, onExport, onError }: WorkExp
   return (
     <div
       ref={root}
-      className="work-export-menu"
+      className="works-export-menu"
       onKeyDown={(event) => {
         if (event.key === "Escape" && open) {
           event.stopPropagation();
@@ -80,9 +80,9 @@ export function WorkExportMenu({ project, disabled, onExport, onError }: WorkExp
         onClick={toggle}
       />
       {open && (
-        <div id={menuId} className="work-export-list">
+        <div id={menuId} className="works-export-list">
           {detail.loading ? (
-            <p className="work-export-note" role="status">
+            <p className="works-export-note" role="status">
               {t("common:normal.loading")}
             </p>
           ) : detail.error ? (
@@ -90,7 +90,7 @@ export function WorkExportMenu({ project, disabled, onExport, onError }: WorkExp
               {t("drama:common.retry")}
             </button>
           ) : targets.length === 0 ? (
-            <p className="work-export-note">{t("works.noExports")}</p>
+            <p className="works-export-note">{t("works.noExports")}</p>
           ) : (
             targets.map((target) => (
               <button

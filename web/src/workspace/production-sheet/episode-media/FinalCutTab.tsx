@@ -32,16 +32,16 @@ export function FinalCutTab(props: EpisodeMediaProps) {
     });
 
   return (
-    <div className="final-cut-tab">
+    <div className="production-final-cut-tab">
       {assembled ? (
-        <section className="final-cut-preview">
+        <section className="production-final-cut-preview">
           {preview && <video src={preview} muted preload="metadata" />}
           <Button variant="primary" icon="play" onClick={play}>
             {t("drama:assemble.menuPlay")}
           </Button>
         </section>
       ) : (
-        <section className="next-step-card">
+        <section className="production-next-step-card">
           <h3>
             {t(figures.assembling ? "drama:assemble.menuProcessing" : "drama:assemble.menuStart")}
           </h3>
@@ -52,7 +52,7 @@ export function FinalCutTab(props: EpisodeMediaProps) {
           </p>
         </section>
       )}
-      <div className="sheet-actions">
+      <div className="action-row">
         <Button
           icon="export"
           disabled={locked || !assembled}
@@ -68,12 +68,12 @@ export function FinalCutTab(props: EpisodeMediaProps) {
           {t("works.exportPdf")}
         </Button>
       </div>
-      <fieldset className="assembly-options" disabled={locked}>
+      <fieldset className="production-assembly-options" disabled={locked}>
         <legend>
           {t("production.assemblyOptions")} · {t("drama:workflow.budgetFree")}
         </legend>
         {switches.map(([key, label]) => (
-          <label key={key} className="check-row">
+          <label key={key} className="production-check-row">
             <input
               type="checkbox"
               checked={options[key]}
@@ -82,7 +82,7 @@ export function FinalCutTab(props: EpisodeMediaProps) {
             {t(label)}
           </label>
         ))}
-        <label className="check-row">
+        <label className="production-check-row">
           {t("production.transition")}
           <select
             value={options.transition}

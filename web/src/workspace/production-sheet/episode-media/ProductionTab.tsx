@@ -59,7 +59,7 @@ export function ProductionTab({
 
   return (
     <div className="production-tab">
-      <div className="media-counters">
+      <div className="production-media-counters">
         <Counter
           label={t("drama:workflow.stepImage")}
           done={figures.boards - figures.imagesMissing}
@@ -73,14 +73,14 @@ export function ProductionTab({
           complete={figures.allVideosDone}
         />
       </div>
-      <section className="next-step-card">
+      <section className="production-next-step-card">
         <p className="section-kicker">
           {t("drama:workflow.budgetNextStep", { step: t(stepKeys[phase ?? "none"]) })}
         </p>
         <h3>{title}</h3>
         <p>{t(reason)}</p>
         {phase === "video" && figures.starred > 0 && (
-          <label className="check-row">
+          <label className="production-check-row">
             <input
               type="checkbox"
               checked={media.mixByStar}
@@ -88,12 +88,10 @@ export function ProductionTab({
               onChange={(event) => onMedia({ ...media, mixByStar: event.target.checked })}
             />
             {t("drama:episodeReview.mixByStar")}
-            <span className="sheet-note">
-              {t("production.starredCount", { n: figures.starred })}
-            </span>
+            <span className="notice">{t("production.starredCount", { n: figures.starred })}</span>
           </label>
         )}
-        {gate && <p className="sheet-warning">{t(gate)}</p>}
+        {gate && <p className="warning-notice">{t(gate)}</p>}
         {phase && !figures.anyPending && (
           <Button
             variant="primary"
@@ -111,17 +109,17 @@ export function ProductionTab({
         )}
       </section>
       {shownGroups.length > 0 && (
-        <section className="retake-panel">
+        <section className="production-retake-panel">
           <h3>{t("drama:blockRetake.title")}</h3>
-          <p className="sheet-note">{t("drama:workflow.autoLeave")}</p>
+          <p className="notice">{t("drama:workflow.autoLeave")}</p>
           <ul>
             {shownGroups.map((group) => (
               <li key={group.index}>
                 <div>
                   <strong>{groupLabel(t, group)}</strong>
-                  <p className="sheet-note">{t("drama:blockRetake.retakeDescTag")}</p>
+                  <p className="notice">{t("drama:blockRetake.retakeDescTag")}</p>
                   {media.realFaceGroup === group.index && (
-                    <p className="sheet-warning">{t("drama:clip.realfaceBlockedBody")}</p>
+                    <p className="warning-notice">{t("drama:clip.realfaceBlockedBody")}</p>
                   )}
                 </div>
                 <div className="chip-row">
@@ -155,7 +153,11 @@ export function ProductionTab({
 
 function Counter(props: { label: string; done: number; total: number; complete: boolean }) {
   return (
-    <div className={props.complete ? "media-counter is-complete" : "media-counter"}>
+    <div
+      className={
+        props.complete ? "production-media-counter is-complete" : "production-media-counter"
+      }
+    >
       <span>{props.label}</span>
       <strong>
         {props.done}/{props.total}

@@ -13,10 +13,10 @@ export function SaveBeforeRewrite(props: EpisodeMediaProps) {
   if (!assembled && shots.length === 0) return null;
   const busy = Boolean(state.busy);
   return (
-    <section className="save-before-rewrite">
+    <section className="production-save-before-rewrite">
       <h4>{t("production.saveBeforeRewriteTitle")}</h4>
       <p>{t("production.saveBeforeRewriteWarning")}</p>
-      <p className="sheet-note">{t("production.saveBeforeRewriteOptional")}</p>
+      <p className="notice">{t("production.saveBeforeRewriteOptional")}</p>
       <div className="chip-row">
         {assembled && (
           <Button
@@ -38,7 +38,7 @@ export function SaveBeforeRewrite(props: EpisodeMediaProps) {
       </div>
       {media.saveResult === "saved" && <p>{t("production.saveBeforeRewriteSaved")}</p>}
       {media.saveResult === "failed" && (
-        <p className="sheet-error" role="alert">
+        <p className="form-error" role="alert">
           {t("production.saveBeforeRewriteFailed")}
         </p>
       )}
