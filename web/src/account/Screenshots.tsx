@@ -5,7 +5,7 @@ export function Screenshots({ urls }: { urls: readonly unknown[] | undefined }) 
   const shown = (urls ?? []).map(httpsUrl).filter((url): url is string => url !== null);
   if (shown.length === 0) return null;
   return (
-    <div className="feedback-shots">
+    <div className="account-feedback-shots">
       {shown.map((url) => (
         <img key={url} src={url} alt="" />
       ))}
