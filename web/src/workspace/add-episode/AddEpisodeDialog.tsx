@@ -89,7 +89,13 @@ function AddEpisodeForm({
   const suggest = useServiceMutation(["next-suggestions", remoteId ?? 0], (refresh: boolean) =>
     getProjectNextSuggestions(remoteId as number, refresh),
   );
-  const submit = useServiceMutation(["next-episode", remoteId ?? 0], postProjectNext);
+  // The project re-read and the close are part of the submission: Confirm stays off until both.
+  const submit = useServiceMutation(["next-episode", remoteId ?? 0], postProjectNext, {
+    then: async ({ episodeId }) => {
+      await props.onAdded(episodeId).catch(() => undefined);
+      props.onClose();
+    },
+  });
   useEffect(() => onSubmitting(submit.busy), [submit.busy, onSubmitting]);
 
   const estimate = episodeEstimate(length, props);
@@ -119,10 +125,7 @@ function AddEpisodeForm({
       episodeLength: length,
       genMedia: film,
     });
-    if (outcome.status === "failed") return fail(outcome.error);
-    if (outcome.status !== "done") return;
-    await props.onAdded(outcome.value.episodeId).catch(() => undefined);
-    props.onClose();
+    if (outcome.status === "failed") fail(outcome.error);
   };
 
   const busy = submit.busy;

@@ -155,4 +155,35 @@ describe("OutlineReview", () => {
     await act(async () => answer([]));
     expect(onChanged).not.toHaveBeenCalled();
   });
+
+  const openConfirm = () =>
+    fireEvent.click(screen.getByRole("button", { name: "Confirm Casting · Action!" }));
+  const pressConfirm = () => {
+    const confirm = screen.queryByRole("button", { name: "Confirm" });
+    if (confirm) fireEvent.click(confirm);
+  };
+  const pressMerge = () =>
+    fireEvent.click(screen.getAllByRole("button", { name: "Merge into previous" })[0]);
+
+  it.each([
+    ["the confirmation", openConfirm, pressConfirm, api.postProjectConfirm],
+    ["a merge", () => undefined, pressMerge, api.patchProjectOutline],
+  ])(
+    "%s is sent once: pressed twice at once, then again while the project is re-read",
+    async (_name, open, press, request) => {
+      let reread: () => void = () => undefined;
+      const { onChanged } = renderReview(project());
+      onChanged.mockReturnValue(new Promise<undefined>((resolve) => (reread = resolve)));
+      open();
+      await act(async () => {
+        press();
+        press();
+      });
+      await waitFor(() => expect(onChanged).toHaveBeenCalled());
+      open();
+      await act(async () => press());
+      expect(request).toHaveBeenCalledTimes(1);
+      await act(async () => reread());
+    },
+  );
 });

@@ -13,6 +13,13 @@ import {
 
 export type OutlineBusy = "" | "outline" | `cast-${number}` | "confirm";
 
+/** One write of the review: what it marks busy, its request, and what follows a current answer. */
+interface OutlineWrite {
+  marker: Exclude<OutlineBusy, "">;
+  send: () => Promise<unknown>;
+  after: () => void;
+}
+
 export interface OutlineReviewActions {
   onChanged: () => Promise<void>;
   onError: (error: unknown) => void;
@@ -36,15 +43,22 @@ export function useOutlineReview(
   const roster = useServiceRead(["outline-roster", remoteId ?? 0], getCast, {
     enabled: ready && remoteId != null,
   });
-  const [busy, setBusy] = useState<OutlineBusy>("");
   const [error, setError] = useState("");
   const [editing, setEditing] = useState<number | null>(null);
   const [confirmOpen, setConfirmOpen] = useState(false);
   const [ending, setEnding] = useState<ConfirmSettings>({ endingChoice: "ai", endingText: "" });
+  // The project re-read after a write is part of it: the buttons stay off until it is over.
   const write = useServiceMutation(
     ["outline-review", remoteId ?? 0],
-    (send: () => Promise<unknown>) => send(),
+    (action: OutlineWrite) => action.send(),
+    {
+      then: async (_value, action) => {
+        action.after();
+        await actions.onChanged().catch(() => undefined);
+      },
+    },
   );
+  const busy: OutlineBusy = write.running?.[0].marker ?? "";
 
   const { onError } = actions;
   useEffect(() => {
@@ -61,24 +75,13 @@ export function useOutlineReview(
   }
 
   const run = useCallback(
-    async (
-      marker: OutlineBusy,
-      send: () => Promise<unknown>,
-      after?: () => void,
-    ): Promise<boolean> => {
-      setBusy(marker);
+    async (action: OutlineWrite, onFailure?: () => void) => {
       setError("");
-      const outcome = await write.run(send);
-      if (outcome.status === "stale" || outcome.status === "busy") return false;
-      setBusy("");
-      if (outcome.status === "failed") {
-        after?.();
-        setError(messageOf(outcome.error, netRetry));
-        actions.onError(outcome.error);
-        return false;
-      }
-      if (outcome.status === "signedOut") return false;
-      return true;
+      const outcome = await write.run(action);
+      if (outcome.status !== "failed") return;
+      onFailure?.();
+      setError(messageOf(outcome.error, netRetry));
+      actions.onError(outcome.error);
     },
     [write, actions, netRetry],
   );
@@ -87,28 +90,29 @@ export function useOutlineReview(
 
   const saveOutline = useCallback(
     async (next: OutlineEpisode[]) => {
-      if (remoteId == null || next.length === 0 || busy) return;
-      const done = await run("outline", () => patchProjectOutline(remoteId, renumbered(next)));
-      if (!done) return;
-      setEditing(null);
-      await actions.onChanged().catch(() => undefined);
+      if (remoteId == null || next.length === 0) return;
+      await run({
+        marker: "outline",
+        send: () => patchProjectOutline(remoteId, renumbered(next)),
+        after: () => setEditing(null),
+      });
     },
-    [remoteId, busy, run, actions],
+    [remoteId, run],
   );
 
   const assign = useCallback(
     async (characterId: number, castCharacterId: number | null) => {
-      if (busy) return;
-      const done = await run(`cast-${characterId}`, () =>
-        postCharacterAssign(characterId, castCharacterId),
-      );
-      if (done) await actions.onChanged().catch(() => undefined);
+      await run({
+        marker: `cast-${characterId}`,
+        send: () => postCharacterAssign(characterId, castCharacterId),
+        after: () => undefined,
+      });
     },
-    [busy, run, actions],
+    [run],
   );
 
   const confirm = useCallback(async () => {
-    if (remoteId == null || busy) return;
+    if (remoteId == null || write.busy) return;
     if (!(await actions.onRequireAIConsent())) return;
     // The project's own video settings, as the service last stored them.
     const body = {
@@ -118,15 +122,12 @@ export function useOutlineReview(
       videoProvider: project.videoProvider as string,
       videoResolution: project.videoResolution as string,
     };
-    const done = await run(
-      "confirm",
-      () => postProjectConfirm(remoteId, body),
-      () => setConfirmOpen(false),
+    const closePanel = () => setConfirmOpen(false);
+    await run(
+      { marker: "confirm", send: () => postProjectConfirm(remoteId, body), after: closePanel },
+      closePanel,
     );
-    if (!done) return;
-    setConfirmOpen(false);
-    await actions.onChanged().catch(() => undefined);
-  }, [remoteId, busy, ending, project, run, actions]);
+  }, [remoteId, write.busy, ending, project, run, actions]);
 
   return {
     ready,
