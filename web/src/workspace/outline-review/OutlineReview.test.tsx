@@ -173,7 +173,9 @@ describe("OutlineReview", () => {
     async (_name, open, press, request) => {
       let reread: () => void = () => undefined;
       const { onChanged } = renderReview(project());
-      onChanged.mockReturnValue(new Promise<undefined>((resolve) => (reread = resolve)));
+      onChanged.mockReturnValue(
+        new Promise<undefined>((resolve) => (reread = () => resolve(undefined))),
+      );
       open();
       await act(async () => {
         press();
