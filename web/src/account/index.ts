@@ -8,4 +8,6 @@ export const connectionSheetRow: DialogRow = {
   blocksRestart: false,
   needsSession: false,
   above: ["palette"],
+  // The e-mail and phone typed survive closing; the sheet clears the rest itself.
+  keepsState: true,
 };

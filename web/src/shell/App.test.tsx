@@ -364,6 +364,31 @@ describe("App layers and restart", () => {
     expect(prepare?.()).toBe(false);
   });
 
+  it("starts a dialog afresh at each opening; the connection sheet keeps the e-mail typed", async () => {
+    installService();
+    render(<App />);
+    await waitFor(() => expect(callsOf("has_access_token")).toHaveLength(1));
+    const palette = () => screen.getByRole("dialog", { name: "Command palette" });
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+    fireEvent.change(within(palette()).getByRole("textbox"), { target: { value: "rain" } });
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+    expect(within(palette()).getByRole("textbox")).toHaveProperty("value", "");
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+
+    const openSheet = () => {
+      fireEvent.click(screen.getByRole("button", { name: "Account and settings" }));
+      const email = [...document.querySelectorAll(".auth-method-option")].find((option) =>
+        option.textContent?.includes("Email"),
+      );
+      fireEvent.click(email!);
+      return document.querySelector<HTMLInputElement>('input[type="email"]')!;
+    };
+    fireEvent.change(openSheet(), { target: { value: "ada@sorvanta.test" } });
+    fireEvent.click(screen.getByRole("button", { name: "Not now" }));
+    expect(openSheet().value).toBe("ada@sorvanta.test");
+  });
+
   it("opens the sign-in sheet instead of the quick clip while signed out", async () => {
     installService();
     render(<App />);

@@ -698,7 +698,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
         )}
         {dialogRows.map((row) => (
           <row.component
-            key={row.id}
+            key={row.keepsState ? row.id : `${row.id}-${dialogs.openingOf(row.id)}`}
             open={dialogs.isOpen(row.id)}
             onClose={() => closeDialogs(row.id)}
             args={dialogs.argsOf(row.id) as never}

@@ -23,4 +23,17 @@ describe("useDialogStack", () => {
     act(() => result.current.closeDialogs("quickClip", "videoPreview"));
     expect(result.current.anyOpen(["quickClip", "videoPreview"])).toBe(false);
   });
+
+  it("counts openings: a new one at each opening, none at closing or at new arguments", () => {
+    const { result } = renderHook(() => useDialogStack());
+    const seen = () => result.current.openingOf("projectCharacters");
+    act(() => result.current.openDialog("projectCharacters"));
+    const first = seen();
+    act(() => result.current.openDialog("projectCharacters", { focus: 2 }));
+    expect(seen()).toBe(first);
+    act(() => result.current.closeDialogs("projectCharacters"));
+    expect(seen()).toBe(first);
+    act(() => result.current.openDialog("projectCharacters"));
+    expect(seen()).not.toBe(first);
+  });
 });

@@ -56,6 +56,11 @@ export interface DialogRow<Args = never> extends RowBase {
   blocksRestart: boolean;
   /** Openers that stay shut while this dialog is open, since they would open underneath it. */
   above: readonly Opener[];
+  /**
+   * True: the dialog stays mounted from one opening to the next and decides itself what it keeps.
+   * Otherwise each opening starts with fresh state.
+   */
+  keepsState?: boolean;
 }
 
 export interface ViewRow extends RowBase {
