@@ -7,12 +7,16 @@
 #     `curl -o`: throughput ratio and peak memory, also at 256 MiB to show that
 #     the memory stays flat in the file size. Ours includes the fsync before
 #     the rename; curl's time does not.
+# The two sides of each case run in turn, the order swapped each run (so a
+# cold first run is charged to each side alike); every run is printed, then
+# the median of the ratios taken pair by pair.
 #
-#   bench/files/run.sh [build dir, default build-bench]
+#   bench/files/run.sh [build dir, default build-bench] [runs, default 5]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build-bench}
+runs=${2:-5}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DCMAKE_BUILD_TYPE=Release
 fi
@@ -40,24 +44,46 @@ measure() {
     awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; print s }')
 }
 
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
 echo "making the pictures"
 convert -size 4000x3000 -seed 11 plasma:fractal -blur 0x1 -quality 92 "$work/photo.jpg"
 convert -size 3840x2160 -seed 12 plasma:fractal -blur 0x6 -depth 8 -alpha set -channel A \
   -evaluate set 90% +channel "$work/frame.png"
 
+prepare_ours() {
+  measure "$work/files_bench" prepare "$1" "$2" "$work/ours.jpg"
+  ours_s=$wall ours_rss=$rss
+}
+
+prepare_magick() {
+  read -r w h q < <(identify -format '%w %h %Q\n' "$work/ours.jpg")
+  measure convert "$1" -auto-orient -filter Lanczos -resize "${w}x${h}!" -background white \
+    -flatten -strip -sampling-factor 2x2 -quality "$q" "$work/magick.jpg"
+  im_s=$wall im_rss=$rss
+}
+
 prepare_case() {
   local input=$1 ext=$2
-  measure "$work/files_bench" prepare "$input" "$ext" "$work/ours.jpg"
-  local ours_s=$wall ours_rss=$rss
-  read -r w h q < <(identify -format '%w %h %Q\n' "$work/ours.jpg")
-  measure convert "$input" -auto-orient -filter Lanczos -resize "${w}x${h}!" -background white \
-    -flatten -strip -sampling-factor 2x2 -quality "$q" "$work/magick.jpg"
-  local im_s=$wall im_rss=$rss
-  awk -v n="$(basename "$input")" -v w="$w" -v h="$h" -v q="$q" -v a="$ours_s" -v b="$im_s" \
-    -v ra="$ours_rss" -v rb="$im_rss" -v sa="$(stat -c %s "$work/ours.jpg")" \
-    -v sb="$(stat -c %s "$work/magick.jpg")" 'BEGIN {
-    printf "  %s -> %dx%d q%d: ours %.2f s %.0f MiB %d bytes | ImageMagick %.2f s %.0f MiB %d bytes | time ratio (ours/IM) %.2f\n",
-      n, w, h, q, a, ra / 1024, sa, b, rb / 1024, sb, a / b }'
+  : >"$work/ratios.txt"
+  # ImageMagick is told the size and quality that ours chose, so ours runs once first.
+  prepare_ours "$input" "$ext"
+  for run in $(seq "$runs"); do
+    if [ $((run % 2)) -eq 1 ]; then
+      prepare_ours "$input" "$ext"
+      prepare_magick "$input"
+    else
+      prepare_magick "$input"
+      prepare_ours "$input" "$ext"
+    fi
+    awk -v n="$(basename "$input")" -v w="$w" -v h="$h" -v q="$q" -v a="$ours_s" -v b="$im_s" \
+      -v ra="$ours_rss" -v rb="$im_rss" -v sa="$(stat -c %s "$work/ours.jpg")" \
+      -v sb="$(stat -c %s "$work/magick.jpg")" 'BEGIN {
+      printf "  %s -> %dx%d q%d: ours %.2f s %.0f MiB %d bytes | ImageMagick %.2f s %.0f MiB %d bytes | time ratio (ours/IM) %.2f\n",
+        n, w, h, q, a, ra / 1024, sa, b, rb / 1024, sb, a / b }'
+    awk -v a="$ours_s" -v b="$im_s" 'BEGIN { print a / b }' >>"$work/ratios.txt"
+  done
+  echo "  $(basename "$input"): median time ratio (ours/IM) $(median <"$work/ratios.txt")"
 }
 
 echo "upload image preparation"
@@ -69,21 +95,39 @@ if ! curl -sf "$control/health" >/dev/null; then
     --ca-dir "$build/fake-service-ca" --pid-file "$work/service.pid"
 fi
 
+save_curl() {
+  measure curl -sf --cacert "$build/fake-service-ca/ca.pem" --connect-to "::127.0.0.1:$port" \
+    --noproxy '*' -o "$work/curl.mp4" "$1"
+  curl_s=$wall curl_rss=$rss
+  rm -f "$work/curl.mp4"
+}
+
+save_ours() {
+  measure "$work/files_bench" save "$1" video "$work/ours.mp4"
+  ours_s=$wall ours_rss=$rss
+  rm -f "$work/ours.mp4"
+}
+
 save_case() {
   local size=$1 url="https://veltrop.test/bench/video-$1.mp4"
   curl -sf -X POST "$control/reset" -d '{}' >/dev/null
   curl -sf -X POST "$control/scripts" -d "{\"host\":\"veltrop.test\",\"path\":\"/bench/video-$size.mp4\",
     \"reply\":{\"status\":200,\"bodyBytes\":$size,\"headers\":{\"content-type\":\"video/mp4\"}}}" >/dev/null
-  measure curl -sf --cacert "$build/fake-service-ca/ca.pem" --connect-to "::127.0.0.1:$port" \
-    --noproxy '*' -o "$work/curl.mp4" "$url"
-  local curl_s=$wall curl_rss=$rss
-  rm -f "$work/curl.mp4"
-  measure "$work/files_bench" save "$url" video "$work/ours.mp4"
-  local ours_s=$wall ours_rss=$rss
-  rm -f "$work/ours.mp4"
-  awk -v m="$((size / 1048576))" -v a="$ours_s" -v b="$curl_s" -v ra="$ours_rss" -v rb="$curl_rss" 'BEGIN {
-    printf "  %d MiB: ours %.2f s (%.0f MiB/s) peak %.0f MiB | curl %.2f s (%.0f MiB/s) peak %.0f MiB | throughput ratio (ours/curl) %.2f\n",
-      m, a, m / a, ra / 1024, b, m / b, rb / 1024, b / a }'
+  : >"$work/ratios.txt"
+  for run in $(seq "$runs"); do
+    if [ $((run % 2)) -eq 1 ]; then
+      save_curl "$url"
+      save_ours "$url"
+    else
+      save_ours "$url"
+      save_curl "$url"
+    fi
+    awk -v m="$((size / 1048576))" -v a="$ours_s" -v b="$curl_s" -v ra="$ours_rss" -v rb="$curl_rss" 'BEGIN {
+      printf "  %d MiB: ours %.2f s (%.0f MiB/s) peak %.0f MiB | curl %.2f s (%.0f MiB/s) peak %.0f MiB | throughput ratio (ours/curl) %.2f\n",
+        m, a, m / a, ra / 1024, b, m / b, rb / 1024, b / a }'
+    awk -v a="$ours_s" -v b="$curl_s" 'BEGIN { print b / a }' >>"$work/ratios.txt"
+  done
+  echo "  $((size / 1048576)) MiB: median throughput ratio (ours/curl) $(median <"$work/ratios.txt")"
 }
 
 echo "save_remote_file from the fake file host"

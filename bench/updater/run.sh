@@ -4,13 +4,18 @@
 #     code against curl (throughput ratio) and its peak memory (it holds the
 #     package in memory, so the peak should stay near the package size);
 #  2. verification of that package: the updater's check against `minisign -V`,
-#     each a whole process that reads the file itself.
+#     each a whole process that reads the file itself block by block into
+#     memory that was not filled first (the updater's call takes the package
+#     whole, so its blocks land side by side).
+# The two sides of each pair run in turn, the order swapped each run; every
+# run is printed, then the median of the ratios taken pair by pair.
 #
-#   bench/updater/run.sh [build dir, default build-test]
+#   bench/updater/run.sh [build dir, default build-test] [runs, default 5]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build-test}" && pwd)
+runs=${2:-5}
 settings="$build/generated/core/build_settings.h"
 port=$(sed -n 's/^#define SORVANTA_LOOPBACK_PORT \([0-9]*\)$/\1/p' "$settings")
 [ "${port:-0}" -gt 0 ] || { echo "a test or demo build is needed" >&2; exit 1; }
@@ -40,8 +45,11 @@ curl_run() {
     -H 'accept-encoding: identity' -o "$1" -w '%{time_total}\n' "$url"
 }
 
-echo "download of $((size / 1048576)) MiB, three runs each, in turn (order swapped each run)"
-for run in 1 2 3; do
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+echo "download of $((size / 1048576)) MiB, $runs runs each, in turn (order swapped each run)"
+: >"$work/download-ratios.txt"
+for run in $(seq "$runs"); do
   if [ $((run % 2)) -eq 1 ]; then
     c=$(curl_run /dev/null)
     /usr/bin/time -v "$work/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
@@ -54,7 +62,9 @@ for run in 1 2 3; do
   awk -v c="$c" -v o="$ours" -v r="$rss" -v s="$size" 'BEGIN {
     printf "  run: curl %.2f s, updater %.2f s, throughput ratio (updater/curl) %.2f, peak RSS %.0f MiB (%.2f x package)\n",
       c, o, c / o, r / 1024, r * 1024 / s }'
+  awk -v c="$c" -v o="$ours" 'BEGIN { print c / o }' >>"$work/download-ratios.txt"
 done
+echo "  median throughput ratio (updater/curl) $(median <"$work/download-ratios.txt")"
 
 # Wall seconds and peak resident KiB of one whole process, output dropped.
 whole_process() {
@@ -65,7 +75,7 @@ whole_process() {
   echo "$(echo "$end - $start" | bc) $(cat "$work/rss.txt")"
 }
 
-echo "verification of the same package: whole processes, each reading the file itself, three runs each, in turn"
+echo "verification of the same package: whole processes, each reading the file itself, $runs runs each, in turn"
 curl_run "$work/package" >/dev/null
 minisign -S -s "$build/updater-signing/minisign.key" -m "$work/package" -x "$work/package.minisig" \
   -t bench >/dev/null
@@ -77,10 +87,13 @@ updater_run() {
   whole_process "$work/updater_bench" verify "$work/package" "$work/package.minisig" \
     "$build/updater-signing/minisign.pub"
 }
-for run in 1 2 3; do
+: >"$work/verify-ratios.txt"
+for run in $(seq "$runs"); do
   if [ $((run % 2)) -eq 1 ]; then m=$(minisign_run); u=$(updater_run)
   else u=$(updater_run); m=$(minisign_run); fi
   echo "$m $u" | awk '{
     printf "  run: minisign -V %.3f s %.0f MiB, updater %.3f s %.0f MiB, time ratio (updater/minisign) %.2f\n",
       $1, $2 / 1024, $3, $4 / 1024, $3 / $1 }'
+  echo "$m $u" | awk '{ print $3 / $1 }' >>"$work/verify-ratios.txt"
 done
+echo "  median time ratio (updater/minisign) $(median <"$work/verify-ratios.txt")"

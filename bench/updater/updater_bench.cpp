@@ -3,9 +3,11 @@
 //
 //   updater_bench download <url>                    fetch into memory, print bytes and seconds
 //   updater_bench verify <file> <signature file> <public key file>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "core/config.h"
@@ -21,6 +23,33 @@ std::string read_file(const char* path) {
   file.seekg(0);
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return bytes;
+}
+
+// The package read as minisign reads it: one copy out of the file, block by block, into memory
+// nobody filled first (the updater holds the whole package, so the blocks land side by side).
+struct Package {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+};
+
+Package read_package(const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return {};
+  std::fseek(file, 0, SEEK_END);
+  Package package{nullptr, static_cast<std::size_t>(std::ftell(file))};
+  std::fseek(file, 0, SEEK_SET);
+  package.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(package.size);
+  constexpr std::size_t block = 65536;
+  std::size_t done = 0;
+  while (done < package.size) {
+    const std::size_t got =
+        std::fread(package.bytes.get() + done, 1, std::min(block, package.size - done), file);
+    if (got == 0) break;
+    done += got;
+  }
+  std::fclose(file);
+  package.size = done;
+  return package;
 }
 
 std::string base64(const std::string& bytes) {
@@ -69,18 +98,19 @@ int download(const char* url) {
 }
 
 int verify(const char* file, const char* signature_file, const char* public_key_file) {
-  const std::string package = read_file(file);
   const std::string signature = base64(read_file(signature_file));
   const std::string key = base64(read_file(public_key_file));
   const auto start = std::chrono::steady_clock::now();
-  auto verified = sorvanta::verify_update_package(
-      {reinterpret_cast<const std::uint8_t*>(package.data()), package.size()}, signature, key);
+  const Package package = read_package(file);
+  const double read_seconds = seconds_since(start);
+  auto verified =
+      sorvanta::verify_update_package({package.bytes.get(), package.size}, signature, key);
   const double elapsed = seconds_since(start);
   if (!verified) {
     std::fprintf(stderr, "verification failed: %s\n", verified.error().c_str());
     return 1;
   }
-  std::printf("bytes=%zu seconds=%.3f\n", package.size(), elapsed);
+  std::printf("bytes=%zu seconds=%.3f read=%.3f\n", package.size, elapsed, read_seconds);
   return 0;
 }
 
