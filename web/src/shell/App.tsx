@@ -522,6 +522,16 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     },
     [dispatch],
   );
+  // Stable, so that memoised cards and tabs do not draw again when anything else in the host moves.
+  const selectEpisode = useCallback(
+    (episodeId: string) => dispatch({ type: "select-episode", episodeId }),
+    [dispatch],
+  );
+  const selectShot = useCallback(
+    (shotId: string | null) => dispatch({ type: "select-shot", shotId }),
+    [dispatch],
+  );
+  const toggleInspector = useCallback(() => dispatch({ type: "toggle-inspector" }), [dispatch]);
 
   // Keyboard: Ctrl (or Command) with K toggles the palette, with N opens the chooser.
   useEffect(() => {
@@ -581,9 +591,9 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
         inspectorOpen: workspace.inspectorOpen,
         detail,
         selectProject,
-        selectEpisode: (episodeId) => dispatch({ type: "select-episode", episodeId }),
-        selectShot: (shotId) => dispatch({ type: "select-shot", shotId }),
-        toggleInspector: () => dispatch({ type: "toggle-inspector" }),
+        selectEpisode,
+        selectShot,
+        toggleInspector,
       },
       onError: handleApiError,
       onRequireAIConsent: requireAiConsent,
@@ -623,7 +633,6 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       session.changing,
       appInfo,
       prices,
-      dispatch,
       workspace.view,
       workspace.worksTypeFilter,
       workspace.projects,
@@ -633,6 +642,9 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       workspace.inspectorOpen,
       detail,
       selectProject,
+      selectEpisode,
+      selectShot,
+      toggleInspector,
       handleApiError,
       requireAiConsent,
       answerAiConsent,

@@ -1,8 +1,10 @@
+import { memo, type CSSProperties } from "react";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
 import { Icon } from "../ui/Icon";
 import { shortcutLabel, statusLabelKey } from "../ui/platform";
 import { ProjectCover } from "../ui/ProjectCover";
+import { useListWindow } from "./useListWindow";
 
 export interface ProjectRailProps {
   connected: boolean;
@@ -12,11 +14,56 @@ export interface ProjectRailProps {
   onOpenCommands: () => void;
 }
 
+/** A row's pitch before it is measured: cover, padding, border and gap. */
+const rowEstimate = 82;
+
 function RailCover({ project }: { project: WorkspaceProject }) {
   return <ProjectCover project={project} className="project-cover" aria-hidden="true" />;
 }
 
-export function ProjectRail({
+interface RailRowProps {
+  project: WorkspaceProject;
+  active: boolean;
+  position: number;
+  size: number;
+  onSelectProject: (projectId: string) => void;
+}
+
+/** One entry; drawn again only when its project or its being the active one changes. */
+const RailRow = memo(function RailRow({
+  project,
+  active,
+  position,
+  size,
+  onSelectProject,
+}: RailRowProps) {
+  const { t } = useTranslation();
+  const statusKey = statusLabelKey(project.status);
+  return (
+    <li aria-posinset={position} aria-setsize={size}>
+      <button
+        type="button"
+        className={active ? "project-row is-active" : "project-row"}
+        aria-current={active ? "true" : undefined}
+        onClick={() => onSelectProject(project.id)}
+      >
+        <RailCover project={project} />
+        <span className="project-row-title" title={project.title}>
+          {project.title}
+        </span>
+        <span className="project-row-meta">
+          {statusKey ? t(statusKey) : project.status} · {project.updatedAt}
+        </span>
+        <span className="project-progress">
+          <span style={{ width: `${Math.max(0, Math.min(100, project.progress))}%` }} />
+        </span>
+      </button>
+    </li>
+  );
+});
+
+/** The project list beside the workbench; only the rows in view are drawn. */
+export const ProjectRail = memo(function ProjectRail({
   connected,
   projects,
   selectedProjectId,
@@ -26,6 +73,11 @@ export function ProjectRail({
   const { t } = useTranslation();
   const listLabel = t("drama:works.dramaKind");
   const cloudCount = projects.filter((project) => project.remoteId != null).length;
+  const { attach, first, last, before, after, onFocus, onBlur } = useListWindow<HTMLUListElement>(
+    projects.length,
+    rowEstimate,
+  );
+  const room = { "--rows-before": `${before}px`, "--rows-after": `${after}px` };
   return (
     <aside className="project-rail">
       <div className="project-rail-drag" data-window-drag-region="" />
@@ -38,32 +90,24 @@ export function ProjectRail({
         <span>{t("rail.find")}</span>
         <kbd className="key-cap">{shortcutLabel("K")}</kbd>
       </button>
-      <ul className="project-list" aria-label={listLabel}>
-        {projects.map((project) => {
-          const active = project.id === selectedProjectId;
-          const statusKey = statusLabelKey(project.status);
-          return (
-            <li key={project.id}>
-              <button
-                type="button"
-                className={active ? "project-row is-active" : "project-row"}
-                aria-current={active ? "true" : undefined}
-                onClick={() => onSelectProject(project.id)}
-              >
-                <RailCover project={project} />
-                <span className="project-row-title" title={project.title}>
-                  {project.title}
-                </span>
-                <span className="project-row-meta">
-                  {statusKey ? t(statusKey) : project.status} · {project.updatedAt}
-                </span>
-                <span className="project-progress">
-                  <span style={{ width: `${Math.max(0, Math.min(100, project.progress))}%` }} />
-                </span>
-              </button>
-            </li>
-          );
-        })}
+      <ul
+        ref={attach}
+        className="project-list"
+        aria-label={listLabel}
+        style={room as CSSProperties}
+        onFocus={onFocus}
+        onBlur={onBlur}
+      >
+        {projects.slice(first, last).map((project, offset) => (
+          <RailRow
+            key={project.id}
+            project={project}
+            active={project.id === selectedProjectId}
+            position={first + offset + 1}
+            size={projects.length}
+            onSelectProject={onSelectProject}
+          />
+        ))}
       </ul>
       <div className="sync-note">
         <Icon name="cloud" size={17} />
@@ -81,4 +125,4 @@ export function ProjectRail({
       </div>
     </aside>
   );
-}
+});

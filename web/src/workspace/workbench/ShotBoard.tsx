@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceEpisode, WorkspaceShot } from "../../api/models";
 import { httpsUrl } from "../../ui";
@@ -17,14 +18,15 @@ function progressOf(shot: WorkspaceShot): number | null {
   return value >= 0 && value <= 100 ? value : null;
 }
 
-function ShotCard({
+/** One card; drawn again only when its shot, its selection or the handler changes. */
+const ShotCard = memo(function ShotCard({
   shot,
   selected,
-  onSelect,
+  onSelectShot,
 }: {
   shot: WorkspaceShot;
   selected: boolean;
-  onSelect: () => void;
+  onSelectShot: (shotId: string) => void;
 }) {
   const { t, i18n } = useTranslation();
   const labels = shotLabelTable(i18n.resolvedLanguage ?? i18n.language);
@@ -38,7 +40,7 @@ function ShotCard({
       type="button"
       className={selected ? "workbench-shot-card is-selected" : "workbench-shot-card"}
       aria-pressed={selected}
-      onClick={onSelect}
+      onClick={() => onSelectShot(shot.id)}
     >
       <span className={`workbench-shot-card-frame shot-visual-${shot.visual}`}>
         {image && <img src={image} alt="" loading="lazy" />}
@@ -66,7 +68,7 @@ function ShotCard({
       </span>
     </button>
   );
-}
+});
 
 /** The episode's shots in board order; a card selects its shot for the inspector. */
 export function ShotBoard({
@@ -99,7 +101,7 @@ export function ShotBoard({
             key={shot.id}
             shot={shot}
             selected={shot.id === selectedShotId}
-            onSelect={() => onSelectShot(shot.id)}
+            onSelectShot={onSelectShot}
           />
         ))}
       </div>

@@ -1,0 +1,58 @@
+import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import type { WorkspaceProject } from "../api/models";
+import { initLocalization } from "../i18n";
+import { fakeHost, renderWithHost } from "../ui/testing";
+import CommandPalette from "./CommandPalette";
+
+const projects = Array.from(
+  { length: 200 },
+  (_, index) =>
+    ({
+      id: `cloud-${index + 1}`,
+      title: `Story ${index + 1}`,
+      logline: "",
+      status: "draft",
+    }) as unknown as WorkspaceProject,
+);
+
+beforeAll(async () => {
+  await initLocalization();
+});
+
+afterEach(cleanup);
+
+function openPalette() {
+  const selectProject = vi.fn();
+  const onClose = vi.fn();
+  renderWithHost(
+    <CommandPalette open onClose={onClose} />,
+    fakeHost({ selection: { projects, selectProject } as never }),
+  );
+  const field = screen.getByRole("textbox", { name: "Jump to a production or command…" });
+  const rows = () => screen.getByRole("dialog").querySelectorAll("li");
+  return { selectProject, onClose, field, rows };
+}
+
+describe("CommandPalette with 200 projects", () => {
+  it("draws a screenful of the 207 results, each knowing its place among them", () => {
+    const { rows } = openPalette();
+    expect(rows().length).toBeLessThan(20);
+    expect(rows()[0].getAttribute("aria-setsize")).toBe("207");
+    expect(within(rows()[0]).getByRole("button").className).toContain("is-first");
+  });
+
+  it("narrows the results as one types, and Enter opens the best match of what was typed", async () => {
+    const { field, rows, selectProject, onClose } = openPalette();
+    await act(async () => {
+      fireEvent.change(field, { target: { value: "story 150" } });
+    });
+    expect([...rows()].map((row) => row.textContent)).toEqual([
+      expect.stringContaining("Story 150"),
+    ]);
+    fireEvent.change(field, { target: { value: "story 17" } });
+    fireEvent.keyDown(field, { key: "Enter" });
+    expect(onClose).toHaveBeenCalledOnce();
+    expect(selectProject).toHaveBeenCalledWith("cloud-17");
+  });
+});

@@ -1,0 +1,91 @@
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import type { WorkspaceProject } from "../api/models";
+import { initLocalization } from "../i18n";
+import { ProjectRail } from "./ProjectRail";
+
+const pitch = 82;
+const listHeight = 410;
+
+const projects = Array.from(
+  { length: 200 },
+  (_, index) =>
+    ({
+      id: `local-${index + 1}`,
+      origin: "local",
+      title: `Story ${index + 1}`,
+      logline: "",
+      status: "draft",
+      progress: 4,
+      updatedAt: "Just now",
+      cover: "noir",
+      episodes: [],
+    }) as unknown as WorkspaceProject,
+);
+
+beforeAll(async () => {
+  await initLocalization();
+  // The page test has no layout: the list is 410 px tall and each row sits at its place.
+  vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockImplementation(function (
+    this: HTMLElement,
+  ) {
+    return this.classList.contains("project-list") ? listHeight : 0;
+  });
+  vi.spyOn(HTMLElement.prototype, "offsetTop", "get").mockImplementation(function (
+    this: HTMLElement,
+  ) {
+    return (Number(this.getAttribute("aria-posinset")) - 1) * pitch;
+  });
+});
+
+afterEach(cleanup);
+
+function renderRail() {
+  render(
+    <ProjectRail
+      connected={false}
+      projects={projects}
+      selectedProjectId="local-1"
+      onSelectProject={() => {}}
+      onOpenCommands={() => {}}
+    />,
+  );
+  const list = screen.getByRole("list", { name: "Dramas" });
+  const positions = () =>
+    within(list)
+      .getAllByRole("listitem")
+      .map((item) => Number(item.getAttribute("aria-posinset")));
+  const scrollTo = (top: number) =>
+    act(() => {
+      list.scrollTop = top;
+      fireEvent.scroll(list);
+    });
+  return { list, positions, scrollTo };
+}
+
+describe("ProjectRail with many projects", () => {
+  it("draws the rows in view and a few more, each knowing its place in the whole list", () => {
+    const { list, positions } = renderRail();
+    expect(positions()).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9]);
+    for (const item of within(list).getAllByRole("listitem")) {
+      expect(item.getAttribute("aria-setsize")).toBe("200");
+    }
+    expect(list.style.getPropertyValue("--rows-after")).toBe(`${191 * pitch}px`);
+  });
+
+  it("follows the scroll position, and keeps the focused row drawn", () => {
+    const { list, positions, scrollTo } = renderRail();
+    scrollTo(100 * pitch);
+    expect(positions()).toEqual(Array.from({ length: 13 }, (_, index) => 97 + index));
+    expect(list.style.getPropertyValue("--rows-before")).toBe(`${96 * pitch}px`);
+
+    const row = within(list).getByRole("button", { name: /Story 101/ });
+    act(() => row.focus());
+    scrollTo(0);
+    expect(positions().slice(0, 9)).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9]);
+    expect(positions()).toContain(101);
+    expect(document.activeElement).toBe(row);
+    act(() => row.blur());
+    expect(positions()).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9]);
+  });
+});
