@@ -378,7 +378,7 @@ describe("App layers and restart", () => {
 
     const openSheet = () => {
       fireEvent.click(screen.getByRole("button", { name: "Account and settings" }));
-      const email = [...document.querySelectorAll(".auth-method-option")].find((option) =>
+      const email = [...document.querySelectorAll(".account-auth-method-option")].find((option) =>
         option.textContent?.includes("Email"),
       );
       fireEvent.click(email!);
