@@ -62,7 +62,7 @@ async function pressTwice(app, selector, label, path) {
 
 test("add episode: Confirm pressed twice, then again during the re-read, adds one episode", async (app) => {
   await openDemoProject(app, "The Last Train to Harbor City");
-  await waitFor(() => clickLabel(app, "button.episode-add", "Add an episode"), {
+  await waitFor(() => clickLabel(app, "button", "Add an episode"), {
     what: "the add-episode button",
   });
   await waitFor(() => exists(app, ".add-episode-dialog textarea"), {
