@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
-import { Button, Dialog, EmptyState, httpsUrl } from "../../ui";
+import { Button, Dialog, EmptyState, ReconnectingLine, httpsUrl } from "../../ui";
 import { CharacterEditor } from "./CharacterEditor";
 import { characterStatusLabel, isPortraitPending } from "./characterRules";
 import {
@@ -127,6 +127,7 @@ export function ProjectCharacters(props: ProjectCharactersProps) {
           />
         </div>
       )}
+      <ReconnectingLine shown={state.reconnecting} />
       {state.error && (
         <p className="form-error" role="alert">
           {state.error}

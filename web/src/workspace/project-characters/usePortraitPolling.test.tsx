@@ -1,5 +1,6 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { SorvantaApiError } from "../../api/errors";
 import { usePortraitPolling } from "./usePortraitPolling";
 
 beforeEach(() => vi.useFakeTimers());
@@ -37,15 +38,30 @@ describe("usePortraitPolling", () => {
     expect(refresh).toHaveBeenCalledTimes(2);
   });
 
-  it("hands a failed read to the error handler and keeps polling", async () => {
+  it("keeps polling through a cut connection and says it is reconnecting from the second failure", async () => {
     const onError = vi.fn();
+    const cut = new Error("SORVANTA_NETWORK_ERROR");
     const refresh = vi
       .fn()
-      .mockRejectedValueOnce(new Error("offline"))
+      .mockRejectedValueOnce(cut)
+      .mockRejectedValueOnce(cut)
       .mockResolvedValue(undefined);
+    const { result } = renderHook(() => usePortraitPolling(true, refresh, onError));
+    await act(() => vi.advanceTimersByTimeAsync(4_000 + 3_000));
+    expect(result.current).toBe(true);
+    await act(() => vi.advanceTimersByTimeAsync(6_000));
+    expect(result.current).toBe(false);
+    expect(refresh).toHaveBeenCalledTimes(3);
+    expect(onError).not.toHaveBeenCalled();
+  });
+
+  it("ends at a refusal and hands it to the error handler", async () => {
+    const onError = vi.fn();
+    const gone = new SorvantaApiError("Not found", 404);
+    const refresh = vi.fn().mockRejectedValue(gone);
     renderHook(() => usePortraitPolling(true, refresh, onError));
-    await act(() => vi.advanceTimersByTimeAsync(8_000));
-    expect(onError).toHaveBeenCalledTimes(1);
-    expect(refresh).toHaveBeenCalledTimes(2);
+    await act(() => vi.advanceTimersByTimeAsync(60_000));
+    expect(refresh).toHaveBeenCalledTimes(1);
+    expect(onError).toHaveBeenCalledWith(gone);
   });
 });

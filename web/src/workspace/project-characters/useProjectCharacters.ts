@@ -19,6 +19,14 @@ import { usePortraitPolling } from "./usePortraitPolling";
 export type Confirmation = null | "delete" | "photo" | "regenerate";
 export type CharactersBusy = "" | "save" | "delete" | "regenerate" | "photo";
 
+/** One write of the dialog: its busy marker, its request, and what follows a current answer. */
+interface CharacterWrite {
+  marker: Exclude<CharactersBusy, "">;
+  send: () => Promise<unknown>;
+  /** Answers false when the project need not be read again. */
+  after: (value: unknown) => boolean | void;
+}
+
 export interface CharactersActions {
   onChanged: () => Promise<void>;
   onError: (error: unknown) => void;
@@ -45,13 +53,20 @@ export function useProjectCharacters(
   const [form, setForm] = useState<CharacterForm>(emptyForm);
   const [notes, setNotes] = useState("");
   const [confirmation, setConfirmation] = useState<Confirmation>(null);
-  const [busy, setBusy] = useState<CharactersBusy>("");
   const [error, setError] = useState("");
   const [stale, setStale] = useState(false);
+  // The project re-read after a write is part of it: the buttons stay off until it is over.
   const write = useServiceMutation(
     ["project-characters", project.remoteId ?? 0],
-    (send: () => Promise<unknown>) => send(),
+    (action: CharacterWrite) => action.send(),
+    {
+      then: async (value, action) => {
+        if (action.after(value) === false) return;
+        await actions.onChanged().catch(() => undefined);
+      },
+    },
   );
+  const busy: CharactersBusy = write.running?.[0].marker ?? "";
 
   const selected = characters.find((character) => character.id === selectedId) ?? characters[0];
 
@@ -71,66 +86,78 @@ export function useProjectCharacters(
   const selectedKey = selected?.id ?? null;
   if (open && selectedKey !== formFor) select(selected);
 
-  usePortraitPolling(open && anyPortraitPending(characters), actions.onChanged, actions.onError);
+  const reconnecting = usePortraitPolling(
+    open && anyPortraitPending(characters),
+    actions.onChanged,
+    actions.onError,
+  );
 
   const run = async (
-    marker: CharactersBusy,
+    marker: CharacterWrite["marker"],
     send: () => Promise<unknown>,
+    after: CharacterWrite["after"],
     fallback = texts.netRetry,
   ) => {
-    setBusy(marker);
     setError("");
-    const outcome = await write.run(send);
-    if (outcome.status === "busy" || outcome.status === "stale") return undefined;
-    setBusy("");
-    if (outcome.status === "failed") {
-      setConfirmation(null);
-      setError(
-        outcome.error instanceof Error && outcome.error.message ? outcome.error.message : fallback,
-      );
-      actions.onError(outcome.error);
-      return undefined;
-    }
-    return outcome.status === "done" ? { value: outcome.value } : undefined;
+    const outcome = await write.run({ marker, send, after });
+    if (outcome.status !== "failed") return;
+    setConfirmation(null);
+    setError(
+      outcome.error instanceof Error && outcome.error.message ? outcome.error.message : fallback,
+    );
+    actions.onError(outcome.error);
   };
-  const refresh = () => actions.onChanged().catch(() => undefined);
 
   const save = async () => {
-    if (!selected || busy) return;
+    if (!selected || write.busy) return;
     const problem = formProblem(form);
     if (problem) return setError(texts.translate(problem));
-    const done = await run("save", () => putCharacter(selected.id, changesOf(form)));
-    if (!done) return;
-    setStale((done.value as { portraitStale?: unknown } | null)?.portraitStale === true);
-    await refresh();
+    await run(
+      "save",
+      () => putCharacter(selected.id, changesOf(form)),
+      (value) => {
+        setStale((value as { portraitStale?: unknown } | null)?.portraitStale === true);
+      },
+    );
   };
 
   const regenerate = async () => {
-    if (!selected || busy) return;
+    if (!selected || write.busy) return;
     if (!(await actions.onRequireAIConsent())) return;
-    const done = await run("regenerate", () => postCharacterRegenerate(selected.id, notes));
-    if (!done) return;
-    setConfirmation(null);
-    setStale(false);
-    setNotes("");
-    await refresh();
+    await run(
+      "regenerate",
+      () => postCharacterRegenerate(selected.id, notes),
+      () => {
+        setConfirmation(null);
+        setStale(false);
+        setNotes("");
+      },
+    );
   };
 
   const uploadPhoto = async () => {
-    if (!selected || busy) return;
-    const done = await run("photo", () => uploadCharacterReference(selected.id), texts.photoError);
-    setConfirmation(null);
-    if (!done || done.value === null) return;
-    setStale(false);
-    await refresh();
+    if (!selected || write.busy) return;
+    await run(
+      "photo",
+      () => uploadCharacterReference(selected.id),
+      (value) => {
+        setConfirmation(null);
+        if (value === null) return false;
+        setStale(false);
+      },
+      texts.photoError,
+    );
   };
 
   const remove = async () => {
-    if (!selected || busy) return;
-    const done = await run("delete", () => deleteCharacter(selected.id));
-    if (!done) return;
-    setSelectedId(null);
-    await refresh();
+    if (!selected || write.busy) return;
+    await run(
+      "delete",
+      () => deleteCharacter(selected.id),
+      () => {
+        setSelectedId(null);
+      },
+    );
   };
 
   return {
@@ -143,6 +170,7 @@ export function useProjectCharacters(
     confirmation,
     setConfirmation,
     busy,
+    reconnecting,
     error,
     setError,
     stale,
