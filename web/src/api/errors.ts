@@ -109,3 +109,25 @@ export function errorText(failure: unknown): string {
   if (typeof failure === "string") return failure;
   return "";
 }
+
+/** Native failures after which the request may have reached the service. */
+const transportFailures = [
+  "SORVANTA_NETWORK_ERROR",
+  "SORVANTA_REQUEST_FAILED",
+  "Sorvanta API response exceeded the desktop safety limit",
+];
+
+/**
+ * Whether a failed request may still have been carried out: a lost connection or an HTTP 408
+ * or 5xx. An envelope error inside a 200 (40201, not enough credits) is the service's definite
+ * answer, and so is a native refusal before sending (path allowlist, no saved session, refused
+ * arguments).
+ */
+export function isUncertainFailure(error: unknown): boolean {
+  if (error instanceof SorvantaApiError) {
+    const status = error.status ?? error.code;
+    return status === 408 || (status >= 500 && status <= 599);
+  }
+  const message = error instanceof Error ? error.message.trim() : "";
+  return transportFailures.includes(message);
+}

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { postAcademyPromptGenerate, putAcademyLessonProgress } from "../../api";
+import { isUncertainFailure, postAcademyPromptGenerate, putAcademyLessonProgress } from "../../api";
 import type { PromptLabResult } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
 import { useRestartBlocker, useServiceMutation, useShellHost } from "../../ui";
@@ -99,7 +99,10 @@ export default function Academy() {
     if (outcome.status === "done") {
       setMade({ session, result: outcome.value });
     } else if (outcome.status === "failed") {
-      setErrorText(t("academy:lab.generateError"));
+      const unknown = isUncertainFailure(outcome.error);
+      setErrorText(t(unknown ? "academy:lab.generateUnknown" : "academy:lab.generateError"));
+      // The pass may have run: the quota shown is read again rather than trusted.
+      if (unknown) void data.quota.reload();
       host.onError(outcome.error);
     }
   };

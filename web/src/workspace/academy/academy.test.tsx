@@ -312,6 +312,27 @@ describe("Prompt lab", () => {
     expect(screen.getByText("26 of 30 generations left this month")).toBeTruthy();
   });
 
+  it.each([
+    ["a cut connection", new Error("SORVANTA_NETWORK_ERROR")],
+    ["a gateway time-out", new api.SorvantaApiError("Gateway timeout", 504, { status: 504 })],
+  ])("after %s says the result is unknown and reads the quota again", async (_, failure) => {
+    const host = fakeHost();
+    renderAcademy(host);
+    await openLabWithIdea("A courier in the rain");
+    await screen.findByText("26 of 30 generations left this month");
+    vi.mocked(api.getAcademyPromptQuota).mockResolvedValue({ ...memberQuota, remaining: 25 });
+    vi.mocked(api.postAcademyPromptGenerate).mockRejectedValueOnce(failure);
+    fireEvent.click(generateButton());
+    expect(
+      await screen.findByText(
+        "The connection was lost before the coach answered, so this pass may still have run and used your quota. Check your quota before you try again.",
+      ),
+    ).toBeTruthy();
+    expect(screen.queryByText(/Your quota was not used/)).toBeNull();
+    expect(await screen.findByText("25 of 30 generations left this month")).toBeTruthy();
+    expect(host.onError).toHaveBeenCalledWith(failure);
+  });
+
   it("hands the result to the quick clip with the sound muted", async () => {
     const host = fakeHost();
     renderAcademy(host);

@@ -1,4 +1,4 @@
-import type { EpisodeDetail } from "../../api";
+import { isUncertainFailure, type EpisodeDetail } from "../../api";
 import { keepUnchanged } from "../../ui";
 import {
   isEpisodeBusy,
@@ -16,7 +16,7 @@ import {
   type PendingOperation,
 } from "./operationOutcome";
 import { initialSheetState, type Line, type SheetState } from "./sheetState";
-import { isUncertainFailure, messageLine, reasonOf } from "./submitFailure";
+import { messageLine, reasonOf } from "./submitFailure";
 
 export const POLL_MS = 4000;
 

@@ -38,6 +38,8 @@ export default {
       generating: "Dein Shot-Plan wird inszeniert…",
       generateError:
         "Der Coach konnte diesen Durchgang nicht abschließen. Dein Kontingent wurde nicht belastet – bitte versuch es erneut.",
+      generateUnknown:
+        "Die Verbindung brach ab, bevor der Coach antwortete. Der Durchgang könnte trotzdem gelaufen sein und dein Kontingent belastet haben. Prüf dein Kontingent, bevor du es erneut versuchst.",
       result: "Dein Shot-Plan",
       editablePrompt: "Bearbeitbarer Prompt",
       shotPlan: "Shot-Plan",

@@ -39,6 +39,8 @@ export default {
       generating: "Directing your shot plan…",
       generateError:
         "The coach could not finish this pass. Your quota was not used—please try again.",
+      generateUnknown:
+        "The connection was lost before the coach answered, so this pass may still have run and used your quota. Check your quota before you try again.",
       result: "Your shot plan",
       editablePrompt: "Editable prompt",
       shotPlan: "Shot plan",

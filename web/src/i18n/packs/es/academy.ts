@@ -38,6 +38,8 @@ export default {
       generating: "Dirigiendo tu plan de planos…",
       generateError:
         "El coach no pudo terminar esta pasada. No se usó tu cupo; inténtalo de nuevo.",
+      generateUnknown:
+        "Se perdió la conexión antes de que respondiera el coach, así que esta pasada puede haberse hecho y haber usado tu cupo. Revisa tu cupo antes de volver a intentarlo.",
       result: "Tu plan de planos",
       editablePrompt: "Prompt editable",
       shotPlan: "Plan de planos",

@@ -38,6 +38,8 @@ export default {
       generating: "Mise en scène de votre plan de tournage…",
       generateError:
         "Le coach n'a pas pu terminer ce passage. Votre quota n'a pas été utilisé — veuillez réessayer.",
+      generateUnknown:
+        "La connexion a été perdue avant la réponse du coach : ce passage a peut-être eu lieu et utilisé votre quota. Vérifiez votre quota avant de réessayer.",
       result: "Votre plan de tournage",
       editablePrompt: "Prompt modifiable",
       shotPlan: "Plan de tournage",

@@ -38,6 +38,8 @@ export default {
       generating: "Menyutradarai rencana shot…",
       generateError:
         "Pelatih belum bisa menyelesaikan putaran ini. Kuotamu tidak terpakai—silakan coba lagi.",
+      generateUnknown:
+        "Koneksi terputus sebelum pelatih menjawab, jadi putaran ini mungkin tetap berjalan dan memakai kuotamu. Periksa kuotamu sebelum mencoba lagi.",
       result: "Rencana shot kamu",
       editablePrompt: "Prompt yang bisa diedit",
       shotPlan: "Rencana shot",

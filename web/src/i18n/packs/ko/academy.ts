@@ -38,6 +38,8 @@ export default {
       generating: "샷 플랜을 연출하는 중…",
       generateError:
         "코치가 이번 작업을 마치지 못했습니다. 횟수는 차감되지 않았으니 다시 시도해 주세요.",
+      generateUnknown:
+        "코치가 답하기 전에 연결이 끊겼습니다. 이번 작업이 실행되어 횟수가 차감되었을 수 있으니, 다시 시도하기 전에 남은 횟수를 확인해 주세요.",
       result: "나의 샷 플랜",
       editablePrompt: "편집 가능한 프롬프트",
       shotPlan: "샷 플랜",

@@ -38,6 +38,8 @@ export default {
       generating: "Dirigindo seu plano de tomadas…",
       generateError:
         "O coach não conseguiu concluir esta rodada. Sua cota não foi usada — tente de novo.",
+      generateUnknown:
+        "A conexão caiu antes de o coach responder, então esta rodada pode ter sido feita e usado sua cota. Confira sua cota antes de tentar de novo.",
       result: "Seu plano de tomadas",
       editablePrompt: "Prompt editável",
       shotPlan: "Plano de tomadas",

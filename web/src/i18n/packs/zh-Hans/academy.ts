@@ -37,6 +37,8 @@ export default {
       generate: "生成制作提示词",
       generating: "正在为你规划分镜…",
       generateError: "教练这次没能完成，额度未扣除，请再试一次。",
+      generateUnknown:
+        "教练回复前连接已断开，这次可能已经完成并扣除了额度。再试之前请先查看剩余额度。",
       result: "你的分镜方案",
       editablePrompt: "可编辑提示词",
       shotPlan: "分镜表",

@@ -37,6 +37,8 @@ export default {
       generate: "生成製作提示詞",
       generating: "正在為你規劃分鏡…",
       generateError: "教練這次沒能完成，額度未扣除，請再試一次。",
+      generateUnknown:
+        "教練回覆前連線已中斷，這次可能已經完成並扣除了額度。再試之前請先查看剩餘額度。",
       result: "你的分鏡方案",
       editablePrompt: "可編輯提示詞",
       shotPlan: "分鏡表",
