@@ -2,7 +2,7 @@ import { useTranslation } from "react-i18next";
 import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../api";
 import { Button, useShellHost } from "../../ui";
 import type { ProductionConfirmation, SheetState } from "./sheetState";
-import type { MediaState } from "./episode-media/mediaState";
+import type { EpisodeMediaProps, MediaState } from "./episode-media/mediaState";
 import { SaveBeforeRewrite } from "./episode-media/SaveBeforeRewrite";
 import { groupLabel } from "./episode-media/groupLabel";
 import type { ProductionSync } from "./productionSync";
@@ -15,7 +15,7 @@ export interface ConfirmationDialogProps {
   episode: WorkspaceEpisode;
   instruction: string;
   media: MediaState;
-  onMedia: (media: MediaState) => void;
+  onMedia: EpisodeMediaProps["onMedia"];
 }
 
 type Texts = { kicker?: string; title: string; body: string };

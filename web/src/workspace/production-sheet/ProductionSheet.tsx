@@ -14,6 +14,21 @@ import "./productionSheet.css";
 
 type Tab = "script" | "production" | "finish";
 
+/** The sheet's own choices for one opening of one episode. */
+interface SheetView {
+  key: string;
+  tab: Tab;
+  media: MediaState;
+  instruction: string;
+}
+
+const freshView = (key: string): SheetView => ({
+  key,
+  tab: "script",
+  media: emptyMediaState,
+  instruction: "",
+});
+
 const tabs: readonly [Tab, string][] = [
   ["script", "drama:workflow.stepScript"],
   ["production", "production.tabProduction"],
@@ -26,19 +41,19 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
   const host = useShellHost();
   const { project, episode } = host.selection;
   const { sync, state } = useProductionSync(open, project, episode);
-  const [view, setView] = useState<{
-    key: string;
-    tab: Tab;
-    media: MediaState;
-    instruction: string;
-  }>();
+  const [view, setView] = useState<SheetView>();
   const lineText = useLineText();
   const key = sync?.key ?? "";
-  const sheet =
-    view?.key === key
-      ? view
-      : { key, tab: "script" as Tab, media: emptyMediaState, instruction: "" };
-  const update = (patch: Partial<typeof sheet>) => setView({ ...sheet, ...patch });
+  const sheet = view?.key === key ? view : freshView(key);
+  // From the newest view: a save or a quote that answers late keeps the changes made meanwhile.
+  const change = (next: (current: SheetView) => Partial<SheetView>) =>
+    setView((current) => {
+      const base = current?.key === key ? current : freshView(key);
+      return { ...base, ...next(base) };
+    });
+  const update = (patch: Partial<SheetView>) => change(() => patch);
+  const changeMedia = (next: (media: MediaState) => MediaState) =>
+    change((current) => ({ media: next(current.media) }));
 
   if (!project || !episode) return null;
   const busy = Boolean(state?.busy);
@@ -116,7 +131,7 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
             detail={detail}
             project={project}
             media={sheet.media}
-            onMedia={(media) => update({ media })}
+            onMedia={changeMedia}
           />
         ) : (
           <FinalCutTab
@@ -126,7 +141,7 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
             project={project}
             episode={episode}
             media={sheet.media}
-            onMedia={(media) => update({ media })}
+            onMedia={changeMedia}
           />
         )}
       </div>
@@ -140,7 +155,7 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
           episode={episode}
           instruction={sheet.instruction}
           media={sheet.media}
-          onMedia={(media) => update({ media })}
+          onMedia={changeMedia}
         />
       )}
     </Dialog>

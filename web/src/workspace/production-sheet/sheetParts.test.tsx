@@ -1,13 +1,27 @@
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
-import type { ReactNode } from "react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { useState, useSyncExternalStore, type ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../api";
+import {
+  SorvantaApiError,
+  type EpisodeDetail,
+  type WorkspaceEpisode,
+  type WorkspaceProject,
+} from "../../api";
 import { ShellHostContext } from "../../ui";
 import { fakeHost } from "../../ui/testing";
 import { ConfirmationDialog } from "./ConfirmationDialog";
-import { emptyMediaState } from "./episode-media/mediaState";
+import { emptyMediaState, type MediaState } from "./episode-media/mediaState";
 import { FinalCutTab } from "./episode-media/FinalCutTab";
+import { ProductionTab } from "./episode-media/ProductionTab";
+import { saveEpisodeVideo, saveScriptPdf } from "./episode-media/saveFiles";
 import { ProductionSync, type SheetApi } from "./productionSync";
+
+vi.mock("../../api", async (original) => ({
+  ...(await original<typeof import("../../api")>()),
+  postEpisodeWholeclipGroups: vi.fn(async () => [
+    { index: 0, shotFrom: 1, shotTo: 2, seconds: 10, credits: 40, perShot: false },
+  ]),
+}));
 
 const host = fakeHost({ openVideoPreview: vi.fn() });
 const wrap = ({ children }: { children: ReactNode }) => (
@@ -110,6 +124,71 @@ describe("the final cut", () => {
       { bgm: false, narrationCards: true, subtitles: true, transition: "cut" },
       true,
     );
+    sync.dispose();
+  });
+});
+
+/** The production tab and its confirmation over media choices kept the way the sheet keeps them. */
+function ProductionHarness({ sync, detail }: { sync: ProductionSync; detail: EpisodeDetail }) {
+  const [media, setMedia] = useState<MediaState>(emptyMediaState);
+  const state = useSyncExternalStore(sync.subscribe, () => sync.state);
+  const props = { sync, state, detail, project, episode, media, onMedia: setMedia };
+  return (
+    <>
+      <ProductionTab {...props} />
+      {state.confirmation && <ConfirmationDialog {...props} instruction="" />}
+    </>
+  );
+}
+
+describe("reshoots", () => {
+  it("after an HD reshoot the real-face warning and the HD switch leave the group", async () => {
+    const realFace = new SorvantaApiError("Real face", 400, { reason: "realface_engine" });
+    const quoteGroupVideos = vi
+      .fn()
+      .mockRejectedValueOnce(realFace)
+      .mockResolvedValue({ estimate: 60, balance: 500, shots: 2, provisional: false });
+    const startGroupVideos = vi.fn(async () => ({}));
+    const detail = detailWith();
+    const sync = await syncWith(detail, { quoteGroupVideos, startGroupVideos });
+    render(<ProductionHarness sync={sync} detail={detail} />, { wrapper: wrap });
+    fireEvent.click(await screen.findByRole("button", { name: "drama:blockRetake.perShotAsk" }));
+    fireEvent.click(await screen.findByRole("button", { name: "drama:clip.realFaceTierSwitch" }));
+    fireEvent.click(await screen.findByRole("button", { name: "production.confirmCredits" }));
+    await waitFor(() => expect(startGroupVideos).toHaveBeenCalledOnce());
+    expect(quoteGroupVideos).toHaveBeenLastCalledWith(9, 7, 0, expect.anything());
+    await waitFor(() =>
+      expect(screen.queryByRole("button", { name: "drama:clip.realFaceTierSwitch" })).toBeNull(),
+    );
+    expect(screen.queryByText("drama:clip.realfaceBlockedBody")).toBeNull();
+    expect(screen.getByRole("button", { name: "drama:blockRetake.perShotAsk" })).toBeTruthy();
+    sync.dispose();
+  });
+});
+
+describe("saving files", () => {
+  it.each([
+    [
+      "the episode video",
+      (sync: ProductionSync, onMedia: (change: (m: MediaState) => MediaState) => void) =>
+        saveEpisodeVideo(sync, project, episode, "https://media.example/cut.mp4", onMedia),
+    ],
+    [
+      "the script PDF",
+      (sync: ProductionSync, onMedia: (change: (m: MediaState) => MediaState) => void) =>
+        saveScriptPdf(sync, project, onMedia),
+    ],
+  ])("%s answered late keeps the choices made meanwhile", async (_, save) => {
+    let answer!: (saved: unknown) => void;
+    const exportArtifact = vi.fn(() => new Promise((resolve) => (answer = resolve)));
+    const sync = await syncWith(detailWith(), { exportArtifact } as Partial<SheetApi>);
+    let media: MediaState = emptyMediaState;
+    const onMedia = (change: (m: MediaState) => MediaState) => (media = change(media));
+    const saving = save(sync, onMedia);
+    media = { ...media, mixByStar: true, realFaceGroup: 2 };
+    answer({ path: "/tmp/cut.mp4" });
+    await saving;
+    expect(media).toMatchObject({ mixByStar: true, realFaceGroup: 2, saveResult: "saved" });
     sync.dispose();
   });
 });

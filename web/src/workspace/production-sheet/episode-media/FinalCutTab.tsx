@@ -22,7 +22,7 @@ export function FinalCutTab(props: EpisodeMediaProps) {
   const preview = httpsUrl(assembled);
   const options = media.assembly;
   const setOption = (patch: Partial<AssemblyOptions>) =>
-    onMedia({ ...media, assembly: { ...options, ...patch } });
+    onMedia((current) => ({ ...current, assembly: { ...current.assembly, ...patch } }));
 
   const play = () =>
     host.openVideoPreview({
@@ -56,14 +56,14 @@ export function FinalCutTab(props: EpisodeMediaProps) {
         <Button
           icon="export"
           disabled={locked || !assembled}
-          onClick={() => void saveEpisodeVideo(sync, project, episode, assembled, media, onMedia)}
+          onClick={() => void saveEpisodeVideo(sync, project, episode, assembled, onMedia)}
         >
           {t("works.exportVideo")}
         </Button>
         <Button
           icon="export"
           disabled={locked || !(detail.episode.content ?? "").trim()}
-          onClick={() => void saveScriptPdf(sync, project, media, onMedia)}
+          onClick={() => void saveScriptPdf(sync, project, onMedia)}
         >
           {t("works.exportPdf")}
         </Button>

@@ -38,9 +38,9 @@ export function ProductionTab({
   const shownGroups: WholeclipGroup[] = groupsWanted && !groups.error ? (groups.data ?? []) : [];
 
   const quoteRetake = async (group: WholeclipGroup, mode: "block" | "perShot", hd: boolean) => {
-    onMedia({ ...media, realFaceGroup: null });
+    onMedia((current) => ({ ...current, realFaceGroup: null }));
     const realFace = await sync.quoteRetake(project.remoteId, group, mode, hd);
-    if (realFace) onMedia({ ...media, realFaceGroup: group.index });
+    if (realFace) onMedia((current) => ({ ...current, realFaceGroup: group.index }));
   };
 
   const title =
@@ -85,7 +85,10 @@ export function ProductionTab({
               type="checkbox"
               checked={media.mixByStar}
               disabled={locked}
-              onChange={(event) => onMedia({ ...media, mixByStar: event.target.checked })}
+              onChange={(event) => {
+                const mixByStar = event.target.checked;
+                onMedia((current) => ({ ...current, mixByStar }));
+              }}
             />
             {t("drama:episodeReview.mixByStar")}
             <span className="notice">{t("production.starredCount", { n: figures.starred })}</span>

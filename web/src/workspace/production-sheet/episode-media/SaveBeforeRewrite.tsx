@@ -21,7 +21,7 @@ export function SaveBeforeRewrite(props: EpisodeMediaProps) {
         {assembled && (
           <Button
             disabled={busy}
-            onClick={() => void saveEpisodeVideo(sync, project, episode, assembled, media, onMedia)}
+            onClick={() => void saveEpisodeVideo(sync, project, episode, assembled, onMedia)}
           >
             {t("production.saveBeforeRewriteAssembled")}
           </Button>
@@ -30,7 +30,7 @@ export function SaveBeforeRewrite(props: EpisodeMediaProps) {
           <Button
             key={board.id}
             disabled={busy}
-            onClick={() => void saveShotVideo(sync, project, episode, board, media, onMedia)}
+            onClick={() => void saveShotVideo(sync, project, episode, board, onMedia)}
           >
             {t("production.saveBeforeRewriteShot", { number: board.boardNo })}
           </Button>

@@ -33,5 +33,6 @@ export interface EpisodeMediaProps {
   project: WorkspaceProject;
   episode: WorkspaceEpisode;
   media: MediaState;
-  onMedia: (media: MediaState) => void;
+  /** Changes the media choices from their newest value, also when an answer lands late. */
+  onMedia: (change: (media: MediaState) => MediaState) => void;
 }

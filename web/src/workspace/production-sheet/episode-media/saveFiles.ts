@@ -5,7 +5,11 @@ import {
   type WorkspaceProject,
 } from "../../../api";
 import type { ProductionSync } from "../productionSync";
-import type { MediaState } from "./mediaState";
+import type { EpisodeMediaProps, MediaState } from "./mediaState";
+
+const savedAs =
+  (saveResult: MediaState["saveResult"]) =>
+  (media: MediaState): MediaState => ({ ...media, saveResult });
 
 /** Saves the assembled episode through the save dialog; a cancelled dialog changes nothing. */
 export async function saveEpisodeVideo(
@@ -13,28 +17,26 @@ export async function saveEpisodeVideo(
   project: WorkspaceProject,
   episode: WorkspaceEpisode,
   assembledVideoUrl: string,
-  media: MediaState,
-  onMedia: (media: MediaState) => void,
+  onMedia: EpisodeMediaProps["onMedia"],
 ) {
-  onMedia({ ...media, saveResult: null });
+  onMedia(savedAs(null));
   const result = await sync.exportTarget({
     id: `video-${episode.id}`,
     kind: "video",
     project,
     episode: { ...episode, assembledVideoUrl },
   });
-  if (result) onMedia({ ...media, saveResult: result });
+  if (result) onMedia(savedAs(result));
 }
 
 export async function saveScriptPdf(
   sync: ProductionSync,
   project: WorkspaceProject,
-  media: MediaState,
-  onMedia: (media: MediaState) => void,
+  onMedia: EpisodeMediaProps["onMedia"],
 ) {
-  onMedia({ ...media, saveResult: null });
+  onMedia(savedAs(null));
   const result = await sync.exportTarget({ id: `pdf-${project.id}`, kind: "pdf", project });
-  if (result) onMedia({ ...media, saveResult: result });
+  if (result) onMedia(savedAs(result));
 }
 
 export async function saveShotVideo(
@@ -42,12 +44,11 @@ export async function saveShotVideo(
   project: WorkspaceProject,
   episode: WorkspaceEpisode,
   board: CloudStoryboard,
-  media: MediaState,
-  onMedia: (media: MediaState) => void,
+  onMedia: EpisodeMediaProps["onMedia"],
 ) {
   const url = (board.videoUrl ?? "").trim();
   if (!url) return;
   const name = shotVideoName(project.title, episode.episodeNo, board.boardNo);
   const result = await sync.saveShotVideo(board.id, url, name);
-  if (result) onMedia({ ...media, saveResult: result });
+  if (result) onMedia(savedAs(result));
 }
