@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { payablePrice, type CloudStoryboard } from "../../api";
+import { isSignedOutFailure, payablePrice, type CloudStoryboard } from "../../api";
 import { Dialog, ErrorState, LoadingState, useShellHost, type RegistryDialogProps } from "../../ui";
 import { ConfirmationDialog } from "./ConfirmationDialog";
 import { emptyMediaState, type MediaState } from "./episode-media/mediaState";
@@ -9,6 +9,7 @@ import { ProductionTab } from "./episode-media/ProductionTab";
 import { useLineText } from "./lineText";
 import { ScriptTab } from "./ScriptTab";
 import { StatusBar } from "./StatusBar";
+import { messageLine } from "./submitFailure";
 import { useProductionSync } from "./useProductionSync";
 import "./productionSheet.css";
 
@@ -66,7 +67,12 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
   const editShot = (board: CloudStoryboard) => {
     const shot = episode.shots.find((candidate) => candidate.remoteId === board.id);
     if (!shot || episode.remoteId === undefined) {
-      if (project.remoteId !== undefined) void host.refreshProject(project.remoteId);
+      // The root has reported a failed re-read; the sheet says the episode may be out of date.
+      if (project.remoteId !== undefined) {
+        host.refreshProject(project.remoteId).catch((error: unknown) => {
+          if (!isSignedOutFailure(error)) sync?.patch({ error: messageLine(error) });
+        });
+      }
       return;
     }
     host.selection.selectShot(shot.id);

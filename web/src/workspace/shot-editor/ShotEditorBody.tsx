@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import {
+  isSignedOutFailure,
   patchEpisodeSegment,
   postStoryboardStar,
   type DialogueLine,
@@ -13,7 +14,7 @@ import { DialogueEditor } from "./DialogueEditor";
 import { ShotMedia } from "./ShotMedia";
 import { dialogueLinesOf, isFilmed, isShotPending, savedLines } from "./shotRules";
 import { ShotVersions } from "./ShotVersions";
-import { useShotAction, type ShotLine } from "./useShotAction";
+import { failureLine, useShotAction, type ShotLine } from "./useShotAction";
 
 export interface ShotEditorBodyProps {
   project: WorkspaceProject;
@@ -38,12 +39,19 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
   const busy = action.busy !== "";
   useEffect(() => onBusyChange(busy), [busy, onBusyChange]);
 
-  const onChanged = () =>
-    project.remoteId === undefined ? Promise.resolve() : host.refreshProject(project.remoteId);
+  // The root has already reported a failed re-read (a lost session signs out); the editor says
+  // that the shot shown may be out of date. It never rejects, so callers need not wait for it.
+  const onChanged = async () => {
+    if (project.remoteId === undefined) return;
+    try {
+      await host.refreshProject(project.remoteId);
+    } catch (error) {
+      if (!isSignedOutFailure(error)) action.setError(failureLine(error));
+    }
+  };
   const fail = (error: unknown, live: () => boolean) => {
     if (!live()) return;
-    const message = error instanceof Error ? error.message.trim() : "";
-    action.setError(message ? { text: message } : { key: "drama:common.netRetry" });
+    action.setError(failureLine(error));
     host.onError(error);
   };
   const lineText = (line: ShotLine) => ("key" in line ? t(line.key, line.values) : line.text);

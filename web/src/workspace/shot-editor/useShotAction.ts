@@ -3,6 +3,12 @@ import { useCallback, useEffect, useRef, useState } from "react";
 /** A status or error text: a translation key with values, or the service's own words. */
 export type ShotLine = { key: string; values?: Record<string, unknown> } | { text: string };
 
+/** A failure's own message, else the network retry text. */
+export function failureLine(error: unknown): ShotLine {
+  const message = error instanceof Error ? error.message.trim() : "";
+  return message ? { text: message } : { key: "drama:common.netRetry" };
+}
+
 /**
  * One action at a time in the shot editor. An answer that arrives after the editor closed or
  * moved to another shot is dropped.

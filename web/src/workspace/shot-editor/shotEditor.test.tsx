@@ -1,0 +1,70 @@
+import { cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { SorvantaApiError, type WorkspaceEpisode, type WorkspaceProject } from "../../api";
+import { initLocalization } from "../../i18n";
+import { fakeHost, renderWithHost } from "../../ui/testing";
+import ShotEditor from "./ShotEditor";
+
+vi.mock("../../api", async (original) => ({
+  ...(await original<typeof import("../../api")>()),
+  postStoryboardStar: vi.fn(async () => ({})),
+  patchEpisodeSegment: vi.fn(async () => ({})),
+}));
+
+configure({ asyncUtilTimeout: 5000 });
+
+const shot = {
+  id: "shot-1",
+  remoteId: 31,
+  boardNo: 1,
+  title: "The station at dawn",
+  scene: "Mira waits on the platform.",
+  durationSec: 5,
+  framing: "",
+  movement: "",
+  status: "draft",
+  visual: "",
+};
+const episode = { id: "episode-1", remoteId: 7, episodeNo: 1, title: "Dawn", shots: [shot] };
+const project = { id: "cloud-9", remoteId: 9, title: "Rain", episodes: [episode] };
+
+function show(refreshProject: () => Promise<void>) {
+  const host = fakeHost({
+    refreshProject: vi.fn(refreshProject),
+    selection: {
+      project: project as unknown as WorkspaceProject,
+      episode: episode as unknown as WorkspaceEpisode,
+      shotId: shot.id,
+    } as never,
+  });
+  renderWithHost(<ShotEditor open onClose={() => {}} args={undefined} />, host);
+  return host;
+}
+
+beforeAll(async () => {
+  await initLocalization();
+});
+
+afterEach(() => {
+  cleanup();
+  vi.clearAllMocks();
+});
+
+describe("the shot editor's project re-read", () => {
+  it.each([
+    ["star", "Star this shot"],
+    ["save", "Save"],
+  ])("a failed re-read after %s is shown, never left unhandled", async (_, button) => {
+    const host = show(() => Promise.reject(new Error("Project could not be read")));
+    fireEvent.click(screen.getByRole("button", { name: button }));
+    await waitFor(() => expect(host.refreshProject).toHaveBeenCalledWith(9));
+    expect((await screen.findByRole("status")).textContent).toBe("Project could not be read");
+  });
+
+  it("a lost session during the re-read shows nothing: the root signs out", async () => {
+    const host = show(() => Promise.reject(new SorvantaApiError("expired", 401)));
+    fireEvent.click(screen.getByRole("button", { name: "Star this shot" }));
+    await waitFor(() => expect(host.refreshProject).toHaveBeenCalledOnce());
+    await waitFor(() => expect(screen.getByRole("status").textContent).toBe("Done"));
+  });
+});
