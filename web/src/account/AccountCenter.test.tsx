@@ -139,6 +139,25 @@ describe("account centre failures", () => {
     expect(screen.queryByRole("alert")).toBeNull();
   });
 
+  it.each([
+    ["no saved session", "SORVANTA_AUTH_REQUIRED", null],
+    ["a lost connection", "SORVANTA_NETWORK_ERROR", "Network error, please retry"],
+  ])("a write failing natively with %s never shows the raw code", async (_, code, shown) => {
+    service({ "POST v1/users/update_profile": () => Promise.reject(code) });
+    const props = centre();
+    tab(/Settings/);
+    fireEvent.change(screen.getByDisplayValue("Mira Chen"), { target: { value: "Mira" } });
+    fireEvent.click(button("Confirm"));
+    if (shown === null) {
+      await waitFor(() => expect(props.onDisconnect).toHaveBeenCalled());
+      expect(screen.queryByRole("alert")).toBeNull();
+    } else {
+      expect((await screen.findByRole("alert")).textContent).toContain(shown);
+      expect(props.onDisconnect).not.toHaveBeenCalled();
+    }
+    expect(document.body.textContent).not.toContain(code);
+  });
+
   it("shows any other failure's own message in the error line", async () => {
     service({
       "POST v1/users/update_profile": () => ({

@@ -18,10 +18,8 @@ export interface UploadedImage {
 }
 
 /** Picks one image with the native picker and uploads it; null when the picker was cancelled. */
-export async function pickScreenshot(): Promise<UploadedImage | null> {
-  const picked = await uploadFeedbackScreenshot();
-  if (!picked) return null;
-  return { fileName: picked.fileName, url: String(picked.url ?? "") };
+export function pickScreenshot(): Promise<UploadedImage | null> {
+  return uploadFeedbackScreenshot();
 }
 
 /** The new ticket's form state; the contact and type last submitted count as nothing typed. */

@@ -8,7 +8,8 @@ import {
   useRef,
   useState,
 } from "react";
-import { SorvantaApiError } from "../api/errors";
+import { useTranslation } from "react-i18next";
+import { failureLine } from "../api/errorMessage";
 import type { AppInfo, UserProfile } from "../api/types";
 
 export interface AccountCentreProps {
@@ -32,7 +33,10 @@ export interface AccountCentre extends AccountCentreProps {
   setNotice: (text: string) => void;
   setError: (text: string) => void;
   clearMessages: () => void;
-  /** A 401 signs out and shows nothing; any other failure shows its message, else the fallback. */
+  /**
+   * A lost session signs out and shows nothing; the service's refusal shows its own words, any
+   * other failure its shared text (`failureLine`), else the fallback.
+   */
   fail: (error: unknown, fallback: string) => void;
   /**
    * Runs one writing action under the shared busy flag (ignored while another runs). Its failure
@@ -51,10 +55,6 @@ export function useAccountCentre(): AccountCentre {
   const centre = useContext(AccountCentreContext);
   if (!centre) throw new Error("useAccountCentre outside the account centre");
   return centre;
-}
-
-export function isSessionGone(error: unknown): boolean {
-  return error instanceof SorvantaApiError && error.code === 401;
 }
 
 /** The shared state of one opening of the account centre. */
@@ -77,14 +77,19 @@ export function useAccountCentreState(props: AccountCentreProps) {
     };
   }, []);
 
-  const fail = useCallback((failure: unknown, fallback: string) => {
-    if (!open.current) return;
-    if (isSessionGone(failure)) {
-      latest.current.onDisconnect().catch(() => undefined);
-      return;
-    }
-    setError(failure instanceof Error ? failure.message : fallback);
-  }, []);
+  const { t } = useTranslation(["drama"]);
+  const fail = useCallback(
+    (failure: unknown, fallback: string) => {
+      if (!open.current) return;
+      const line = failureLine(failure, "");
+      if (!line) {
+        latest.current.onDisconnect().catch(() => undefined);
+        return;
+      }
+      setError("text" in line ? line.text : line.key ? t(line.key, line.values) : fallback);
+    },
+    [t],
+  );
 
   const write = useCallback(
     async (action: () => Promise<void>, fallback: string) => {

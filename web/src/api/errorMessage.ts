@@ -1,3 +1,4 @@
+import { isUncertainFailure, SorvantaApiError } from "./errors";
 import type { CastCharacter } from "./types";
 
 /** A translation key with the values it needs; values only for the image-size text. */
@@ -59,6 +60,24 @@ export function errorMessageKey(error: unknown, fallback: string): ErrorMessage 
   }
   if (imageProblems.includes(text)) return { key: "drama:cast.create.invalidImage" };
   return { key: reasonKeys.get(text) ?? fallback };
+}
+
+/** What a screen shows for a failure: the service's own words or a translation key. */
+export type FailureLine = { text: string } | ErrorMessage;
+
+const bareCode = /^[A-Z][A-Z0-9_]*(?::|$)/;
+
+/**
+ * The line for a failed request, or null when the session is gone (the root signs out and no
+ * error is shown). A definite refusal of the service shows its own words; everything else (a
+ * native code such as "SORVANTA_NETWORK_ERROR", a lost connection, the service in trouble) reads
+ * through `errorMessageKey` with the fallback.
+ */
+export function failureLine(error: unknown, fallback: string): FailureLine | null {
+  if (isSignedOutFailure(error)) return null;
+  const message = error instanceof SorvantaApiError ? error.message.trim() : "";
+  if (message && !bareCode.test(message) && !isUncertainFailure(error)) return { text: message };
+  return errorMessageKey(error, fallback);
 }
 
 /** A cast character is the user's own unless the service marks it as one of its own. */

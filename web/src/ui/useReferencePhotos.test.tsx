@@ -15,11 +15,8 @@ const photo = (n: number) => ({ fileName: `p${n}.jpg`, url: `https://cos.test/p$
 afterEach(() => vi.clearAllMocks());
 
 describe("useReferencePhotos", () => {
-  it.each([
-    ["a cancelled picker", null],
-    ["an upload without an address", { fileName: "p.jpg", url: { imageUrl: "x" } }],
-  ])("adds nothing for %s", async (_name, upload) => {
-    uploadImage.mockResolvedValue(upload);
+  it("adds nothing for a cancelled picker", async () => {
+    uploadImage.mockResolvedValue(null);
     const { result } = renderHook(() => useReferencePhotos([photo(0)]));
     await act(() => result.current.pick());
     expect(result.current.photos).toEqual([photo(0)]);

@@ -17,15 +17,12 @@ export function useReferencePhotos(initial: ReferencePhoto[] = []) {
   const [photos, setPhotos] = useState(initial);
 
   /**
-   * Picks and uploads one photo and adds it; a cancelled picker or an upload that answered no
-   * address adds nothing. A failure is the caller's to show.
+   * Picks and uploads one photo and adds it; a cancelled picker adds nothing. A failure (an
+   * upload that answered no address among them) is the caller's to show.
    */
   const pick = async () => {
     const upload = await uploadImage();
-    if (upload && typeof upload.url === "string") {
-      const added = { fileName: upload.fileName, url: upload.url };
-      setPhotos((current) => [...current, added].slice(0, maxReferencePhotos));
-    }
+    if (upload) setPhotos((current) => [...current, upload].slice(0, maxReferencePhotos));
   };
 
   const remove = (index: number) => setPhotos((current) => current.filter((_, at) => at !== index));

@@ -1,6 +1,12 @@
 import { afterEach } from "vitest";
 import * as api from "./cast";
-import { describeBodies, describeReplies, describeWrappers, resetShell } from "./testing";
+import {
+  describeBodies,
+  describeRefusedReplies,
+  describeReplies,
+  describeWrappers,
+  resetShell,
+} from "./testing";
 
 afterEach(resetShell);
 
@@ -74,4 +80,21 @@ describeBodies([
 describeReplies([
   ["a cast list that is missing", () => api.getCastGenerated(), {}, []],
   ["a promoted cast character", () => api.postCastPromote(1), { character: { id: 4 } }, { id: 4 }],
+  [
+    "a cast list",
+    () => api.getCast(),
+    { characters: [{ id: 4 }], limit: 5, tier: 2 },
+    { characters: [{ id: 4 }], limit: 5, tier: 2 },
+  ],
+]);
+
+const newCharacter = () =>
+  api.postCast({ age: "adult", description: "", kind: "pet", lang: "en", name: "Rex" });
+
+describeRefusedReplies([
+  ["a cast list without characters", () => api.getCast(), { limit: 5, tier: 2 }],
+  ["a cast list with an empty entry", () => api.getCast(), { characters: [null] }],
+  ["a created character that is missing", newCharacter, {}],
+  ["a created character without an id", newCharacter, { character: { name: "Rex" } }],
+  ["a promoted character that is missing", () => api.postCastPromote(1), { character: null }],
 ]);

@@ -1,12 +1,23 @@
 import { apiDelete, apiGet, apiPost, apiPut } from "../commands";
 import { unwrapApiResult } from "../errors";
 import type { CastAppearances, CastCharacter, CastList, CastStyle } from "../types";
-import { fieldsOf, listOf, type Fields } from "./reading";
+import { fieldsOf, invalidReply, isRecord, listOf, type Fields } from "./reading";
 
 const CAST = "v1/tobrel/drama/cast";
 
+/** The cast list; a reply whose `characters` is not a list of records is refused. */
 export async function getCast(): Promise<CastList> {
-  return unwrapApiResult(await apiGet(CAST));
+  const data = fieldsOf(unwrapApiResult(await apiGet(CAST)));
+  const characters = data.characters;
+  if (!Array.isArray(characters) || !characters.every(isRecord)) throw invalidReply();
+  return data as unknown as CastList;
+}
+
+/** The character a create or promote answered; a reply without one is refused. */
+function answeredCharacter(data: unknown): CastCharacter {
+  const character = fieldsOf(data).character;
+  if (!isRecord(character) || typeof character.id !== "number") throw invalidReply();
+  return character as unknown as CastCharacter;
 }
 
 export async function getCastGenerated(): Promise<CastCharacter[]> {
@@ -33,7 +44,7 @@ export async function postCast(body: NewCastCharacter): Promise<{ character: Cas
   if (body.referenceImageUrls && body.referenceImageUrls.length > 0) {
     sent.referenceImageUrls = body.referenceImageUrls;
   }
-  return unwrapApiResult(await apiPost(CAST, sent));
+  return { character: answeredCharacter(unwrapApiResult(await apiPost(CAST, sent))) };
 }
 
 export async function putCast(id: number, name: string): Promise<unknown> {
@@ -46,8 +57,7 @@ export async function deleteCast(id: number): Promise<unknown> {
 
 /** Takes a project character into the cast library. */
 export async function postCastPromote(characterId: number): Promise<CastCharacter> {
-  const data = fieldsOf(unwrapApiResult(await apiPost(`${CAST}/promote`, { characterId })));
-  return data.character as CastCharacter;
+  return answeredCharacter(unwrapApiResult(await apiPost(`${CAST}/promote`, { characterId })));
 }
 
 export async function getCastAppearances(id: number): Promise<CastAppearances> {

@@ -3,6 +3,7 @@ import { installFakeShell } from "../../bridge/fakeShell";
 import { SorvantaApiError } from "../errors";
 import * as api from "./clips";
 import {
+  describeRefusedReplies,
   describeReplies,
   describeUploads,
   describeWrappers,
@@ -76,6 +77,12 @@ describeUploads(
       { fileName: "me.png", url: "https://cos.test/i.jpg" },
     ],
     [
+      "image answered as a record",
+      () => api.uploadImage(),
+      picked({ url: "https://cos.test/i.jpg" }),
+      { fileName: "me.png", url: "https://cos.test/i.jpg" },
+    ],
+    [
       "document",
       () => api.importDocument(),
       picked({ docId: "d", suggestedMapping: [[1]], expiresIn: 60, fileName: "other" }),
@@ -86,6 +93,14 @@ describeUploads(
     ["image", () => api.uploadImage()],
     ["document", () => api.importDocument()],
   ],
+);
+
+describeRefusedReplies(
+  [
+    ["an image upload without an address", () => api.uploadImage(), picked({ imageUrl: "u" })],
+    ["an image upload of blanks", () => api.uploadImage(), picked("  ")],
+  ],
+  true,
 );
 
 describe("a refused upload", () => {

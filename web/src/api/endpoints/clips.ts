@@ -16,7 +16,7 @@ import type {
   DocumentImport,
   PolishedPrompt,
 } from "../types";
-import { fieldsOf, type Fields } from "./reading";
+import { fieldsOf, invalidReply, isFilledText, type Fields } from "./reading";
 
 const clipStatuses: readonly number[] = [-1, 0, 1, 2];
 const clipTypes = ["image_to_video", "text_to_video"];
@@ -134,10 +134,14 @@ export async function postAssetCheck(url: string, kind?: string): Promise<AssetV
   }
 }
 
-export async function uploadImage(): Promise<{ fileName: string; url: unknown } | null> {
+/** The picked and uploaded image; the reply is its address, or a record with it as `url`. */
+export async function uploadImage(): Promise<{ fileName: string; url: string } | null> {
   const upload = await selectAndUploadImage();
   if (!upload) return null;
-  return { fileName: upload.fileName, url: unwrapApiResult(upload.response) };
+  const data = unwrapApiResult(upload.response);
+  const url = isFilledText(data) ? data : fieldsOf(data).url;
+  if (!isFilledText(url)) throw invalidReply();
+  return { fileName: upload.fileName, url };
 }
 
 export async function importDocument(): Promise<DocumentImport | null> {

@@ -2,6 +2,7 @@ import { afterEach } from "vitest";
 import * as api from "./feedback";
 import {
   describeBodies,
+  describeRefusedReplies,
   describeReplies,
   describeUploads,
   describeWrappers,
@@ -116,4 +117,9 @@ describeUploads(
     ],
   ],
   [["feedback screenshot", () => api.uploadFeedbackScreenshot()]],
+);
+
+describeRefusedReplies(
+  [["a screenshot upload without an address", () => api.uploadFeedbackScreenshot(), picked({})]],
+  true,
 );

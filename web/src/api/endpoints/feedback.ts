@@ -1,7 +1,16 @@
 import { apiDelete, apiGet, apiPost, selectAndUploadFeedbackScreenshot } from "../commands";
 import { unwrapApiResult } from "../errors";
 import type { FeedbackItem, FeedbackMessage, FeedbackPagination, FeedbackType } from "../types";
-import { encoded, fieldsOf, isBlank, listOf, pageLimit, type Fields } from "./reading";
+import {
+  encoded,
+  fieldsOf,
+  invalidReply,
+  isBlank,
+  isFilledText,
+  listOf,
+  pageLimit,
+  type Fields,
+} from "./reading";
 
 const FEEDBACK = "v1/feedback";
 
@@ -18,13 +27,15 @@ export async function getFeedback(
   return { items: listOf<FeedbackItem>(data.items), pagination: feedbackPagination(data) };
 }
 
+/** The picked and uploaded screenshot; a reply without its address is refused. */
 export async function uploadFeedbackScreenshot(): Promise<{
   fileName: string;
-  url: unknown;
+  url: string;
 } | null> {
   const upload = await selectAndUploadFeedbackScreenshot();
   if (!upload) return null;
   const reply = fieldsOf(unwrapApiResult(upload.response));
+  if (!isFilledText(reply.url)) throw invalidReply();
   const fileName =
     typeof reply.fileName === "string" && reply.fileName ? reply.fileName : upload.fileName;
   return { fileName, url: reply.url };

@@ -1,3 +1,4 @@
+import { SorvantaApiError } from "../errors";
 import type { ApiResult, CursorPagination } from "../types";
 
 export type Fields = Record<string, unknown>;
@@ -9,15 +10,31 @@ export function listOf<T>(value: unknown): T[] {
 
 /** The value when it is an object, else an empty one, so that reading a key never throws. */
 export function fieldsOf(value: unknown): Fields {
-  return typeof value === "object" && value !== null && !Array.isArray(value)
-    ? (value as Fields)
-    : {};
+  return isRecord(value) ? value : {};
 }
 
 /** A page size: a finite value rounded down and held to 1..50, anything else the default. */
 export function pageLimit(limit: unknown, fallback: number): number {
   if (typeof limit !== "number" || !Number.isFinite(limit)) return fallback;
   return Math.min(50, Math.max(1, Math.floor(limit)));
+}
+
+/** Whether the value is an object with keys (not a list, not null). */
+export function isRecord(value: unknown): value is Fields {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+/** A text with something besides blanks. */
+export function isFilledText(value: unknown): value is string {
+  return typeof value === "string" && value.trim() !== "";
+}
+
+/**
+ * A successful reply without what the screens need: refused here, once, like a reply that is not
+ * an object, so that no screen reads a missing list or an empty address.
+ */
+export function invalidReply(): SorvantaApiError {
+  return new SorvantaApiError("SORVANTA_INVALID_RESPONSE", 200, { status: 200 });
 }
 
 export const encoded = (value: unknown) => encodeURIComponent(String(value));

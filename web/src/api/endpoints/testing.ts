@@ -19,6 +19,8 @@ const anyData = {
   estimate: 1,
   listEstimate: 1,
   media: false,
+  characters: [],
+  character: { id: 1 },
 };
 
 export function serviceShell(
@@ -134,6 +136,17 @@ export function describeUploads(
     it.each(cancelled)("a cancelled %s picker gives null", async (_name, call) => {
       uploadShell(null);
       await expect(call()).resolves.toBeNull();
+    });
+  });
+}
+
+/** Replies a wrapper refuses as unusable: `[name, call, data]`, or an upload's answer for pickers. */
+export function describeRefusedReplies(cases: [string, Wrapper, unknown][], upload = false) {
+  describe("replies the screens cannot use", () => {
+    it.each(cases)("%s is refused", async (_name, call, reply) => {
+      if (upload) uploadShell(reply);
+      else serviceShell(() => reply);
+      await expect(call()).rejects.toMatchObject({ message: "SORVANTA_INVALID_RESPONSE" });
     });
   });
 }

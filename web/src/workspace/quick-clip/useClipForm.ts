@@ -342,9 +342,7 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     try {
       const picked = await uploadImage();
       if (!picked || mine !== epoch.current) return;
-      const url = httpsUrl(
-        typeof picked.url === "string" ? picked.url : (picked.url as { url?: unknown })?.url,
-      );
+      const url = httpsUrl(picked.url);
       if (!url) throw new Error(t("showcase:errors.pickFailed"));
       const photo = { fileName: picked.fileName, url };
       const verdict = await postAssetCheck(url, assetKind);

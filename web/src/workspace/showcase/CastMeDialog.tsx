@@ -1,6 +1,6 @@
 import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { postTemplateCast, uploadImage } from "../../api";
+import { failureLine, postTemplateCast, uploadImage } from "../../api";
 import type { TemplateFeedItem } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
 import { Button, Dialog, Icon, httpsUrl, useRestartBlocker } from "../../ui";
@@ -15,9 +15,6 @@ export interface CastMeDialogProps {
   onError: (error: unknown) => void;
   onRequireAIConsent: () => Promise<boolean>;
 }
-
-const messageOf = (error: unknown) =>
-  error instanceof Error && error.message.trim() ? error.message : "";
 
 /** Casts the user as the lead of a drama: one photo, an optional name, a tier, one order. */
 export function CastMeDialog(props: CastMeDialogProps) {
@@ -49,6 +46,12 @@ function OpenCastMe({
   const lead = template.protagonistName?.trim() ?? "";
   const leadPicture = httpsUrl(template.protagonistImageUrl) ?? httpsUrl(template.coverUrl);
   const photoPicture = photo ? httpsUrl(photo.url) : null;
+  // A lost session shows nothing here: the root signs out.
+  const showFailure = (failure: unknown, fallback: string) => {
+    const line = failureLine(failure, fallback);
+    setCastError(line === null ? "" : "text" in line ? line.text : t(line.key, line.values));
+    onError(failure);
+  };
 
   const choosePhoto = async () => {
     setConsentOpen(false);
@@ -58,15 +61,12 @@ function OpenCastMe({
     try {
       const picked = await uploadImage();
       if (picked) {
-        const url = httpsUrl(
-          typeof picked.url === "string" ? picked.url : (picked.url as { url?: unknown })?.url,
-        );
+        const url = httpsUrl(picked.url);
         if (!url) throw new Error(t("showcase:errors.pickFailed"));
         setPhoto({ fileName: picked.fileName, url });
       }
     } catch (failure) {
-      setCastError(messageOf(failure) || t("showcase:errors.pickFailed"));
-      onError(failure);
+      showFailure(failure, "showcase:errors.pickFailed");
     } finally {
       setBusyAction("");
     }
@@ -106,8 +106,7 @@ function OpenCastMe({
       onClose();
     } catch (failure) {
       setConfirmOpen(false);
-      setCastError(messageOf(failure) || t("drama:common.netRetry"));
-      onError(failure);
+      showFailure(failure, "drama:common.netRetry");
     } finally {
       setBusyAction("");
     }

@@ -1,5 +1,6 @@
 import { cleanup, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { SorvantaApiError } from "../../api";
 import type { TemplateFeedItem } from "../../api/types";
 import { initLocalization } from "../../i18n";
 import { CastMeDialog } from "./CastMeDialog";
@@ -65,12 +66,12 @@ afterEach(() => cleanup());
 
 describe("CastMeDialog", () => {
   it("keeps the key for a retried order and renews it for a changed one", async () => {
-    postTemplateCast.mockRejectedValue(new Error("Network hiccup"));
+    postTemplateCast.mockRejectedValue(new Error("SORVANTA_NETWORK_ERROR"));
     const props = renderDialog();
     await addPhoto();
     fireEvent.change(screen.getByRole("textbox"), { target: { value: "  Ava  " } });
     await order();
-    await screen.findByText("Network hiccup");
+    await screen.findByText("Network error, please retry");
     await order();
     await waitFor(() => expect(postTemplateCast).toHaveBeenCalledTimes(2));
     fireEvent.click(screen.getByRole("radio", { name: /HD/ }));
@@ -100,6 +101,27 @@ describe("CastMeDialog", () => {
     await waitFor(() => expect(props.onClose).toHaveBeenCalled());
     expect(postTemplateCast.mock.calls[0][1].displayName).toBeNull();
     expect(props.onCreated).toHaveBeenCalledWith(5003);
+  });
+
+  it.each([
+    [
+      "a refusal of the service",
+      new SorvantaApiError("Not enough credits", 40201),
+      "Not enough credits",
+    ],
+    [
+      "a service in trouble",
+      new SorvantaApiError("Bad gateway", 502),
+      "Sorvanta is temporarily unavailable. Please try again shortly.",
+    ],
+    ["no saved session", new Error("SORVANTA_AUTH_REQUIRED"), null],
+  ])("an order failing with %s shows its own line", async (_, failure, shown) => {
+    postTemplateCast.mockRejectedValue(failure);
+    const props = renderDialog();
+    await addPhoto();
+    await order();
+    await waitFor(() => expect(props.onError).toHaveBeenCalledWith(failure));
+    expect(screen.queryByRole("alert")?.textContent ?? null).toBe(shown);
   });
 
   it("asks for a photo before ordering", async () => {
