@@ -4,8 +4,9 @@
 # tone), written to tests/fake-service/demo/media. The output is committed, so tests
 # never need these tools; run this again only to change the media. Needs
 # ImageMagick (convert), ffmpeg with libvpx and libopus, and DejaVu fonts.
-# Videos are WebM (VP8 and Opus), which the web view plays with the stock
-# GStreamer plugins.
+# Videos are MP4, as the service's are, but carry VP9 and Opus: the web view
+# plays those with the stock GStreamer plugins (isomp4, vpx, opus), where
+# H.264 would need a decoder Debian does not install by default.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,8 +46,8 @@ clip() {
   local source="$1" file="$2" w="$3" h="$4" tone="$5"
   ffmpeg -hide_banner -loglevel error -y -loop 1 -i "$source" -f lavfi -i "sine=f=${tone}:d=3" \
     -filter_complex "[0:v]scale=$((w * 2)):$((h * 2)),zoompan=z='1+0.0012*on':x='iw/2-iw/zoom/2':y='ih/2-ih/zoom/2':d=72:s=${w}x${h}:fps=24,format=yuv420p[v];[1:a]volume=0.1,afade=t=in:d=0.4,afade=t=out:st=2.3:d=0.7[a]" \
-    -map "[v]" -map "[a]" -c:v libvpx -b:v 160k -crf 32 -c:a libopus -b:a 24k -t 3 \
-    -map_metadata -1 -fflags +bitexact "$file"
+    -map "[v]" -map "[a]" -c:v libvpx-vp9 -b:v 160k -crf 36 -row-mt 0 -c:a libopus -b:a 24k -t 3 \
+    -map_metadata -1 -fflags +bitexact -movflags +faststart "$file"
 }
 
 # name width height seed from to accent tone title caption
@@ -67,7 +68,7 @@ samples=(
 for row in "${samples[@]}"; do
   read -r name w h seed from to accent tone title caption <<<"$row"
   poster "$out/$name.jpg" "$w" "$h" "$seed" "$from" "$to" "$accent" "${title//_/ }" "${caption//_/ }"
-  clip "$out/$name.jpg" "$out/$name.webm" $((w * 4 / 5)) $((h * 4 / 5)) "$tone"
+  clip "$out/$name.jpg" "$out/$name.mp4" $((w * 4 / 5)) $((h * 4 / 5)) "$tone"
 done
 
 # Series covers: the poster of their first episode under the series title.

@@ -45,6 +45,9 @@ async function startBatch(app, label) {
   );
 }
 
+// An ISO media file opens with its file-type box: a 32-bit size, then "ftyp".
+const isMp4 = (bytes) => bytes.subarray(4, 8).toString("latin1") === "ftyp";
+
 const counter = (app, index) =>
   app.run(
     `return document.querySelectorAll(".production-media-counter strong")[arguments[0]]?.textContent ?? "";`,
@@ -243,10 +246,18 @@ test(
         ),
       { ...slow, what: "the assembled video" },
     );
+    // The window's own player decodes it: the preview plays on.
+    await waitFor(
+      () =>
+        app.run(`const video = document.querySelector(".final-cut-preview video");
+          video.play().catch(() => {});
+          return video.videoWidth > 0 && video.currentTime > 0.5;`),
+      { ...slow, what: "the assembled video playing" },
+    );
 
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-e2e-road-"));
     try {
-      const videoPath = path.join(folder, "Night Shift-EP01.webm");
+      const videoPath = path.join(folder, "Night Shift-EP01.mp4");
       await app.service.answerNextDialog(videoPath);
       assert.ok(await clickText(app, ".production-final-cut-tab button", "Export video"));
       await waitFor(
@@ -257,10 +268,9 @@ test(
           what: "the saved video",
         },
       );
-      assert.deepEqual(
-        fs.readFileSync(videoPath),
-        await savedBytes(app, videoUrl),
-      );
+      const video = fs.readFileSync(videoPath);
+      assert.deepEqual(video, await savedBytes(app, videoUrl));
+      assert.ok(isMp4(video), "the saved episode video is an MP4 file");
 
       const pdfPath = path.join(folder, "Night Shift-script.pdf");
       await app.service.answerNextDialog(pdfPath);

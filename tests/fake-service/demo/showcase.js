@@ -102,7 +102,7 @@ function clip(id, name, tier, durationSec, ratio, credits, creditsMember) {
     tier,
     durationSec,
     ratio,
-    videoUrl: mediaUrl(`${name}.webm`),
+    videoUrl: mediaUrl(`${name}.mp4`),
     coverUrl: mediaUrl(`${name}.jpg`),
     credits,
     creditsMember,
@@ -119,7 +119,7 @@ function drama(id, name, lead, episodeNumbers, extra) {
     episodes: episodeNumbers.map(([episodeNo, title]) => ({
       episodeNo,
       title,
-      videoUrl: mediaUrl(`${name}-e${episodeNo}.webm`),
+      videoUrl: mediaUrl(`${name}-e${episodeNo}.mp4`),
     })),
     ...extra,
   };

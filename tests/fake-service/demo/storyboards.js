@@ -81,7 +81,7 @@ function drawImage(state, board, { hd = false, source = "ai" } = {}) {
 function filmVideo(state, board) {
   const version = (board.videoVersions || []).length + 1;
   const clip = clips[(board.id + version) % clips.length];
-  const url = state.storeFile(`shot-${board.id}-v${version}.webm`, "video/webm", mediaFile(`${clip}.webm`));
+  const url = state.storeFile(`shot-${board.id}-v${version}.mp4`, "video/mp4", mediaFile(`${clip}.mp4`));
   addVersion(state, board, "video", url, "ai");
   board.videoStatus = "done";
   board.videoProgress = null;
@@ -110,8 +110,8 @@ function dressForProduction(state, episode) {
 function assembleEpisode(state, episode, options) {
   const clip = clips[episode.episodeNo % clips.length];
   const version = (episode.assemblyVersion = (episode.assemblyVersion || 0) + 1);
-  const name = `episode-${episode.id}-cut-${version}.webm`;
-  episode.assembledVideoUrl = state.storeFile(name, "video/webm", mediaFile(`${clip}.webm`));
+  const name = `episode-${episode.id}-cut-${version}.mp4`;
+  episode.assembledVideoUrl = state.storeFile(name, "video/mp4", mediaFile(`${clip}.mp4`));
   const lines = episode.storyboards.flatMap((board) =>
     board.dialogueLines && board.dialogueLines.length
       ? board.dialogueLines.map((line) => `${line.speaker}: ${line.text}`)

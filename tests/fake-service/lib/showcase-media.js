@@ -7,10 +7,10 @@ const path = require("node:path");
 
 const MEDIA_HOST = "media.sorvanta.test";
 const MEDIA_DIR = path.join(__dirname, "..", "demo", "media");
-const NAME = /^[a-z0-9-]+\.(jpg|webm)$/;
-const TYPES = { jpg: "image/jpeg", webm: "video/webm" };
+const NAME = /^[a-z0-9-]+\.(jpg|mp4)$/;
+const TYPES = { jpg: "image/jpeg", mp4: "video/mp4" };
 
-/** The address of a media file, e.g. mediaUrl("clip-cat-chef.webm"). */
+/** The address of a media file, e.g. mediaUrl("clip-cat-chef.mp4"). */
 function mediaUrl(name) {
   return `https://${MEDIA_HOST}/showcase/${name}`;
 }

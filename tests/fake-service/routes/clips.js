@@ -29,7 +29,7 @@ function taskNow(task, now = Date.now()) {
   Object.assign(task, {
     status: 2,
     progress: 100,
-    resultUrl: mediaUrl("clip-result.webm"),
+    resultUrl: mediaUrl("clip-result.mp4"),
     thumbnailUrl: mediaUrl("clip-result.jpg"),
     finishedAt: new Date(task.startedAt + QUEUED_MS + RUNNING_MS).toISOString(),
   });
