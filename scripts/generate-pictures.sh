@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # Draws the page's own pictures (genre and style previews, brand mark, default
 # project cover) as abstract gradient art and writes them to web/public. The
-# output is committed, so builds never need ImageMagick; run this again only
-# to change the pictures. Needs ImageMagick (convert, identify) and DejaVu fonts.
+# pictures carry no words: the page lays its own translated labels over them.
+# The output is committed, so builds never need ImageMagick; run this again only
+# to change the pictures. Needs ImageMagick (convert, identify) and DejaVu fonts
+# (for the brand mark's letter).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 public="$root/web/public"
 font_bold="DejaVu-Sans-Bold"
-font="DejaVu-Sans"
 mkdir -p "$public/genre-previews" "$public/style-previews"
 
-# draw_card <out> <width> <height> <seed> <from> <to> <accent> <title> <caption>
+# draw_card <out> <width> <height> <seed> <from> <to> <accent>
 # A vertical gradient, a soft plasma texture and a few translucent discs,
-# with the title near the bottom.
+# darker near the bottom where the page puts the label.
 draw_card() {
-  local out="$1" w="$2" h="$3" seed="$4" from="$5" to="$6" accent="$7" title="$8" caption="$9"
-  local title_size=$((w / 11)) caption_size=$((w / 26))
+  local out="$1" w="$2" h="$3" seed="$4" from="$5" to="$6" accent="$7"
   convert -size "${w}x${h}" "gradient:${from}-${to}" \
     \( -size "${w}x${h}" -seed "$seed" "plasma:${accent}-${from}" -blur 0x12 \) \
     -compose soft-light -composite \
@@ -24,25 +24,21 @@ draw_card() {
     -fill "#ffffff22" -draw "circle $((w / 4)),$((h / 2)) $((w / 4 + w / 6)),$((h / 2))" \
     -fill "${to}66" -draw "circle $((w / 2)),$((h * 3 / 4)) $((w / 2 + w / 3)),$((h * 3 / 4))" \
     \( -size "${w}x$((h / 3))" gradient:none-#000000cc \) -gravity south -compose over -composite \
-    -font "$font_bold" -pointsize "$title_size" -fill white \
-    -annotate "+0+$((h / 10))" "$title" \
-    -font "$font" -pointsize "$caption_size" -fill "#ffffffcc" \
-    -annotate "+0+$((h / 18))" "$caption" \
     -strip -interlace none -quality 86 "$out"
 }
 
-# key width height seed from to accent title
+# key width height seed from to accent
 genres=(
-  "petComedy 600 900 11 #ff9a3c #7a1f5c #ffe066 Pet_Comedy"
-  "voiceover 600 900 12 #2b5876 #4e4376 #8fd3f4 Voiceover"
-  "talkingPet 506 900 13 #f6d365 #c2410c #fff3b0 Talking_Pet"
-  "petChef 600 900 14 #e96443 #904e95 #ffd3a5 Pet_Chef"
-  "adSell 413 900 15 #0f9b8e #12355b #b8f2e6 Ad_Sell"
-  "greetingCard 600 900 16 #ff758c #ff7eb3 #fff0f5 Greeting_Card"
-  "tenderRaising 506 900 17 #a1c4fd #5b6abf #fdfbfb Tender_Raising"
-  "counterAttack 600 900 18 #cb2d3e #1a1a2e #ef473a Counter_Attack"
-  "sweetContract 600 900 19 #ee9ca7 #6d3b8f #ffdde1 Sweet_Contract"
-  "myDay 600 900 20 #56ab2f #1d4e3a #d4fc79 My_Day"
+  "petComedy 600 900 11 #ff9a3c #7a1f5c #ffe066"
+  "voiceover 600 900 12 #2b5876 #4e4376 #8fd3f4"
+  "talkingPet 506 900 13 #f6d365 #c2410c #fff3b0"
+  "petChef 600 900 14 #e96443 #904e95 #ffd3a5"
+  "adSell 413 900 15 #0f9b8e #12355b #b8f2e6"
+  "greetingCard 600 900 16 #ff758c #ff7eb3 #fff0f5"
+  "tenderRaising 506 900 17 #a1c4fd #5b6abf #fdfbfb"
+  "counterAttack 600 900 18 #cb2d3e #1a1a2e #ef473a"
+  "sweetContract 600 900 19 #ee9ca7 #6d3b8f #ffdde1"
+  "myDay 600 900 20 #56ab2f #1d4e3a #d4fc79"
 )
 
 manifest="$public/genre-previews/manifest.json"
@@ -50,9 +46,9 @@ manifest="$public/genre-previews/manifest.json"
   printf '{\n  "schemaVersion": 1,\n  "source": "Sorvanta mobile genre reference artwork",\n  "images": [\n'
   first=1
   for row in "${genres[@]}"; do
-    read -r key w h seed from to accent title <<<"$row"
+    read -r key w h seed from to accent <<<"$row"
     file="$public/genre-previews/$key.jpg"
-    draw_card "$file" "$w" "$h" "$seed" "$from" "$to" "$accent" "${title//_/ }" "Sorvanta genre"
+    draw_card "$file" "$w" "$h" "$seed" "$from" "$to" "$accent"
     bytes=$(stat -c %s "$file")
     sha=$(sha256sum "$file" | cut -d' ' -f1)
     size=$(identify -format '%w %h' "$file")
@@ -66,22 +62,22 @@ manifest="$public/genre-previews/manifest.json"
 } >"$manifest.tmp"
 mv "$manifest.tmp" "$manifest"
 
-# style width height seed from to accent title
+# style width height seed from to accent
 styles=(
-  "anime 600 900 31 #ff6fb5 #3a2a8c #ffd1ec Anime"
-  "cgi3d 600 900 32 #00c6ff #0072ff #c7f0ff CGI_3D"
-  "clay 400 400 33 #d9a441 #8c4a2f #f5deb3 Clay"
-  "comic 400 400 34 #ffdd00 #e52e2e #ffffff Comic"
-  "donghua 600 900 35 #c31432 #240b36 #ffb347 Donghua"
-  "photoreal 600 900 36 #606c88 #1f2a38 #e0e6ee Photoreal"
-  "realistic 400 400 37 #8e9eab #3e4e5e #eef2f3 Realistic"
-  "storybook 600 900 38 #f9d29d #a86f3e #fff6e5 Storybook"
-  "webtoon 400 400 39 #43cea2 #185a9d #e0fff4 Webtoon"
+  "anime 600 900 31 #ff6fb5 #3a2a8c #ffd1ec"
+  "cgi3d 600 900 32 #00c6ff #0072ff #c7f0ff"
+  "clay 400 400 33 #d9a441 #8c4a2f #f5deb3"
+  "comic 400 400 34 #ffdd00 #e52e2e #ffffff"
+  "donghua 600 900 35 #c31432 #240b36 #ffb347"
+  "photoreal 600 900 36 #606c88 #1f2a38 #e0e6ee"
+  "realistic 400 400 37 #8e9eab #3e4e5e #eef2f3"
+  "storybook 600 900 38 #f9d29d #a86f3e #fff6e5"
+  "webtoon 400 400 39 #43cea2 #185a9d #e0fff4"
 )
 for row in "${styles[@]}"; do
-  read -r style w h seed from to accent title <<<"$row"
+  read -r style w h seed from to accent <<<"$row"
   draw_card "$public/style-previews/style-$style-human.jpg" "$w" "$h" "$seed" "$from" "$to" \
-    "$accent" "${title//_/ }" "Visual style"
+    "$accent"
 done
 
 # The brand mark: a rounded square with a stylised "S".
@@ -98,9 +94,6 @@ convert -size 1280x720 "gradient:#1b2140-#0c0f16" \
   -compose soft-light -composite \
   -fill "#7c5cff33" -draw "circle 960,200 1240,200" \
   -fill "#19c3ff22" -draw "circle 300,560 520,560" \
-  -font "$font_bold" -pointsize 64 -fill "#ffffffdd" -gravity center \
-  -annotate +0-10 "Sorvanta Studio" \
-  -font "$font" -pointsize 26 -fill "#ffffff99" -annotate +0+50 "Your next short drama" \
   -strip -quality 82 "$public/default-project-cover.webp"
 
 # The window's default icon, 32 x 32 RGBA, compiled into the program.
