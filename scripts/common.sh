@@ -44,16 +44,21 @@ check_node() {
   }
 }
 
-# `npm ci` in web/ when its packages are missing or older than the lock file.
-install_web_packages() {
-  (
-    cd "$SORVANTA_ROOT/web" || exit 1
-    if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-      npm ci --no-audit --no-fund
-    else
-      echo "web packages up to date"
-    fi
-  )
+# `npm ci` where the packages are missing or older than the lock file: in
+# web/ (the page) and at the top (the fake service's PDF library and the
+# checks of tests/ and bench/).
+install_node_packages() {
+  local dir
+  for dir in "$SORVANTA_ROOT" "$SORVANTA_ROOT/web"; do
+    (
+      cd "$dir" || exit 1
+      if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+        npm ci --no-audit --no-fund
+      else
+        echo "packages in $dir up to date"
+      fi
+    ) || return 1
+  done
 }
 
 # Runs a command in a private D-Bus session with an unlocked keyring whose

@@ -14,8 +14,8 @@ port=47543
 say "System packages"
 install_system_packages
 check_node
-say "Front-end packages"
-install_web_packages
+say "Node.js packages"
+install_node_packages
 
 say "Building the demo flavour in $build"
 cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=demo -DCMAKE_BUILD_TYPE=Release \

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the test flavour (warnings as errors) and runs
 # every test: native (CTest), the page's type check, format and lint checks and
-# unit tests (Vitest) and the end-to-end tests under Xvfb; then the native and
-# end-to-end tests again on a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer (<build dir>-asan), where any report fails the
-# run. Ends with "N passed, N failed".
+# unit tests (Vitest), the fake service's own tests and the end-to-end tests
+# under Xvfb; then the native and end-to-end tests again on a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (<build dir>-asan), where any
+# report fails the run. Ends with "N passed, N failed".
 #
 # SORVANTA_TEST_BUILD_DIR (default build-ci) and SORVANTA_TEST_PORT (the fake
 # service's port, default 47443; the sanitizer build's is two above) let two
@@ -56,8 +56,8 @@ record_run() { # name exit-code summary-line
 
 say "System packages"
 install_system_packages && check_node || { record setup 0 1; finish; }
-say "Front-end packages"
-install_web_packages || { record setup 0 1; finish; }
+say "Node.js packages"
+install_node_packages || { record setup 0 1; finish; }
 
 say "Configuring and building the test flavour in $build"
 mkdir -p "$build"
@@ -125,6 +125,15 @@ run_page_checks() {
   record_run page "$rc" "$line"
 }
 
+run_fake_service_tests() {
+  say "Fake service tests"
+  local log="$build/fake-service-tests.log" rc line
+  (cd "$root" && npm run --silent test) 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  line=$(awk '/^# pass /{p=$3} /^# fail /{f=$3} END{if (p != "") printf "%d passed, %d failed", p, f}' "$log")
+  record_run fake-service "$rc" "$line"
+}
+
 run_end_to_end_tests() { # name build-dir port
   local name="$1" dir="$2" service_port="$3"
   say "End-to-end tests ($name)"
@@ -161,6 +170,7 @@ check_sanitizer_reports() {
 # The page's checks need no native build; the rest does.
 [ "$built" -eq 0 ] || run_native_tests native "$build"
 run_page_checks
+run_fake_service_tests
 [ "$built" -eq 0 ] || run_end_to_end_tests e2e "$build" "$port"
 if [ "$asan_built" -eq 1 ]; then
   rm -rf "$reports"

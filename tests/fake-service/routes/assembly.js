@@ -4,36 +4,7 @@
 // object-storage host, a trusted file host, so that saving them is real.
 const { schedule } = require("../lib/progress");
 const { assembleEpisode } = require("../demo/storyboards");
-
-function escapePdf(text) {
-  return text.replace(/[\\()]/g, (c) => `\\${c}`).replace(/[^\x20-\x7e]/g, "?");
-}
-
-/** A small PDF whose page lists the project's title and its episodes. */
-function scriptPdf(project, episodes) {
-  const lines = [project.title, ...episodes.map((e) => `Episode ${e.episodeNo}: ${e.title}`)];
-  const text = lines
-    .map((line, i) => `BT /F1 ${i === 0 ? 18 : 12} Tf 36 ${560 - i * 24} Td (${escapePdf(line)}) Tj ET`)
-    .join("\n");
-  const objects = [
-    "<< /Type /Catalog /Pages 2 0 R >>",
-    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 420 600] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-    `<< /Length ${Buffer.byteLength(text)} >>\nstream\n${text}\nendstream`,
-    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-  ];
-  let body = "%PDF-1.4\n";
-  const offsets = objects.map((object, i) => {
-    const at = Buffer.byteLength(body);
-    body += `${i + 1} 0 obj\n${object}\nendobj\n`;
-    return at;
-  });
-  const xref = Buffer.byteLength(body);
-  body += `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n`;
-  body += offsets.map((at) => `${String(at).padStart(10, "0")} 00000 n \n`).join("");
-  body += `trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
-  return Buffer.from(body, "latin1");
-}
+const { scriptPdf } = require("../lib/script-pdf");
 
 module.exports = (service) => {
   service.route("POST", "/v1/tobrel/drama/episode/:id/assemble", (ctx) => {
@@ -67,14 +38,14 @@ module.exports = (service) => {
     return ctx.ok({ assemblyStatus: "pending" });
   });
 
-  service.route("POST", "/v1/tobrel/drama/project/:id/export-pdf", (ctx) => {
+  service.route("POST", "/v1/tobrel/drama/project/:id/export-pdf", async (ctx) => {
     const project = ctx.state.projects.find((p) => String(p.id) === ctx.params.id);
     if (!project) return ctx.fail(40401, "Project not found", 404);
     const episodes = ctx.state.episodes
       .filter((e) => e.projectId === project.id && e.content)
       .sort((a, b) => a.episodeNo - b.episodeNo);
     if (episodes.length === 0) return ctx.fail(40000, "No script is written yet", 400, { reason: "no_content" });
-    const url = ctx.state.storeFile(`script-${project.id}-${ctx.state.newId()}.pdf`, "application/pdf", scriptPdf(project, episodes));
+    const url = ctx.state.storeFile(`script-${project.id}-${ctx.state.newId()}.pdf`, "application/pdf", await scriptPdf(project, episodes));
     ctx.state.lastExport = url;
     return ctx.ok({ url });
   });

@@ -5,6 +5,7 @@
 const { firstEpisodeCost, priceCatalogue } = require("../lib/prices");
 const { schedule } = require("../lib/progress");
 const { pictureUrl } = require("./pictures");
+const { storyTexts } = require("../lib/story-texts");
 
 const READS_TO_OUTLINE = 3;
 const STYLES = [
@@ -19,34 +20,14 @@ const STYLES = [
   "donghua",
 ];
 const LENGTHS = ["flash", "short", "standard", "long", "epic"];
-const NAMES = [
-  ["Mara Quinn", "female", "youth"],
-  ["Jun Park", "male", "adult"],
-  ["Elise Moreau", "female", "adult"],
-  ["Tomas Reyes", "male", "youth"],
-  ["Aiko Sato", "female", "teen"],
-  ["Ravi Menon", "male", "mid"],
-];
-const SERIES_BEATS = [
-  ["First Light", (hook) => `An ordinary day cracks open: ${hook}`],
-  [
-    "Crossed Wires",
-    () =>
-      "A stranger arrives with a claim that turns everything around, and the lead must decide who to trust.",
-  ],
-  [
-    "The Price",
-    () =>
-      "Winning means giving something up. The lead pays it, and learns what it was really worth.",
-  ],
-  [
-    "No Way Back",
-    () => "The truth comes out at the worst moment; allies split, and the lead acts alone.",
-  ],
-  [
-    "Afterglow",
-    () => "The dust settles. What the lead kept, and what they let go, opens the next chapter.",
-  ],
+// gender and age of the invented characters, by their name's place in the language's list
+const PEOPLE = [
+  ["female", "youth"],
+  ["male", "adult"],
+  ["female", "adult"],
+  ["male", "youth"],
+  ["female", "teen"],
+  ["male", "mid"],
 ];
 
 const balanceOf = (user) => (user.credits || 0) + (user.extraCredits || 0);
@@ -56,10 +37,10 @@ function firstSentence(text) {
   return sentence.trim();
 }
 
-function titleOf(text) {
+function titleOf(text, lang) {
   const words = firstSentence(text).replace(/[.!?。！？]+$/u, "");
   const points = [...words];
-  if (points.length <= 40) return words || "Untitled drama";
+  if (points.length <= 40) return words || storyTexts(lang).untitled;
   const head = points.slice(0, 40).join("");
   const cut = head.lastIndexOf(" ");
   return `${(cut > 10 ? head.slice(0, cut) : head).trim()}…`;
@@ -79,22 +60,18 @@ function episodesPlanned(project) {
 }
 
 function outlineOf(project) {
+  const texts = storyTexts(project.lang);
   const hook = firstSentence(project.inputText) || project.title;
   const count = episodesPlanned(project);
   if (count === 1) {
-    return [
-      {
-        episodeNo: 1,
-        title: "One Night Only",
-        synopsis: `${hook} Everything is decided before dawn.`,
-      },
-    ];
+    const [title, synopsis] = texts.oneNight;
+    return [{ episodeNo: 1, title, synopsis: synopsis(hook) }];
   }
   return Array.from({ length: count }, (_, index) => {
-    const [title, synopsis] = SERIES_BEATS[Math.min(index, SERIES_BEATS.length - 1)];
+    const [title, synopsis] = texts.beats[Math.min(index, texts.beats.length - 1)];
     return {
       episodeNo: index + 1,
-      title: index < SERIES_BEATS.length ? title : `${title} ${index - SERIES_BEATS.length + 2}`,
+      title: index < texts.beats.length ? title : `${title} ${index - texts.beats.length + 2}`,
       synopsis: synopsis(hook),
     };
   });
@@ -112,16 +89,15 @@ function charactersOf(state, project) {
     imageUrl: member.imageUrl,
     castId: member.id,
   }));
+  const texts = storyTexts(project.lang);
   const invented = [0, 1].map((k) => {
-    const [name, gender, age] = NAMES[(project.id + k) % NAMES.length];
+    const person = (project.id + k) % PEOPLE.length;
+    const [gender, age] = PEOPLE[person];
     return {
-      name,
+      name: texts.names[person],
       gender,
       age,
-      description:
-        k === 0
-          ? "Carries the story; wants more than this life offers."
-          : "Stands in the way, for reasons that turn out to matter.",
+      description: k === 0 ? texts.lead : texts.rival,
       imageUrl: pictureUrl(
         `style-${STYLES.includes(project.artStyle) ? project.artStyle : "anime"}-human.jpg`,
       ),
@@ -206,7 +182,7 @@ function createProject(ctx) {
   const id = ctx.state.newId();
   const project = {
     id,
-    title: text ? titleOf(text) : "Untitled adaptation",
+    title: text ? titleOf(text, body.lang) : storyTexts(body.lang).untitledAdaptation,
     synopsis: "",
     inputText: text,
     status: "outline_generating",

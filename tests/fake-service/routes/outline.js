@@ -3,6 +3,7 @@
 // confirmed outline becomes one episode per outlined entry whose scripts are
 // written over the next few detail reads.
 const { schedule } = require("../lib/progress");
+const { scriptOf } = require("../lib/story-texts");
 const { breakdown } = require("../demo/storyboards");
 const { projectOf, characterOf, notFound, touch, charge, notEnoughCredits, isText } = require("../lib/drama");
 
@@ -50,7 +51,7 @@ function finishScript(state, episode) {
   episode.step = 1;
   episode.stepState = "done";
   episode.stepProgress = { done: 1, total: 1 };
-  episode.content = `${episode.title}\n\n${episode.synopsis}`;
+  episode.content = scriptOf(episode);
   breakdown(state, episode);
 }
 

@@ -6,6 +6,7 @@
 const { schedule, advanceOnRead } = require("../lib/progress");
 const { priceCatalogue } = require("../lib/prices");
 const { charge } = require("../lib/balance");
+const { storyTexts } = require("../lib/story-texts");
 const { breakdown, drawImage, filmVideo, videoPrice } = require("../demo/storyboards");
 
 const SCRIPT_LIMIT = 5000;
@@ -55,9 +56,9 @@ function clearMedia(episode) {
   Object.assign(episode, { assembledVideoUrl: "", assemblyStatus: null, subtitleVtt: null });
 }
 
-function rewritten(content, instruction) {
+function rewritten(content, instruction, lang) {
   const note = instruction ? ` (${instruction})` : "";
-  return `${content.trim()}\n\nA beat later, the silence says what neither of them will${note}.`;
+  return `${content.trim()}\n\n${storyTexts(lang).afterBeat}${note}`;
 }
 
 /** Starts the script's slow work: generating now, finished after a few reads. */
@@ -157,7 +158,7 @@ module.exports = (service) => {
     const instruction = typeof body.instruction === "string" ? body.instruction.trim() : "";
     writeScript(ctx, episode, () => {
       episode.previousContent = episode.content;
-      episode.content = rewritten(episode.content, instruction);
+      episode.content = rewritten(episode.content, instruction, projectFor(ctx.state, episode).lang);
       clearMedia(episode);
       breakdown(ctx.state, episode);
       episode.status = "done";

@@ -5,6 +5,7 @@
 const { charge } = require("../lib/balance");
 const { schedule } = require("../lib/progress");
 const { serveMedia } = require("../lib/showcase-media");
+const { scriptOf } = require("../lib/story-texts");
 const { TEXTS, feed, localized, textsOf } = require("../demo/showcase");
 
 const TIERS = ["standard", "hd", "cinema"];
@@ -124,7 +125,7 @@ function orderFirstEpisode(state, project) {
           stepState: "done",
           stepProgress: { done: 1, total: 1 },
         });
-        episode.content = `${episode.title}\n\n${episode.synopsis}`;
+        episode.content = scriptOf(episode);
         p.status = "script_ready";
       },
     },
