@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the test flavour (warnings as errors) and runs
 # every test: native (CTest), the page's type check, format and lint checks and
-# unit tests (Vitest), the fake service's own tests and the end-to-end tests
+# unit tests (Vitest), the fake service's own tests, the contract tests (the
+# page's service wrappers against the fake service) and the end-to-end tests
 # under Xvfb; then the native and end-to-end tests again on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (<build dir>-asan), where any
 # report fails the run. Ends with "N passed, N failed".
@@ -125,6 +126,16 @@ run_page_checks() {
   record_run page "$rc" "$line"
 }
 
+# The page's service wrappers and mappers against a fake service of their own.
+run_contract_tests() {
+  say "Contract tests"
+  local log="$build/contract.log" rc line
+  (cd "$root/web" && npm run --silent test:contract) 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  line=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^ *Tests +[0-9]' | tail -1)
+  record_run contract "$rc" "$line"
+}
+
 run_fake_service_tests() {
   say "Fake service tests"
   local log="$build/fake-service-tests.log" rc line
@@ -171,6 +182,7 @@ check_sanitizer_reports() {
 [ "$built" -eq 0 ] || run_native_tests native "$build"
 run_page_checks
 run_fake_service_tests
+run_contract_tests
 [ "$built" -eq 0 ] || run_end_to_end_tests e2e "$build" "$port"
 if [ "$asan_built" -eq 1 ]; then
   rm -rf "$reports"
