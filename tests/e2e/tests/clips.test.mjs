@@ -5,6 +5,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import { isMp4 } from "../lib/media-files.mjs";
 import {
   clickText,
   exists,
@@ -120,7 +121,7 @@ async function makeAndSaveClip(app) {
   assert.equal(asked.at(-1).kind, "save");
   assert.equal(asked.at(-1).suggestedName, "Quick clip.mp4");
   const saved = fs.readFileSync(target);
-  assert.equal(saved.subarray(0, 4).toString("hex"), "1a45dfa3", "a WebM file");
+  assert.ok(isMp4(saved), "the saved clip is an MP4 file");
   fs.rmSync(folder, { recursive: true, force: true });
 }
 

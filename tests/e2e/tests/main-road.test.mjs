@@ -9,6 +9,7 @@ import os from "node:os";
 import path from "node:path";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
+import { isMp4 } from "../lib/media-files.mjs";
 import {
   clickText,
   exists,
@@ -44,9 +45,6 @@ async function startBatch(app, label) {
     { what: "the batch to start" },
   );
 }
-
-// An ISO media file opens with its file-type box: a 32-bit size, then "ftyp".
-const isMp4 = (bytes) => bytes.subarray(4, 8).toString("latin1") === "ftyp";
 
 const counter = (app, index) =>
   app.run(
