@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "react";
-import { Button, httpsUrl } from "../../ui";
+import { Button, ReconnectingLine, httpsUrl } from "../../ui";
 import type { ClipForm } from "./useClipForm";
 
 /** The clip being made, the finished video with saving, or the failure with a way back. */
@@ -49,6 +49,7 @@ export function ClipResult({ form, onOpenAccount }: { form: ClipForm; onOpenAcco
           <strong className="clip-progress-value">{progress}%</strong>
         </div>
       )}
+      <ReconnectingLine shown={form.reconnecting} />
       {form.error && (
         <p className="clip-error" role="alert">
           {form.error}

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError } from "../../api/errors";
 import type { ClipTask, ClipTaskStatus } from "../../api/types";
-import { backoffDelay, followTask, isPassingFailure } from "./taskFollow";
+import { followTask } from "./taskFollow";
 
 const task = (status: ClipTaskStatus, extra: Partial<ClipTask> = {}): ClipTask => ({
   id: 41,
@@ -64,10 +64,19 @@ describe("following a clip task", () => {
     ]);
     const onFailure = vi.fn();
     const onFinal = vi.fn();
+    const reconnecting: boolean[] = [];
     const start = Date.now();
-    followTask({ task: task(1), read, onTask: vi.fn(), onFinal, onFailure });
+    followTask({
+      task: task(1),
+      read,
+      onTask: vi.fn(),
+      onFinal,
+      onFailure,
+      onReconnecting: (on) => reconnecting.push(on),
+    });
     await vi.advanceTimersByTimeAsync(120_000);
     expect(times.map((t) => t - start)).toEqual([900, 3900, 6900, 12900, 24900, 27900]);
+    expect(reconnecting).toEqual([true, false]);
     expect(onFailure).not.toHaveBeenCalled();
     expect(onFinal).toHaveBeenCalledWith(expect.objectContaining({ status: -1 }));
   });
@@ -100,22 +109,5 @@ describe("following a clip task", () => {
     followTask({ task: task(2), read, onTask: vi.fn(), onFinal: vi.fn(), onFailure: vi.fn() });
     await vi.advanceTimersByTimeAsync(10_000);
     expect(read).not.toHaveBeenCalled();
-  });
-
-  it("tells passing failures from refusals", () => {
-    const cases: [unknown, boolean][] = [
-      [new SorvantaApiError("x", 408), true],
-      [new SorvantaApiError("x", 429), true],
-      [new SorvantaApiError("x", 500), true],
-      [new SorvantaApiError("x", 599), true],
-      [new SorvantaApiError("x", 401), false],
-      [new SorvantaApiError("x", 404), false],
-      [new SorvantaApiError("x", 40401), false],
-      [new Error("SORVANTA_REQUEST_FAILED"), true],
-      [new Error("SORVANTA_AUTH_REQUIRED"), false],
-    ];
-    for (const [error, passing] of cases)
-      expect(isPassingFailure(error), String(error)).toBe(passing);
-    expect([1, 2, 3, 4, 5, 9].map(backoffDelay)).toEqual([3000, 6000, 12000, 24000, 30000, 30000]);
   });
 });

@@ -142,7 +142,7 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     [sources.templates, balance],
   );
 
-  useTaskFollow(open ? task : null, {
+  const reconnecting = useTaskFollow(open ? task : null, {
     onTask: setTask,
     onFinal: sources.refreshBalance,
     onFailure: (failure) => {
@@ -414,6 +414,7 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
   return {
     t,
     host,
+    reconnecting,
     titleOf: translateTitle,
     sources,
     prompt,
