@@ -290,6 +290,9 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
         if (error instanceof SorvantaApiError && error.code === 401) void forceSignOut(generation);
         else showToast(t("studioEmpty.states.cloudReadFailed.body"));
       },
+      onReconnecting: (reconnecting) => {
+        if (reconnecting) showToast(t("follow.reconnecting"));
+      },
     });
     // The view and the language are restart triggers only; the handlers are read when an answer
     // arrives, so a new handler does not restart the chain.

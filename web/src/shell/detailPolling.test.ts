@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { SorvantaApiError } from "../api/errors";
 import { detailPollInterval, startDetailChain } from "./detailPolling";
 
 beforeEach(() => {
@@ -7,14 +8,15 @@ beforeEach(() => {
 });
 afterEach(() => vi.useRealTimers());
 
-function chainWith(options: { generating: boolean[]; deadline?: number; fail?: unknown }) {
+function chainWith(options: { generating: boolean[]; deadline?: number; fail?: unknown[] }) {
   const events: string[] = [];
   let reads = 0;
   const stop = startDetailChain({
     read: async () => {
       const index = reads++;
       events.push(`read@${Date.now()}`);
-      if (options.fail) throw options.fail;
+      const failure = options.fail?.shift();
+      if (failure) throw failure;
       return options.generating[index] ?? false;
     },
     mayApply: () => true,
@@ -24,6 +26,7 @@ function chainWith(options: { generating: boolean[]; deadline?: number; fail?: u
     fastPollDeadline: () => options.deadline ?? 0,
     onSettled: () => events.push(`settled@${Date.now()}`),
     onFailure: () => events.push("failed"),
+    onReconnecting: (on) => events.push(on ? "reconnecting" : "reconnected"),
   });
   return { events, stop };
 }
@@ -47,7 +50,16 @@ describe("startDetailChain", () => {
 
   it.each([
     ["reads once and stops quietly when nothing changes", { generating: [false] }, ["read@0"]],
-    ["stops on a failure", { generating: [], fail: new Error("down") }, ["read@0", "failed"]],
+    [
+      "stops on a refusal",
+      { generating: [], fail: [new SorvantaApiError("Not found", 404)] },
+      ["read@0", "failed"],
+    ],
+    [
+      "tries a cut connection again and says so from the second failure",
+      { generating: [], fail: [new Error("SORVANTA_NETWORK_ERROR"), new Error("timed out")] },
+      ["read@0", "read@3000", "reconnecting", "read@9000", "reconnected"],
+    ],
   ])("%s", async (_, options, expected) => {
     const { events } = chainWith(options);
     await vi.advanceTimersByTimeAsync(20_000);

@@ -1,3 +1,5 @@
+import { startFollow } from "../ui";
+
 export const detailPollInterval = 4_000;
 
 export interface DetailChain<Detail> {
@@ -11,7 +13,10 @@ export interface DetailChain<Detail> {
   fastPollDeadline: () => number;
   /** After at least one repeated read, when the project has settled. */
   onSettled: () => void;
+  /** A refusal; a passing failure (the network, 408, 429, 5xx) is tried again instead. */
   onFailure: (error: unknown) => void;
+  /** True from the second passing failure in a row, false once the service answers again. */
+  onReconnecting: (reconnecting: boolean) => void;
   now?: () => number;
 }
 
@@ -21,34 +26,32 @@ export interface DetailChain<Detail> {
  */
 export function startDetailChain<Detail>(chain: DetailChain<Detail>): () => void {
   const now = chain.now ?? Date.now;
-  let alive = true;
   let polled = false;
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const allowed = () => alive && chain.mayApply();
-
-  const read = async () => {
-    if (!allowed()) return;
-    chain.onLoading();
-    let detail: Detail;
-    try {
-      detail = await chain.read();
-    } catch (error) {
-      if (allowed()) chain.onFailure(error);
-      return;
-    }
-    if (!allowed()) return;
-    chain.onDetail(detail);
-    if (chain.isGenerating(detail) || now() < chain.fastPollDeadline()) {
-      polled = true;
-      timer = setTimeout(() => void read(), detailPollInterval);
-    } else if (polled) {
-      chain.onSettled();
-    }
-  };
-
-  void read();
-  return () => {
-    alive = false;
-    clearTimeout(timer);
-  };
+  const follow = startFollow<{ detail: Detail } | null>({
+    // A chain whose selection or session moved on reads nothing more.
+    read: async () => {
+      if (!chain.mayApply()) return null;
+      chain.onLoading();
+      return { detail: await chain.read() };
+    },
+    onAnswer: (answer) => {
+      if (answer && chain.mayApply()) chain.onDetail(answer.detail);
+    },
+    next: (answer) => {
+      if (!answer || !chain.mayApply()) return null;
+      if (chain.isGenerating(answer.detail) || now() < chain.fastPollDeadline()) {
+        polled = true;
+        return detailPollInterval;
+      }
+      if (polled) chain.onSettled();
+      return null;
+    },
+    onRefused: (error) => {
+      if (chain.mayApply()) chain.onFailure(error);
+    },
+    onReconnecting: (reconnecting) => {
+      if (chain.mayApply()) chain.onReconnecting(reconnecting);
+    },
+  });
+  return follow.stop;
 }
