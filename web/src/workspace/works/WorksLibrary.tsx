@@ -2,7 +2,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { exportArtifact, saveRemoteFile, type ExportTarget } from "../../api";
 import type { ClipTask } from "../../api/types";
-import { useShellHost, type WorksTypeFilter } from "../../ui";
+import { ReconnectingLine, useShellHost, type WorksTypeFilter } from "../../ui";
 import { canSaveClip, resultUrlOf } from "./ClipCard";
 import { clipTitleOf } from "./clipText";
 import { ConfirmDialog } from "./ConfirmDialog";
@@ -126,6 +126,7 @@ export default function WorksLibrary() {
         onRefresh={() => setRefreshTick((tick) => tick + 1)}
         onToggleBin={() => setShowBin((shown) => !shown)}
       />
+      <ReconnectingLine shown={history.reconnecting} />
       {alerts.map((key) => (
         <p key={key} className="works-alert" role="alert">
           {t(key)}

@@ -1,13 +1,8 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { getHistory, getTask } from "../../api";
 import type { ClipTask } from "../../api/types";
-import {
-  HISTORY_CHECK_MS,
-  HISTORY_PAGE_SIZE,
-  isClipActive,
-  isPermanentRefusal,
-  mergeClipHistory,
-} from "./worksRules";
+import { startFollow, type Follow } from "../../ui";
+import { HISTORY_CHECK_MS, HISTORY_PAGE_SIZE, isClipActive, mergeClipHistory } from "./worksRules";
 
 export interface ClipHistoryState {
   clips: ClipTask[];
@@ -25,6 +20,8 @@ export interface ClipHistoryState {
   removed: ReadonlySet<number>;
   /** Tasks the service refused for good: their last known status stays, nobody asks again. */
   gone: ReadonlySet<number>;
+  /** A check failed twice in a row and is being tried again. */
+  reconnecting: boolean;
 }
 
 const empty: ClipHistoryState = {
@@ -40,6 +37,7 @@ const empty: ClipHistoryState = {
   taskError: false,
   removed: new Set(),
   gone: new Set(),
+  reconnecting: false,
 };
 
 export interface ClipHistoryOptions {
@@ -65,8 +63,9 @@ class HistoryEngine {
   data: ClipHistoryState = empty;
   private historyRun = 0;
   private taskRun = 0;
-  private historyTimer: number | undefined;
-  private taskTimer: number | undefined;
+  private historyFollow: Follow | null = null;
+  private taskFollow: Follow | null = null;
+  private reconnecting = { history: false, task: false };
 
   constructor(
     private readonly latest: { readonly current: ClipHistoryOptions },
@@ -92,24 +91,73 @@ class HistoryEngine {
 
   stopHistory() {
     this.historyRun += 1;
-    window.clearTimeout(this.historyTimer);
+    this.historyFollow?.stop();
+    this.historyFollow = null;
+    this.setReconnecting("history", false);
   }
 
   stopTask() {
     this.taskRun += 1;
-    window.clearTimeout(this.taskTimer);
+    this.taskFollow?.stop();
+    this.taskFollow = null;
+    this.setReconnecting("task", false);
   }
 
-  /** A new load run: every page loaded so far is read again. */
+  private setReconnecting(part: "history" | "task", on: boolean) {
+    this.reconnecting = { ...this.reconnecting, [part]: on };
+    const reconnecting = this.reconnecting.history || this.reconnecting.task;
+    if (reconnecting !== this.data.reconnecting) this.commit({ reconnecting });
+  }
+
+  /**
+   * A new load run: every page loaded so far is read again, then every 6 s the first page and the
+   * pages with clips still being made, while any is.
+   */
   startHistory() {
     this.stopHistory();
     this.commit({ loadingMore: false });
-    void this.loadPages(this.historyRun, true);
+    const run = this.historyRun;
+    let full = true;
+    this.historyFollow = startFollow({
+      read: () => {
+        const whole = full;
+        full = false;
+        return this.loadPages(run, whole);
+      },
+      next: () => {
+        const { clips, gone } = this.data;
+        const making = clips.some((clip) => isClipActive(clip) && !gone.has(clip.id));
+        return making ? HISTORY_CHECK_MS : null;
+      },
+      onPassingFailure: (error) => this.historyFailed(run, error),
+      onRefused: (error) => this.historyFailed(run, error),
+      onReconnecting: (on) => this.setReconnecting("history", on),
+    });
   }
 
+  private historyFailed(run: number, error: unknown) {
+    if (this.historyRun !== run) return;
+    this.commit({ historyLoading: false, historyError: true });
+    this.latest.current.onError(error);
+  }
+
+  /** Reads the followed task every 6 s until it is done, removed or refused for good. */
   startTask(taskId: number) {
     this.stopTask();
-    void this.checkTask(this.taskRun, taskId);
+    if (this.data.removed.has(taskId)) return;
+    const run = this.taskRun;
+    this.taskFollow = startFollow({
+      read: () => getTask(taskId),
+      onAnswer: (task) => this.applyTask(run, task),
+      next: () => {
+        if (this.data.removed.has(taskId)) return null;
+        const shown = this.data.clips.find((clip) => clip.id === taskId);
+        return !shown || isClipActive(shown) ? HISTORY_CHECK_MS : null;
+      },
+      onPassingFailure: (error) => this.taskFailed(run, taskId, error, false),
+      onRefused: (error) => this.taskFailed(run, taskId, error, true),
+      onReconnecting: (on) => this.setReconnecting("task", on),
+    });
   }
 
   private applyPage(page: number, list: ClipTask[], totalPages: number) {
@@ -150,30 +198,15 @@ class HistoryEngine {
           : start.clips,
       });
     }
-    try {
-      for (const page of asked) {
-        const total = this.data.totalPages;
-        if (page > 1 && total !== null && page > total) break;
-        const answer = await getHistory(page, HISTORY_PAGE_SIZE);
-        if (!isCurrent()) return;
-        this.applyPage(page, answer.list, answer.pagination.totalPages);
-      }
-      if (full) this.keepOnlyListed();
-      this.commit({ historyLoading: false, historyError: false });
-    } catch (error) {
+    for (const page of asked) {
+      const total = this.data.totalPages;
+      if (page > 1 && total !== null && page > total) break;
+      const answer = await getHistory(page, HISTORY_PAGE_SIZE);
       if (!isCurrent()) return;
-      this.commit({ historyLoading: false, historyError: true });
-      this.latest.current.onError(error);
-      if (isPermanentRefusal(error)) return;
+      this.applyPage(page, answer.list, answer.pagination.totalPages);
     }
-    window.clearTimeout(this.historyTimer);
-    this.historyTimer = window.setTimeout(() => {
-      if (!isCurrent()) return;
-      const { clips, gone } = this.data;
-      if (clips.some((clip) => isClipActive(clip) && !gone.has(clip.id))) {
-        void this.loadPages(run, false);
-      }
-    }, HISTORY_CHECK_MS);
+    if (full) this.keepOnlyListed();
+    this.commit({ historyLoading: false, historyError: false });
   }
 
   /** After a full load only what the pages list stays: clips deleted elsewhere disappear. */
@@ -195,33 +228,19 @@ class HistoryEngine {
     });
   }
 
-  private async checkTask(run: number, taskId: number): Promise<void> {
-    const isCurrent = () => this.taskRun === run;
-    if (this.data.removed.has(taskId)) return;
-    let again: boolean;
-    try {
-      const task = await getTask(taskId);
-      if (!isCurrent()) return;
-      this.latest.current.onFocusedUpdated(task);
-      const current = this.data;
-      const clips = mergeClipHistory(current.clips, [task], task, current.removed, true);
-      this.commit({ clips, taskError: false });
-      again = isClipActive(clips.find((clip) => clip.id === taskId) ?? task);
-    } catch (error) {
-      if (!isCurrent()) return;
-      const permanent = isPermanentRefusal(error);
-      const gone = permanent ? new Set(this.data.gone).add(taskId) : this.data.gone;
-      this.commit({ taskError: true, gone });
-      this.latest.current.onError(error);
-      again = !permanent;
-    }
-    if (!again) return;
-    window.clearTimeout(this.taskTimer);
-    this.taskTimer = window.setTimeout(() => {
-      if (!isCurrent() || this.data.removed.has(taskId)) return;
-      const shown = this.data.clips.find((clip) => clip.id === taskId);
-      if (!shown || isClipActive(shown)) void this.checkTask(run, taskId);
-    }, HISTORY_CHECK_MS);
+  private applyTask(run: number, task: ClipTask) {
+    if (this.taskRun !== run) return;
+    this.latest.current.onFocusedUpdated(task);
+    const current = this.data;
+    const clips = mergeClipHistory(current.clips, [task], task, current.removed, true);
+    this.commit({ clips, taskError: false });
+  }
+
+  private taskFailed(run: number, taskId: number, error: unknown, permanent: boolean) {
+    if (this.taskRun !== run) return;
+    const gone = permanent ? new Set(this.data.gone).add(taskId) : this.data.gone;
+    this.commit({ taskError: true, gone });
+    this.latest.current.onError(error);
   }
 
   async loadMore(): Promise<void> {
@@ -258,7 +277,7 @@ class HistoryEngine {
  * The account's clips in pages, with a look every 6 s while any listed clip is still being made,
  * and the followed task read on its own until it is done. Every answer belongs to a load run; a
  * new run (sign-in change, refresh, another followed task) or unmounting drops the older ones and
- * stops their timers.
+ * stops their follows.
  */
 export function useClipHistory(options: ClipHistoryOptions): ClipHistory {
   const [state, setState] = useState<ClipHistoryState>(empty);

@@ -204,6 +204,9 @@ describe("signed out and failed reads", () => {
     );
     expect(screen.getByText("Clip number 1 walks home.")).toBeTruthy();
     expect(host.onError).toHaveBeenCalled();
+    // Tried again by itself: from the second failure in a row it says it is reconnecting.
+    await advance(3000);
+    await screen.findByText("Connection lost. Reconnecting…");
   });
 });
 

@@ -3,7 +3,6 @@ import { exportTargetsOf } from "../../api";
 import type { WorkspaceEpisode, WorkspaceProject } from "../../api/models";
 import type { ClipTask, ClipTaskStatus } from "../../api/types";
 import {
-  isPermanentRefusal,
   mergeClipHistory,
   mergeWorks,
   typeCounts,
@@ -190,20 +189,6 @@ describe("typeCounts", () => {
     ["collections failed", { ...base, collectionsError: true }, { collections: "—" }],
   ])("%s", (_, input, expected) => {
     expect(typeCounts(input)).toMatchObject(expected);
-  });
-});
-
-describe("isPermanentRefusal", () => {
-  it.each([
-    [404, true],
-    [400, true],
-    [403, true],
-    [408, false],
-    [429, false],
-    [500, false],
-    [40401, false],
-  ])("%d: %s", (code, permanent) => {
-    expect(isPermanentRefusal({ code })).toBe(permanent);
   });
 });
 

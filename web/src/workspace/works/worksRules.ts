@@ -145,15 +145,6 @@ export function typeCounts(input: CountInput): Record<WorksTypeFilter, string> {
   };
 }
 
-/**
- * A refusal that asking again cannot change: a 4xx reply other than a time-out (408) or a
- * throttle (429). A task that no longer exists is not asked for every few seconds forever.
- */
-export function isPermanentRefusal(error: unknown): boolean {
-  const code = (error as { code?: unknown } | null)?.code;
-  return typeof code === "number" && code >= 400 && code <= 499 && code !== 408 && code !== 429;
-}
-
 /** The file name part of a saved path. */
 export function fileNameOf(path: string): string {
   return path.split(/[\\/]/).pop() ?? path;
