@@ -212,7 +212,7 @@ export function ImageStrip({
         <button
           type="button"
           className="account-image-add"
-          aria-label={addLabel}
+          aria-label={`${addLabel} ${images.length}/${limit}`}
           disabled={disabled}
           onClick={onAdd}
         >

@@ -121,14 +121,16 @@ export function ProfileCard() {
           <div key={kind}>
             <dt>{t(kind === "email" ? "common:profile.email" : "common:profile.phone")}</dt>
             <dd>{profile?.[kind] || t("common:profile.notSet")}</dd>
-            <button
-              type="button"
-              className="secondary-button"
-              disabled={centre.busy}
-              onClick={() => openEditor(kind)}
-            >
-              {t(kind === "email" ? "common:profile.updateEmail" : "common:profile.updatePhone")}
-            </button>
+            <dd>
+              <button
+                type="button"
+                className="secondary-button"
+                disabled={centre.busy}
+                onClick={() => openEditor(kind)}
+              >
+                {t(kind === "email" ? "common:profile.updateEmail" : "common:profile.updatePhone")}
+              </button>
+            </dd>
           </div>
         ))}
       </dl>

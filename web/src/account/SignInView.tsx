@@ -33,6 +33,8 @@ export function SignInView({
   const adapt = (text: string) => adaptPlatformWording(text, appInfo.platform, keyring);
 
   const apple = appleSignInCopy(appInfo.appleAuthMode);
+  // Shown disabled but kept focusable: the focus must not fall to the page while it counts down.
+  const sendBlocked = signingIn || sending || resendSeconds > 0;
   const sendLabel = sending
     ? t("common.sending")
     : resendSeconds > 0
@@ -157,8 +159,10 @@ export function SignInView({
                   <button
                     type="button"
                     className="secondary-button account-send-code-button"
-                    disabled={signingIn || sending || resendSeconds > 0}
-                    onClick={() => void form.sendCode()}
+                    aria-disabled={sendBlocked || undefined}
+                    onClick={() => {
+                      if (!sendBlocked) void form.sendCode();
+                    }}
                   >
                     {sendLabel}
                   </button>

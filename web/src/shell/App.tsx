@@ -36,6 +36,7 @@ import {
   sessionDialogs,
 } from "./registry";
 import { Sidebar } from "./Sidebar";
+import { SkipLink, useFocusKeptOnViewChange } from "./SkipLink";
 import { useCloudSync } from "./useCloudSync";
 import { useSession } from "./useSession";
 import { StatusLine, useStatusLine } from "./useStatusLine";
@@ -576,6 +577,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     episode: selectedEpisode ?? null,
     showsOutlineReview: outlinePhase,
   });
+  useFocusKeptOnViewChange(mainView?.id ?? "home");
 
   const host = useMemo<ShellHost>(
     () => ({
@@ -683,6 +685,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   return (
     <ShellHostContext.Provider value={host}>
       <div className={shellClass}>
+        <SkipLink />
         <Sidebar
           activeView={workspace.view}
           connected={connected}

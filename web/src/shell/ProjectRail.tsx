@@ -79,7 +79,7 @@ export const ProjectRail = memo(function ProjectRail({
   );
   const room = { "--rows-before": `${before}px`, "--rows-after": `${after}px` };
   return (
-    <aside className="project-rail">
+    <aside className="project-rail" aria-label={t("landmarks.projects")}>
       <div className="project-rail-drag" data-window-drag-region="" />
       <header className="project-rail-header">
         <p className="section-kicker">{t("rail.workspace")}</p>

@@ -37,10 +37,10 @@ export function Sidebar({
   const commands = t("nav.commands");
   const account = t("nav.account");
   return (
-    <aside className="sidebar">
+    <aside className="sidebar" aria-label={t("landmarks.sidebar")}>
       <div className="traffic-spacer" data-window-drag-region="" />
-      <div className="brand-lockup" aria-label="Sorvanta Studio">
-        <img className="brand-mark" src="/brand-mark.png" alt="" />
+      <div className="brand-lockup">
+        <img className="brand-mark" src="/brand-mark.png" alt="Sorvanta Studio" />
       </div>
       <button
         type="button"

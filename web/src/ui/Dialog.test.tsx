@@ -1,5 +1,5 @@
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
-import { useState } from "react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { lazy, Suspense, useRef, useState } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { initLocalization } from "../i18n";
 import { Dialog } from "./Dialog";
@@ -60,12 +60,12 @@ describe("Dialog", () => {
     expect(document.activeElement).toBe(opener);
   });
 
-  it("moves the focus in on opening and keeps Tab inside", () => {
+  it("moves the focus to the first field on opening and keeps Tab inside", () => {
     render(<Harness />);
     fireEvent.click(screen.getByRole("button", { name: "Open outer" }));
     const close = screen.getByRole("button", { name: "Close" });
     const last = screen.getByRole("button", { name: "Open inner" });
-    expect(document.activeElement).toBe(close);
+    expect(document.activeElement).toBe(screen.getByRole("textbox", { name: "Name" }));
 
     last.focus();
     fireEvent.keyDown(window, { key: "Tab" });
@@ -84,5 +84,119 @@ describe("Dialog", () => {
     rerender(<Dialog open onClose={onClose} title="Question" closeOnBackdrop={false} />);
     fireEvent.mouseDown(backdrop);
     expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ["its first field", false],
+    ["the control it asks for", true],
+  ])("gives %s the focus once lazily loaded content is there", async (_, asks) => {
+    let loaded!: () => void;
+    const Fields = lazy(
+      () =>
+        new Promise<{
+          default: (props: { idea: React.Ref<HTMLTextAreaElement> }) => React.ReactNode;
+        }>((done) => {
+          loaded = () =>
+            done({
+              default: ({ idea }) => (
+                <>
+                  <input aria-label="Title" />
+                  <textarea aria-label="Idea" ref={idea} />
+                </>
+              ),
+            });
+        }),
+    );
+    function Form() {
+      const idea = useRef<HTMLTextAreaElement>(null);
+      return (
+        <Dialog open onClose={() => undefined} title="Form" initialFocus={asks ? idea : undefined}>
+          <Suspense fallback={<p>Loading</p>}>
+            <Fields idea={idea} />
+          </Suspense>
+        </Dialog>
+      );
+    }
+    render(<Form />);
+    expect(document.activeElement).toBe(screen.getByRole("button", { name: "Close" }));
+    await act(async () => loaded());
+    const expected = asks ? "Idea" : "Title";
+    await waitFor(() =>
+      expect(document.activeElement).toBe(screen.getByRole("textbox", { name: expected })),
+    );
+  });
+
+  it("leaves the focus where the user put it before the content arrived", async () => {
+    function Late() {
+      const [shown, setShown] = useState(false);
+      return (
+        <Dialog open onClose={() => undefined} title="Late">
+          <button type="button" onClick={() => setShown(true)}>
+            Show
+          </button>
+          {shown && <input aria-label="Field" />}
+        </Dialog>
+      );
+    }
+    render(<Late />);
+    const show = screen.getByRole("button", { name: "Show" });
+    show.focus();
+    fireEvent.click(show);
+    await act(async () => undefined);
+    expect(document.activeElement).toBe(show);
+  });
+
+  it("refuses to close while blocked and says why on its close button", () => {
+    const onClose = vi.fn();
+    const { rerender } = render(
+      <Dialog open onClose={onClose} title="Sheet" closeBlockedReason="Wait for the step" />,
+    );
+    const close = screen.getByRole("button", { name: "Close" });
+    expect(close.getAttribute("aria-disabled")).toBe("true");
+    expect(close.getAttribute("title")).toBe("Wait for the step");
+    expect(screen.getByRole("button", { description: "Wait for the step" })).toBe(close);
+    fireEvent.click(close);
+    fireEvent.keyDown(window, { key: "Escape" });
+    fireEvent.mouseDown(screen.getByRole("dialog").parentElement!);
+    expect(onClose).not.toHaveBeenCalled();
+
+    rerender(<Dialog open onClose={onClose} title="Sheet" />);
+    expect(close.hasAttribute("aria-disabled")).toBe(false);
+    fireEvent.click(close);
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it("sends the focus to the main heading when its opener has left the page", () => {
+    function Swap() {
+      const [open, setOpen] = useState(false);
+      const [view, setView] = useState("outline");
+      return (
+        <main>
+          <h2>{view}</h2>
+          {view === "outline" && (
+            <button type="button" onClick={() => setOpen(true)}>
+              Confirm outline
+            </button>
+          )}
+          <Dialog open={open} onClose={() => setOpen(false)} title="Confirm">
+            <button
+              type="button"
+              onClick={() => {
+                setView("workbench");
+                setOpen(false);
+              }}
+            >
+              Go
+            </button>
+          </Dialog>
+        </main>
+      );
+    }
+    render(<Swap />);
+    const opener = screen.getByRole("button", { name: "Confirm outline" });
+    opener.focus();
+    fireEvent.click(opener);
+    fireEvent.click(screen.getByRole("button", { name: "Go" }));
+    expect(document.activeElement).toBe(screen.getByRole("heading", { name: "workbench" }));
   });
 });

@@ -8,6 +8,7 @@ import {
   type RefObject,
 } from "react";
 import { useTranslation } from "react-i18next";
+import { focusMain } from "./focusMain";
 import { Icon } from "./Icon";
 import type { DialogLayer } from "./registry";
 
@@ -30,10 +31,15 @@ export interface DialogProps {
   backdropClassName?: string;
   /** False: a press on the backdrop does not close (a question that must be answered). */
   closeOnBackdrop?: boolean;
-  /** Where the focus goes on opening; else the first control of the dialog. */
+  /** Where the focus goes on opening; else the first field, else the first control. */
   initialFocus?: RefObject<HTMLElement | null>;
+  /** Where the focus goes on closing; else back to the control that had it on opening. */
+  returnFocus?: RefObject<HTMLElement | null>;
   /** The header's close button, for a dialog that moves the focus there itself. */
   closeRef?: Ref<HTMLButtonElement>;
+  /** Set while closing is refused (an action runs): the close button shows itself disabled and
+   *  says why, and Escape and the backdrop do nothing. */
+  closeBlockedReason?: string;
   children?: ReactNode;
 }
 
@@ -52,8 +58,80 @@ const focusableSelector = [
  */
 const openStack: symbol[] = [];
 
+const fieldSelector = [
+  "input:not([disabled]):not([type='hidden'])",
+  "select:not([disabled])",
+  "textarea:not([disabled])",
+].join(",");
+
 function focusables(root: HTMLElement): HTMLElement[] {
   return Array.from(root.querySelectorAll<HTMLElement>(focusableSelector));
+}
+
+/** Where the focus belongs once the content is there: the asked-for control, else the first
+ *  field, else null (the content may still be loading). */
+function settledTarget(root: HTMLElement, asked: RefObject<HTMLElement | null> | undefined) {
+  if (asked) return asked.current;
+  return root.querySelector<HTMLElement>(fieldSelector);
+}
+
+/** The focus never falls to the page body: the dialog underneath, else the main area. */
+function focusUnderneath() {
+  const open = document.querySelectorAll<HTMLElement>("[role='dialog'][aria-modal='true']");
+  const below = open[open.length - 1];
+  if (below) below.focus();
+  else focusMain();
+}
+
+/**
+ * Focus moves into the dialog on opening and back to the opener when it closes. Content that
+ * arrives later (a lazily loaded form) still gets the focus on its first field, as long as the
+ * user has not moved it themselves; until then the first control (or the panel) holds it.
+ */
+function useDialogFocus(
+  panel: RefObject<HTMLDivElement | null>,
+  initialFocus: RefObject<HTMLElement | null> | undefined,
+  returnFocus: RefObject<HTMLElement | null> | undefined,
+) {
+  const asked = useRef(initialFocus);
+  const back = useRef(returnFocus);
+  useEffect(() => {
+    const root = panel.current;
+    if (!root) return;
+    const active = document.activeElement;
+    const opener = active instanceof HTMLElement && active !== document.body ? active : null;
+    const returnTo = back.current;
+    const holder = focusables(root)[0] ?? root;
+    const settle = () => {
+      const target = settledTarget(root, asked.current);
+      if (!target) return false;
+      target.focus();
+      return true;
+    };
+    let watcher: MutationObserver | null = null;
+    const stopWatching = () => {
+      watcher?.disconnect();
+      watcher = null;
+      root.removeEventListener("keydown", stopWatching, true);
+      root.removeEventListener("pointerdown", stopWatching, true);
+    };
+    if (!settle()) {
+      holder.focus();
+      watcher = new MutationObserver(() => {
+        if (document.activeElement !== holder) stopWatching();
+        else if (settle()) stopWatching();
+      });
+      watcher.observe(root, { childList: true, subtree: true });
+      root.addEventListener("keydown", stopWatching, true);
+      root.addEventListener("pointerdown", stopWatching, true);
+    }
+    return () => {
+      stopWatching();
+      const target = returnTo?.current ?? opener;
+      if (target && target.isConnected && !target.matches(":disabled")) target.focus();
+      else focusUnderneath();
+    };
+  }, [panel]);
 }
 
 export function Dialog(props: DialogProps) {
@@ -72,27 +150,22 @@ function OpenDialog({
   backdropClassName,
   closeOnBackdrop = true,
   initialFocus,
+  returnFocus,
   closeRef,
+  closeBlockedReason,
   children,
 }: DialogProps) {
   const { t } = useTranslation();
   const headingId = useId();
   const panel = useRef<HTMLDivElement>(null);
-  const latestClose = useRef(onClose);
+  const reasonId = useId();
+  const blocked = closeBlockedReason !== undefined;
+  const close = blocked ? () => undefined : onClose;
+  const latestClose = useRef(close);
   useLayoutEffect(() => {
-    latestClose.current = onClose;
+    latestClose.current = close;
   });
-  const firstFocus = useRef(initialFocus);
-
-  // Focus moves into the dialog on opening and back to the opener when it closes.
-  useEffect(() => {
-    const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    const target = firstFocus.current?.current ?? (panel.current && focusables(panel.current)[0]);
-    (target ?? panel.current)?.focus();
-    return () => {
-      if (opener && opener.isConnected) opener.focus();
-    };
-  }, []);
+  useDialogFocus(panel, initialFocus, returnFocus);
 
   useEffect(() => {
     const self = Symbol("dialog");
@@ -135,7 +208,7 @@ function OpenDialog({
       className={backdropClassName ?? "modal-backdrop"}
       style={layer ? { zIndex: `var(--layer-${layer})` } : undefined}
       onMouseDown={(event) => {
-        if (closeOnBackdrop && event.target === event.currentTarget) onClose();
+        if (closeOnBackdrop && event.target === event.currentTarget) close();
       }}
     >
       <div
@@ -159,10 +232,18 @@ function OpenDialog({
               type="button"
               className="icon-button"
               aria-label={t("desktop:common.close")}
-              onClick={onClose}
+              aria-disabled={blocked || undefined}
+              aria-describedby={blocked ? reasonId : undefined}
+              title={closeBlockedReason}
+              onClick={close}
             >
               <Icon name="x" size={18} />
             </button>
+            {blocked && (
+              <span id={reasonId} className="visually-hidden">
+                {closeBlockedReason}
+              </span>
+            )}
           </header>
         )}
         {children}

@@ -1,4 +1,4 @@
-import { useRef } from "react";
+import { useRef, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import { Button, Dialog } from "../../ui";
 import { budgetVerdict } from "./budget";
@@ -12,6 +12,8 @@ interface ConfirmLayerProps {
   onConfirm: () => void;
   onSwitchToStep: () => void;
   onGetCredits?: () => void;
+  /** The button that asked for the confirmation ("Action!"), which gets the focus back. */
+  returnFocus: RefObject<HTMLButtonElement | null>;
 }
 
 /** The last look before anything is charged: the charge, later charges and the balance. */
@@ -23,6 +25,7 @@ export function ConfirmLayer({
   onConfirm,
   onSwitchToStep,
   onGetCredits,
+  returnFocus,
 }: ConfirmLayerProps) {
   const { t } = useTranslation();
   const firstButton = useRef<HTMLButtonElement>(null);
@@ -61,6 +64,7 @@ export function ConfirmLayer({
       className="modal-dialog creation-confirm"
       title={t("desktop:episodeBudget.confirmTitle")}
       initialFocus={firstButton}
+      returnFocus={returnFocus}
     >
       <div className="creation-confirm-body">
         <dl>

@@ -118,6 +118,18 @@ describe("CreationForm", () => {
     expect(key).toMatch(/^desktop-/);
   });
 
+  it("gives the focus back to Action! when the price confirmation is dismissed with Escape", async () => {
+    renderForm(hostWith());
+    typeIdea("A lighthouse keeper adopts a robot gull.");
+    await waitFor(() => expect(enabled(action())).toBe(true));
+    action().focus();
+    fireEvent.click(action());
+    await waitFor(() => expect(layer()).not.toBeNull());
+    fireEvent.keyDown(window, { key: "Escape" });
+    await waitFor(() => expect(layer()).toBeNull());
+    expect(document.activeElement).toBe(action());
+  });
+
   it("ends with formChanged and no layer when the idea is edited during the quote", async () => {
     const host = hostWith();
     renderForm(host);

@@ -22,6 +22,7 @@ function CreationFormDialog({ open, onClose }: RegistryDialogProps) {
   const form = useCreationForm(open);
   const { t, state, guided, connected, busy } = form;
   const ideaRef = useRef<HTMLTextAreaElement>(null);
+  const actionButton = useRef<HTMLButtonElement>(null);
   const focusIdea = useCallback(() => ideaRef.current?.focus(), []);
 
   const budgetRequest = budgetRequestOf(form.request);
@@ -123,7 +124,12 @@ function CreationFormDialog({ open, onClose }: RegistryDialogProps) {
             </Button>
           )}
           {onLastStep ? (
-            <Button variant="primary" disabled={disabled} onClick={() => void submission.submit()}>
+            <Button
+              ref={actionButton}
+              variant="primary"
+              disabled={disabled}
+              onClick={() => void submission.submit()}
+            >
               {primaryLabel}
             </Button>
           ) : (
@@ -139,6 +145,7 @@ function CreationFormDialog({ open, onClose }: RegistryDialogProps) {
           creating={busy.creating}
           error={submission.layerError}
           onCancel={submission.closeLayer}
+          returnFocus={actionButton}
           onConfirm={() => void submission.confirm()}
           onSwitchToStep={() => void submission.switchToStep()}
           onGetCredits={form.host.openAccount}

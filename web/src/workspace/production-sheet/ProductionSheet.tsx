@@ -89,6 +89,7 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
       layer="work-sheet"
       className="modal-dialog production-sheet"
       closeOnBackdrop={!busy}
+      closeBlockedReason={busy ? t("desktop:dialog.closeWhileBusy") : undefined}
       kicker={t("studio.episodeN", { n: episode.episodeNo })}
       title={t("drama:workflow.title")}
       description={episode.title}
