@@ -431,7 +431,7 @@ describe("feedback thread", () => {
         fireEvent.click(within(thread).getByRole("button", { name: "Submit Reply" }));
       } else {
         fireEvent.click(
-          within(thread).getByRole("button", { name: "Upload Screenshots (Optional)" }),
+          within(thread).getByRole("button", { name: /^Upload Screenshots \(Optional\)/ }),
         );
       }
       const asked = (call: (typeof shell.calls)[number]) =>
@@ -459,7 +459,8 @@ describe("feedback thread", () => {
       expect(within(thread).queryByText("Sent to the first")).toBeNull();
       expect(within(thread).queryByRole("img")).toBeNull();
       expect(
-        within(thread).getByRole("button", { name: "Upload Screenshots (Optional)" }).textContent,
+        within(thread).getByRole("button", { name: /^Upload Screenshots \(Optional\)/ })
+          .textContent,
       ).toBe("0/9");
     },
   );
