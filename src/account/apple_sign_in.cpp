@@ -15,7 +15,7 @@ constexpr const char* kUnavailable = "APPLE_AUTH_UNAVAILABLE: ";
 
 bool is_success_status(std::uint16_t status) { return status >= 200 && status <= 299; }
 
-WaitClock& clock_of(const CommandEnv& env) {
+WaitClock& clock_of(const AccountEnv& env) {
   return env.wait_clock != nullptr ? *env.wait_clock : system_wait_clock();
 }
 
@@ -57,7 +57,7 @@ Outcome<std::optional<WebAppleCredential>> poll_once(const ApiClient& client,
 
 }  // namespace
 
-Outcome<WebAppleCredential> web_apple_sign_in(const CommandEnv& env,
+Outcome<WebAppleCredential> web_apple_sign_in(const AccountEnv& env,
                                               const std::optional<std::string>& language) {
   const AppConfig& config = *env.config;
   Outcome<ApiClient> client = build_api_client(config, config.version, language, std::nullopt);
@@ -82,7 +82,7 @@ Outcome<WebAppleCredential> web_apple_sign_in(const CommandEnv& env,
   return fail("APPLE_AUTH_EXPIRED: web sign-in expired");
 }
 
-Outcome<ApiResult> auth_login_apple(const CommandEnv& env,
+Outcome<ApiResult> auth_login_apple(const AccountEnv& env,
                                     const std::optional<std::string>& language) {
   // Remembered so that a sign-in or sign-out made while the user was in the
   // browser is not silently replaced by this account.
@@ -106,7 +106,7 @@ Outcome<ApiResult> auth_login_apple(const CommandEnv& env,
   return finish_sign_in(env.credentials, std::move(reply.value()));
 }
 
-Outcome<ApiResult> account_bind_apple(const CommandEnv& env,
+Outcome<ApiResult> account_bind_apple(const AccountEnv& env,
                                       const std::optional<std::string>& language) {
   Outcome<std::optional<std::string>> session = read_session(env.credentials);
   if (!session) return session.failure();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "account/web_address.h"
+#include "account/site_address.h"
 
 namespace sorvanta {
 namespace {

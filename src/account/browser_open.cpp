@@ -1,6 +1,6 @@
 #include "account/browser_open.h"
 
-#include "account/web_address.h"
+#include "account/site_address.h"
 #include "shell/url_opener.h"
 
 namespace sorvanta {

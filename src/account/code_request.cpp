@@ -4,7 +4,7 @@
 
 namespace sorvanta {
 
-Outcome<ApiResult> post_code_request(const CommandEnv& env, const std::string& path,
+Outcome<ApiResult> post_code_request(const AccountEnv& env, const std::string& path,
                                      const json& body, const std::optional<std::string>& token,
                                      const std::optional<std::string>& language,
                                      const std::string& send_failure) {

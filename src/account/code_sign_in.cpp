@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kLoginPath = "v1/auth/login";
 constexpr const char* kSignInFailure = "could not sign in to Sorvanta";
 
-Outcome<ApiResult> sign_in(const CommandEnv& env, const json& body, const OptionalText& language) {
+Outcome<ApiResult> sign_in(const AccountEnv& env, const json& body, const OptionalText& language) {
   Outcome<ApiResult> reply =
       post_code_request(env, kLoginPath, body, std::nullopt, language, kSignInFailure);
   if (!reply) return reply;
@@ -18,7 +18,7 @@ Outcome<ApiResult> sign_in(const CommandEnv& env, const json& body, const Option
 
 }  // namespace
 
-Outcome<ApiResult> auth_login_email(const CommandEnv& env, const std::string& email,
+Outcome<ApiResult> auth_login_email(const AccountEnv& env, const std::string& email,
                                     const std::string& code, const OptionalText& language) {
   Outcome<std::string> address = check_email(email);
   if (!address) return address.failure();
@@ -32,7 +32,7 @@ Outcome<ApiResult> auth_login_email(const CommandEnv& env, const std::string& em
   return sign_in(env, body, language);
 }
 
-Outcome<ApiResult> auth_login_phone(const CommandEnv& env, const std::string& phone,
+Outcome<ApiResult> auth_login_phone(const AccountEnv& env, const std::string& phone,
                                     const std::string& code, const OptionalText& language) {
   Outcome<std::string> number = check_mainland_phone(phone);
   if (!number) return number.failure();

@@ -2,10 +2,10 @@
 
 #include "account/qr_login_checks.h"
 #include "account/qr_login_state.h"
-#include "account/web_address.h"
+#include "account/site_address.h"
+#include "core/header_value.h"
 #include "service/api_client.h"
 #include "service/api_reply.h"
-#include "service/header_value.h"
 #include "service/saved_session.h"
 
 namespace sorvanta {
@@ -35,17 +35,17 @@ Outcome<ApiResult> exchange(const ApiClient& client, const ApiRequest& request,
   return read_api_response(*reply);
 }
 
-Outcome<ApiClient> qr_client(const CommandEnv& env, const std::optional<std::string>& language) {
+Outcome<ApiClient> qr_client(const AccountEnv& env, const std::optional<std::string>& language) {
   return build_api_client(*env.config, env.config->version, language, std::nullopt);
 }
 
-Outcome<std::optional<std::string>> stored_secret(const CommandEnv& env,
+Outcome<std::optional<std::string>> stored_secret(const AccountEnv& env,
                                                   const std::string& session_id) {
   if (env.qr_login == nullptr) return fail(kQrStateUnavailable);
   return env.qr_login->secret_of(session_id);
 }
 
-Outcome<Done> forget_session(const CommandEnv& env, const std::string& session_id) {
+Outcome<Done> forget_session(const AccountEnv& env, const std::string& session_id) {
   if (env.qr_login == nullptr) return fail(kQrStateUnavailable);
   return env.qr_login->remove(session_id);
 }
@@ -57,7 +57,7 @@ std::optional<std::string> text_of(const json& object, const char* key) {
 }
 
 // Trades an approved session for a bearer token, which finish_sign_in saves.
-Outcome<QrLoginPoll> consume_session(const CommandEnv& env, const ApiClient& client,
+Outcome<QrLoginPoll> consume_session(const AccountEnv& env, const ApiClient& client,
                                      const std::string& session_id, const std::string& secret,
                                      std::optional<std::string> expires_at) {
   ApiRequest request =
@@ -94,7 +94,7 @@ ordered_json to_page_json(const QrLoginPoll& poll) {
   return out;
 }
 
-Outcome<QrLoginStart> auth_qr_start(const CommandEnv& env,
+Outcome<QrLoginStart> auth_qr_start(const AccountEnv& env,
                                     const std::optional<std::string>& language) {
   Outcome<ApiClient> client = qr_client(env, language);
   if (!client) return client.failure();
@@ -112,7 +112,7 @@ Outcome<QrLoginStart> auth_qr_start(const CommandEnv& env,
                       start->session_id};
 }
 
-Outcome<QrLoginPoll> auth_qr_poll(const CommandEnv& env, const std::string& session_id,
+Outcome<QrLoginPoll> auth_qr_poll(const AccountEnv& env, const std::string& session_id,
                                   const std::optional<std::string>& language) {
   if (!is_opaque_token(session_id)) return fail("Invalid QR sign-in session");
   Outcome<std::optional<std::string>> secret = stored_secret(env, session_id);
@@ -148,7 +148,7 @@ Outcome<QrLoginPoll> auth_qr_poll(const CommandEnv& env, const std::string& sess
   return fail("Sorvanta returned an unknown QR sign-in status");
 }
 
-Outcome<Done> auth_qr_cancel(const CommandEnv& env, const std::string& session_id,
+Outcome<Done> auth_qr_cancel(const AccountEnv& env, const std::string& session_id,
                              const std::optional<std::string>& language) {
   if (!is_opaque_token(session_id)) return fail("Invalid QR sign-in session");
   Outcome<std::optional<std::string>> secret = stored_secret(env, session_id);

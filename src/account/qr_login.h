@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/command_env.h"
+#include "account/account_env.h"
 #include "core/json_text.h"
 #include "core/outcome.h"
 
@@ -26,11 +26,11 @@ struct QrLoginPoll {
 ordered_json to_page_json(const QrLoginStart& start);
 ordered_json to_page_json(const QrLoginPoll& poll);
 
-Outcome<QrLoginStart> auth_qr_start(const CommandEnv& env,
+Outcome<QrLoginStart> auth_qr_start(const AccountEnv& env,
                                     const std::optional<std::string>& language);
-Outcome<QrLoginPoll> auth_qr_poll(const CommandEnv& env, const std::string& session_id,
+Outcome<QrLoginPoll> auth_qr_poll(const AccountEnv& env, const std::string& session_id,
                                   const std::optional<std::string>& language);
-Outcome<Done> auth_qr_cancel(const CommandEnv& env, const std::string& session_id,
+Outcome<Done> auth_qr_cancel(const AccountEnv& env, const std::string& session_id,
                              const std::optional<std::string>& language);
 
 }  // namespace sorvanta

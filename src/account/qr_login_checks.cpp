@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "account/web_address.h"
+#include "account/site_address.h"
 #include "service/saved_session.h"
 
 namespace sorvanta {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "service/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace sorvanta {
 namespace {

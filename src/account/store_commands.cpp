@@ -2,14 +2,14 @@
 
 namespace sorvanta {
 
-Outcome<ordered_json> store_products(const CommandEnv&) { return fail(kStorePurchasesUnavailable); }
+Outcome<ordered_json> store_products(const AccountEnv&) { return fail(kStorePurchasesUnavailable); }
 
-Outcome<ordered_json> store_purchase(const CommandEnv&, const std::string&,
+Outcome<ordered_json> store_purchase(const AccountEnv&, const std::string&,
                                      const std::optional<std::string>&) {
   return fail(kStorePurchasesUnavailable);
 }
 
-Outcome<ordered_json> store_restore(const CommandEnv&, const std::optional<std::string>&) {
+Outcome<ordered_json> store_restore(const AccountEnv&, const std::optional<std::string>&) {
   return fail(kStoreRestoreUnavailable);
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/command_env.h"
+#include "account/account_env.h"
 #include "core/json_text.h"
 #include "core/outcome.h"
 
@@ -16,10 +16,10 @@ inline constexpr const char* kStorePurchasesUnavailable =
 inline constexpr const char* kStoreRestoreUnavailable =
     "STORE_UNAVAILABLE: Restore Purchases is only available in the Mac App Store edition";
 
-Outcome<ordered_json> store_products(const CommandEnv& env);
-Outcome<ordered_json> store_purchase(const CommandEnv& env, const std::string& product_id,
+Outcome<ordered_json> store_products(const AccountEnv& env);
+Outcome<ordered_json> store_purchase(const AccountEnv& env, const std::string& product_id,
                                      const std::optional<std::string>& language);
-Outcome<ordered_json> store_restore(const CommandEnv& env,
+Outcome<ordered_json> store_restore(const AccountEnv& env,
                                     const std::optional<std::string>& language);
 
 }  // namespace sorvanta

@@ -18,7 +18,7 @@ json phone_body(const std::string& phone, const char* type) {
 }
 
 // The account commands act for the signed-in user only.
-Outcome<std::string> required_session(const CommandEnv& env) {
+Outcome<std::string> required_session(const AccountEnv& env) {
   Outcome<std::optional<std::string>> token = read_session(env.credentials);
   if (!token) return token.failure();
   if (!token->has_value()) return fail("SORVANTA_AUTH_REQUIRED");
@@ -27,7 +27,7 @@ Outcome<std::string> required_session(const CommandEnv& env) {
 
 }  // namespace
 
-Outcome<ApiResult> auth_send_email_code(const CommandEnv& env, const std::string& email,
+Outcome<ApiResult> auth_send_email_code(const AccountEnv& env, const std::string& email,
                                         const OptionalText& language) {
   Outcome<std::string> address = check_email(email);
   if (!address) return address.failure();
@@ -35,7 +35,7 @@ Outcome<ApiResult> auth_send_email_code(const CommandEnv& env, const std::string
                            "could not send the verification code");
 }
 
-Outcome<ApiResult> auth_send_phone_code(const CommandEnv& env, const std::string& phone,
+Outcome<ApiResult> auth_send_phone_code(const AccountEnv& env, const std::string& phone,
                                         const OptionalText& language) {
   Outcome<std::string> digits = check_mainland_phone(phone);
   if (!digits) return digits.failure();
@@ -43,7 +43,7 @@ Outcome<ApiResult> auth_send_phone_code(const CommandEnv& env, const std::string
                            "could not send the verification code");
 }
 
-Outcome<ApiResult> account_send_email_code(const CommandEnv& env, const std::string& email,
+Outcome<ApiResult> account_send_email_code(const AccountEnv& env, const std::string& email,
                                            const OptionalText& language) {
   Outcome<std::string> address = check_email(email);
   if (!address) return address.failure();
@@ -53,7 +53,7 @@ Outcome<ApiResult> account_send_email_code(const CommandEnv& env, const std::str
                            "could not send the email verification code");
 }
 
-Outcome<ApiResult> account_send_phone_code(const CommandEnv& env, const std::string& phone,
+Outcome<ApiResult> account_send_phone_code(const AccountEnv& env, const std::string& phone,
                                            const OptionalText& language) {
   Outcome<std::string> digits = check_mainland_phone(phone);
   if (!digits) return digits.failure();

@@ -1,7 +1,7 @@
 #include "account/web_billing.h"
 
 #include "account/browser_open.h"
-#include "account/web_address.h"
+#include "account/site_address.h"
 #include "account/web_billing_checks.h"
 #include "service/api_client.h"
 #include "service/api_reply.h"
@@ -9,7 +9,7 @@
 
 namespace sorvanta {
 
-Outcome<Done> open_web_billing(const CommandEnv& env, const std::optional<std::string>& language) {
+Outcome<Done> open_web_billing(const AccountEnv& env, const std::optional<std::string>& language) {
   Outcome<std::optional<std::string>> session = read_session(env.credentials);
   if (!session) return session.failure();
   if (!*session) return fail("SORVANTA_AUTH_REQUIRED");

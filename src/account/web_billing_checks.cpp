@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "account/web_address.h"
+#include "account/site_address.h"
 
 namespace sorvanta {
 namespace {

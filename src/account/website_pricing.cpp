@@ -23,7 +23,7 @@ std::optional<std::string> website_pricing_address(std::string_view origin,
   return address + "/pricing";
 }
 
-Outcome<Done> open_website_pricing(const CommandEnv& env, const std::string& locale) {
+Outcome<Done> open_website_pricing(const AccountEnv& env, const std::string& locale) {
   std::optional<std::string> address = website_pricing_address(env.config->website_origin, locale);
   if (!address) return fail("unsupported pricing locale");
   if (!open_in_browser(env.opener, *address)) return fail("WEB_BILLING_BROWSER_UNAVAILABLE");

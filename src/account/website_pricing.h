@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/command_env.h"
+#include "account/account_env.h"
 #include "core/outcome.h"
 
 namespace sorvanta {
@@ -16,6 +16,6 @@ std::optional<std::string> website_pricing_address(std::string_view origin,
                                                    std::string_view locale);
 
 // Opens the public pricing page in the default browser; no session involved.
-Outcome<Done> open_website_pricing(const CommandEnv& env, const std::string& locale);
+Outcome<Done> open_website_pricing(const AccountEnv& env, const std::string& locale);
 
 }  // namespace sorvanta

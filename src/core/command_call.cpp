@@ -33,8 +33,11 @@ std::string describe_json_kind(const json& value) {
   }
 }
 
-CommandCall::CommandCall(std::string name, json args, const CommandEnv& env, CommandAnswer answer)
-    : name_(std::move(name)), args_(std::move(args)), env_(env), answer_(std::move(answer)) {}
+CommandCall::CommandCall(std::string name, json args, ChannelSink* channels, CommandAnswer answer)
+    : name_(std::move(name)),
+      args_(std::move(args)),
+      channels_(channels),
+      answer_(std::move(answer)) {}
 
 const json* CommandCall::find(std::string_view key) const {
   if (!args_.is_object()) return nullptr;
@@ -132,7 +135,7 @@ bool CommandCall::channel(std::string_view key, Channel& out) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
     return refuse(key, reason);
   }
-  out = Channel{id, env_.channels};
+  out = Channel{id, channels_};
   return true;
 }
 

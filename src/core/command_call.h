@@ -9,7 +9,6 @@
 #include <type_traits>
 
 #include "core/channel.h"
-#include "core/command_env.h"
 #include "core/json_text.h"
 #include "core/outcome.h"
 
@@ -27,10 +26,10 @@ struct CommandAnswer {
 // false means "stop, already answered".
 class CommandCall {
  public:
-  CommandCall(std::string name, json args, const CommandEnv& env, CommandAnswer answer);
+  // `channels` carries the messages of the channels the arguments name (null: they go nowhere).
+  CommandCall(std::string name, json args, ChannelSink* channels, CommandAnswer answer);
 
   const std::string& name() const { return name_; }
-  const CommandEnv& env() const { return env_; }
   bool answered() const { return answered_; }
 
   bool text(std::string_view key, std::string& out);
@@ -73,15 +72,15 @@ class CommandCall {
 
   std::string name_;
   json args_;
-  const CommandEnv& env_;
+  ChannelSink* channels_;
   CommandAnswer answer_;
   bool answered_ = false;
 };
 
-// Runs the page's command `name`; false when the name is unknown and the
-// request is left unanswered.
-using CommandDispatch = bool (*)(const std::string& name, json args, const CommandEnv& env,
-                                 CommandAnswer answer);
+// Runs the page's command `name`, its channel messages going to `channels`;
+// false when the name is unknown and the request is left unanswered.
+using CommandDispatch = std::function<bool(const std::string& name, json args,
+                                           ChannelSink* channels, CommandAnswer answer)>;
 
 // A JSON value's kind as the refusal texts name it.
 std::string describe_json_kind(const json& value);

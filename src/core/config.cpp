@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "core/build_settings.h"
-#include "core/window_icon.h"
+#include "core/default_icon_pixels.h"
 
 namespace sorvanta {
 namespace {

@@ -60,7 +60,7 @@ std::string show_send_failure(const std::string& cause) {
 }  // namespace
 
 Outcome<std::optional<UploadResult>> select_and_parse_document(
-    const CommandEnv& env, const std::optional<std::string>& language) {
+    const FilesEnv& env, const std::optional<std::string>& language) {
   if (env.dialogs == nullptr) return fail("file dialogs are not available");
   std::optional<std::filesystem::path> chosen =
       env.dialogs->pick_file("", {FileFilter{"Sorvanta documents", {"txt", "md", "docx"}}});

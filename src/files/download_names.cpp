@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/unicode_text.h"
 #include "files/file_names.h"
 #include "files/random_names.h"
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/unicode_text.h"
+
 namespace sorvanta {
 namespace {
 
@@ -18,15 +20,6 @@ std::size_t utf8_length_at(std::string_view text, std::size_t at) {
 }
 
 }  // namespace
-
-bool is_valid_utf8(std::string_view bytes) {
-  for (std::size_t at = 0; at < bytes.size();) {
-    std::size_t n = utf8_length_at(bytes, at);
-    if (n == 0) return false;
-    at += n;
-  }
-  return true;
-}
 
 std::string lossy_utf8(std::string_view bytes) {
   std::string out;

@@ -7,10 +7,8 @@
 
 namespace sorvanta {
 
-// Linux file names are bytes; the page and the service want text.
-bool is_valid_utf8(std::string_view bytes);
-
-// The text with every byte sequence that is not UTF-8 replaced by U+FFFD.
+// Linux file names are bytes; the page and the service want text. The text
+// with every byte sequence that is not UTF-8 replaced by U+FFFD.
 std::string lossy_utf8(std::string_view bytes);
 
 // The longest prefix of `text` of at most `max_bytes` bytes that does not

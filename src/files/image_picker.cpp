@@ -43,7 +43,7 @@ Outcome<std::vector<std::uint8_t>> prepare_or_fail(std::span<const std::uint8_t>
 
 }  // namespace
 
-Outcome<std::optional<PickedImage>> pick_upload_image(const CommandEnv& env) {
+Outcome<std::optional<PickedImage>> pick_upload_image(const FilesEnv& env) {
   if (env.dialogs == nullptr) return fail("file dialogs are not available");
   std::optional<std::filesystem::path> chosen =
       env.dialogs->pick_file("", {FileFilter{"Sorvanta images", {"jpg", "jpeg", "png", "webp"}}});

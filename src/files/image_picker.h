@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/command_env.h"
 #include "core/outcome.h"
+#include "files/files_env.h"
 
 namespace sorvanta {
 
@@ -20,6 +20,6 @@ struct PickedImage {
 
 // Asks the user for one image, reads it with the file checks and prepares it.
 // nullopt when the user cancelled; the upload codes on failure.
-Outcome<std::optional<PickedImage>> pick_upload_image(const CommandEnv& env);
+Outcome<std::optional<PickedImage>> pick_upload_image(const FilesEnv& env);
 
 }  // namespace sorvanta

@@ -20,7 +20,7 @@ struct ImageUpload {
 std::string hide_send_failure(const std::string&) { return "SORVANTA_NETWORK_ERROR"; }
 
 Outcome<std::optional<UploadResult>> upload_picked_image(
-    const CommandEnv& env, const ImageUpload& upload, const std::optional<std::string>& language) {
+    const FilesEnv& env, const ImageUpload& upload, const std::optional<std::string>& language) {
   Outcome<std::optional<PickedImage>> picked = pick_upload_image(env);
   if (!picked) return picked.failure();
   if (!*picked) return std::optional<UploadResult>();
@@ -40,30 +40,29 @@ bool valid_service_id(std::uint64_t id) { return id >= 1 && id <= kLargestServic
 }  // namespace
 
 Outcome<std::optional<UploadResult>> select_and_upload_image(
-    const CommandEnv& env, const std::optional<std::string>& language) {
+    const FilesEnv& env, const std::optional<std::string>& language) {
   return upload_picked_image(env, {"v1/oss/file", "sorvanta-reference"}, language);
 }
 
 Outcome<std::optional<UploadResult>> select_and_upload_avatar(
-    const CommandEnv& env, const std::optional<std::string>& language) {
+    const FilesEnv& env, const std::optional<std::string>& language) {
   return upload_picked_image(env, {"v1/users/avatar", "sorvanta-avatar"}, language);
 }
 
 Outcome<std::optional<UploadResult>> select_and_upload_character_reference(
-    const CommandEnv& env, std::uint64_t character_id, const std::optional<std::string>& language) {
+    const FilesEnv& env, std::uint64_t character_id, const std::optional<std::string>& language) {
   if (!valid_service_id(character_id)) return fail("Choose a valid Sorvanta character");
   std::string path = "v1/tobrel/drama/character/" + std::to_string(character_id) + "/reference";
   return upload_picked_image(env, {path, "sorvanta-character"}, language);
 }
 
 Outcome<std::optional<UploadResult>> select_and_upload_feedback_screenshot(
-    const CommandEnv& env, const std::optional<std::string>& language) {
+    const FilesEnv& env, const std::optional<std::string>& language) {
   return upload_picked_image(env, {"v1/feedback/upload-screenshot", "sorvanta-feedback"}, language);
 }
 
 Outcome<std::optional<UploadResult>> select_and_upload_storyboard_image(
-    const CommandEnv& env, std::uint64_t storyboard_id,
-    const std::optional<std::string>& language) {
+    const FilesEnv& env, std::uint64_t storyboard_id, const std::optional<std::string>& language) {
   if (!valid_service_id(storyboard_id)) return fail("Choose a valid Sorvanta storyboard");
   std::string path =
       "v1/tobrel/drama/storyboard/" + std::to_string(storyboard_id) + "/upload-image";

@@ -33,7 +33,7 @@ std::string upper_ascii(std::string_view text) {
 
 }  // namespace
 
-Outcome<std::optional<SavedRemoteFile>> save_remote_file(const CommandEnv& env,
+Outcome<std::optional<SavedRemoteFile>> save_remote_file(const FilesEnv& env,
                                                          const std::string& url,
                                                          const std::string& suggested_name,
                                                          const std::string& kind_name) {

@@ -10,7 +10,7 @@ Outcome<std::string> require_session(const std::optional<std::string>& token) {
   return *token;
 }
 
-Outcome<ApiResult> post_file_part(const CommandEnv& env, const std::string& path,
+Outcome<ApiResult> post_file_part(const FilesEnv& env, const std::string& path,
                                   const MultipartFile& part,
                                   const std::optional<std::string>& language,
                                   SendFailureText send_failure) {

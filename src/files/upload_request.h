@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/command_env.h"
 #include "core/outcome.h"
+#include "files/files_env.h"
 #include "service/api_reply.h"
 #include "service/multipart.h"
 
@@ -20,7 +20,7 @@ using SendFailureText = std::string (*)(const std::string& cause);
 // Reads the saved session, builds the service client and POSTs one file part
 // as multipart/form-data to `path` under the service base address. Any reply
 // status is an answer; session, client and reply failures keep their own texts.
-Outcome<ApiResult> post_file_part(const CommandEnv& env, const std::string& path,
+Outcome<ApiResult> post_file_part(const FilesEnv& env, const std::string& path,
                                   const MultipartFile& part,
                                   const std::optional<std::string>& language,
                                   SendFailureText send_failure);

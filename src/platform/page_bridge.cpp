@@ -27,18 +27,6 @@ class PageChannelSink final : public ChannelSink {
   std::uint64_t gen_;
 };
 
-// What one request's command sees; kept alive by its answer, which may come
-// from a task long after the message handler returned.
-struct RequestScope {
-  RequestScope(const CommandEnv& base, PageBridge& bridge, std::uint64_t page_load,
-               std::uint64_t gen)
-      : env(base), channels(bridge, page_load, gen) {
-    env.channels = &channels;
-  }
-  CommandEnv env;
-  PageChannelSink channels;
-};
-
 }  // namespace
 
 void PageBridge::listen(WebKitUserContentManager* manager) {
@@ -79,17 +67,19 @@ void PageBridge::handle(const std::string& text) {
   const std::uint64_t page_load = page_load_;
   const std::uint64_t gen = request->gen;
   const std::uint64_t id = request->id;
-  auto scope = std::make_shared<RequestScope>(env_, *this, page_load, gen);
-  CommandAnswer answer{[this, scope, page_load, gen, id](std::string value_json) {
+  // The request's channels; kept alive by its answer, which may come from a
+  // task long after the message handler returned.
+  auto channels = std::make_shared<PageChannelSink>(*this, page_load, gen);
+  CommandAnswer answer{[this, channels, page_load, gen, id](std::string value_json) {
                          deliver(page_load, resolve_envelope(gen, id, value_json));
                        },
-                       [this, scope, page_load, gen, id](std::string error) {
+                       [this, channels, page_load, gen, id](std::string error) {
                          deliver(page_load, reject_envelope(gen, id, error));
                        }};
   if (request->refusal) return answer.reject(*request->refusal);
   if (!request->cmd) return answer.reject("invalid request: the command name must be a string");
-  route_command(dispatch_, *request->cmd, std::move(request->args), scope->env, window_,
-                std::move(answer));
+  route_command(dispatch_, *request->cmd, std::move(request->args), channels.get(), opener_,
+                window_, std::move(answer));
 }
 
 void PageBridge::deliver(std::uint64_t page_load, std::string envelope) {

@@ -8,6 +8,7 @@
 #include "core/command_call.h"
 #include "platform/main_loop_queue.h"
 #include "shell/shell_window.h"
+#include "shell/url_opener.h"
 
 namespace sorvanta {
 
@@ -17,9 +18,12 @@ namespace sorvanta {
 // for an earlier page load reaches a later one.
 class PageBridge {
  public:
-  PageBridge(MainLoopQueue& main_loop, const CommandEnv& env, CommandDispatch dispatch,
+  PageBridge(MainLoopQueue& main_loop, CommandDispatch dispatch, UrlOpener* opener,
              std::string app_origin)
-      : main_loop_(main_loop), env_(env), dispatch_(dispatch), app_origin_(std::move(app_origin)) {}
+      : main_loop_(main_loop),
+        dispatch_(std::move(dispatch)),
+        opener_(opener),
+        app_origin_(std::move(app_origin)) {}
 
   // Listens on the content manager's handler; call before the page loads.
   void listen(WebKitUserContentManager* manager);
@@ -38,8 +42,8 @@ class PageBridge {
   void handle(const std::string& text);
 
   MainLoopQueue& main_loop_;
-  const CommandEnv& env_;
   CommandDispatch dispatch_;
+  UrlOpener* opener_;
   std::string app_origin_;
   WebKitWebView* view_ = nullptr;
   ShellWindow* window_ = nullptr;

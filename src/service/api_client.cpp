@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/ascii_text.h"
+#include "core/header_value.h"
 #include "core/https_transport.h"
-#include "service/header_value.h"
-#include "service/percent_encoding.h"
+#include "core/percent_encoding.h"
 
 namespace sorvanta {
 

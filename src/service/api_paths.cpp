@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "core/unicode_text.h"
 #include "service/api_routes_table.h"
-#include "service/unicode_text.h"
 
 namespace sorvanta {
 namespace {

@@ -4,7 +4,7 @@
 
 namespace sorvanta {
 
-Outcome<ApiResult> proxy_api_request(const CommandEnv& env, ApiMethod method,
+Outcome<ApiResult> proxy_api_request(const ServiceEnv& env, ApiMethod method,
                                      const std::string& path, const std::optional<json>& body,
                                      const std::optional<std::string>& language) {
   Outcome<std::string> checked = check_api_path(method, path);
@@ -35,12 +35,12 @@ Outcome<ApiResult> proxy_api_request(const CommandEnv& env, ApiMethod method,
   return read_api_response(*reply);
 }
 
-Outcome<ApiResult> api_get(const CommandEnv& env, const std::string& path,
+Outcome<ApiResult> api_get(const ServiceEnv& env, const std::string& path,
                            const std::optional<std::string>& language) {
   return proxy_api_request(env, ApiMethod::Get, path, std::nullopt, language);
 }
 
-Outcome<ApiResult> api_request(const CommandEnv& env, const std::string& method,
+Outcome<ApiResult> api_request(const ServiceEnv& env, const std::string& method,
                                const std::string& path, const std::optional<json>& body,
                                const std::optional<std::string>& language) {
   std::optional<ApiMethod> parsed = api_method_from_text(method);

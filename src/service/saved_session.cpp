@@ -1,6 +1,6 @@
 #include "service/saved_session.h"
 
-#include "service/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace sorvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "service/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace sorvanta {
 namespace {
@@ -21,42 +21,6 @@ int base64_value(char c) {
   if (c == '+') return 62;
   if (c == '/') return 63;
   return -1;
-}
-
-bool valid_utf8(std::string_view text) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-      ++at;
-      continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2;
-      code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3;
-      code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4;
-      code = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (at + length > text.size()) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-      return false;
-    }
-    at += length;
-  }
-  return true;
 }
 
 // Splits at line feeds, dropping a carriage return before each.
@@ -116,7 +80,7 @@ std::optional<std::string> decode_base64(std::string_view text) {
 
 std::optional<std::string> decode_base64_text(std::string_view text) {
   auto decoded = decode_base64(trim_unicode_space(text));
-  if (!decoded || !valid_utf8(*decoded)) return std::nullopt;
+  if (!decoded || !is_valid_utf8(*decoded)) return std::nullopt;
   return decoded;
 }
 

@@ -1,9 +1,8 @@
 #include "updater/update_asset_url.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "core/ascii_text.h"
+#include "core/web_address.h"
 
 namespace sorvanta {
 namespace {
@@ -52,66 +51,16 @@ bool three_plain_numbers(std::string_view version) {
   return parts == 3;
 }
 
-bool host_chars(std::string_view host) {
-  return !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '.' || c == '-';
-  });
-}
-
 }  // namespace
-
-std::optional<AddressParts> split_address(std::string_view address) {
-  if (std::any_of(address.begin(), address.end(),
-                  [](unsigned char c) { return c <= 0x20 || c == 0x7F || c == '\\'; })) {
-    return std::nullopt;
-  }
-  AddressParts parts;
-  const std::size_t scheme_end = address.find("://");
-  if (scheme_end == std::string_view::npos || scheme_end == 0) return std::nullopt;
-  parts.scheme = lower_ascii(address.substr(0, scheme_end));
-  std::string_view rest = address.substr(scheme_end + 3);
-  const std::size_t fragment = rest.find('#');
-  if (fragment != std::string_view::npos) {
-    parts.has_fragment = true;
-    rest = rest.substr(0, fragment);
-  }
-  const std::size_t query = rest.find('?');
-  if (query != std::string_view::npos) {
-    parts.has_query = true;
-    rest = rest.substr(0, query);
-  }
-  const std::size_t path_start = rest.find('/');
-  std::string_view authority = rest.substr(0, path_start);
-  parts.path = path_start == std::string_view::npos ? "/" : std::string(rest.substr(path_start));
-  const std::size_t at = authority.rfind('@');
-  if (at != std::string_view::npos) {
-    parts.has_user_info = true;
-    authority.remove_prefix(at + 1);
-  }
-  const std::size_t colon = authority.find(':');
-  if (colon != std::string_view::npos) {
-    std::string_view port = authority.substr(colon + 1);
-    if (!std::all_of(port.begin(), port.end(), is_digit) || port.size() > 5) return std::nullopt;
-    // An empty port or the scheme's own port counts as none, as browsers read it.
-    std::string_view value = port.substr(std::min(port.find_first_not_of('0'), port.size()));
-    if (!port.empty() && !(parts.scheme == "https" && value == "443")) {
-      parts.port = std::string(value.empty() ? "0" : value);
-    }
-    authority = authority.substr(0, colon);
-  }
-  if (!host_chars(authority)) return std::nullopt;
-  parts.host = lower_ascii(authority);
-  return parts;
-}
 
 bool check_update_asset_url(std::string_view address, std::string_view version,
                             std::string_view target, std::string_view manifest_url) {
   if (!three_plain_numbers(version)) return false;
-  auto parts = split_address(address);
-  auto manifest = split_address(manifest_url);
+  auto parts = parse_web_address(address);
+  auto manifest = parse_web_address(manifest_url);
   if (!parts || !manifest || parts->scheme != "https") return false;
   if (parts->host != manifest->host || parts->port) return false;
-  if (parts->has_user_info || parts->has_query || parts->has_fragment) return false;
+  if (parts->userinfo || parts->query || parts->fragment) return false;
   const std::string_view path = parts->path;
   if (path.find('%') != std::string_view::npos || !path.starts_with(kReleasesPath)) return false;
   const std::string_view file_name = path.substr(kReleasesPath.size());

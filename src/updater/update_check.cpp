@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "core/web_address.h"
 #include "updater/update_asset_url.h"
 #include "updater/update_manifest.h"
 #include "updater/updater_availability.h"
@@ -56,7 +57,7 @@ Outcome<Done> clear_entry(DesktopUpdaterState& state) {
 
 }  // namespace
 
-Outcome<std::optional<PendingUpdate>> desktop_update_check(const CommandEnv& env) {
+Outcome<std::optional<PendingUpdate>> desktop_update_check(const UpdaterEnv& env) {
   auto operation = begin_updater_operation(env);
   if (!operation) return operation.failure();
   const UpdaterRuntime& runtime = operation->runtime;
@@ -68,7 +69,7 @@ Outcome<std::optional<PendingUpdate>> desktop_update_check(const CommandEnv& env
     if (state.entry && state.entry->package) return {pending_update_from(*state.entry->release)};
   }
   // The check's own settings: one https endpoint and a transport to reach it.
-  auto manifest_address = split_address(runtime.manifest_url);
+  auto manifest_address = parse_web_address(runtime.manifest_url);
   if (!manifest_address || manifest_address->scheme != "https" || runtime.http == nullptr) {
     return fail("UPDATE_UNAVAILABLE");
   }

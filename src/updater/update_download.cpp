@@ -8,7 +8,7 @@
 
 namespace sorvanta {
 
-Outcome<PendingUpdate> desktop_update_download(const CommandEnv& env, const std::string& version,
+Outcome<PendingUpdate> desktop_update_download(const UpdaterEnv& env, const std::string& version,
                                                const Channel& on_progress) {
   auto operation = begin_updater_operation(env);
   if (!operation) return operation.failure();

@@ -29,7 +29,7 @@ Outcome<Done> restart_application(InstallerLauncher& launcher, const UpdaterRunt
 
 }  // namespace
 
-Outcome<Done> desktop_update_install(const CommandEnv& env, const std::string& version,
+Outcome<Done> desktop_update_install(const UpdaterEnv& env, const std::string& version,
                                      bool confirmed) {
   if (!confirmed) return fail("UPDATE_CONFIRMATION_REQUIRED");
   auto operation = begin_updater_operation(env);

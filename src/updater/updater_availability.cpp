@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "service/unicode_text.h"
+#include "core/unicode_text.h"
 #include "updater/bundle_type_marker.h"
 
 namespace sorvanta {

@@ -4,14 +4,14 @@
 
 namespace sorvanta {
 
-Outcome<UpdaterOperation> begin_updater_operation(const CommandEnv& env) {
+Outcome<UpdaterOperation> begin_updater_operation(const UpdaterEnv& env) {
   const UpdaterRuntime& runtime = updater_runtime(env);
   auto target = update_target(runtime);
   if (!target) return target.failure();
-  if (env.updater == nullptr) return fail("UPDATE_STATE_UNAVAILABLE");
-  auto busy = BusyClaim::take(*env.updater);
+  if (env.state == nullptr) return fail("UPDATE_STATE_UNAVAILABLE");
+  auto busy = BusyClaim::take(*env.state);
   if (!busy) return fail("UPDATE_BUSY");
-  return UpdaterOperation{runtime, std::move(target.value()), *env.updater, std::move(*busy)};
+  return UpdaterOperation{runtime, std::move(target.value()), *env.state, std::move(*busy)};
 }
 
 }  // namespace sorvanta

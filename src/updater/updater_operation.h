@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/command_env.h"
 #include "core/outcome.h"
 #include "updater/desktop_updater_state.h"
+#include "updater/updater_env.h"
 #include "updater/updater_runtime.h"
 
 namespace sorvanta {
@@ -21,6 +21,6 @@ struct UpdaterOperation {
 
 // The shared first steps of those commands, in their order: availability,
 // state, then the busy flag.
-Outcome<UpdaterOperation> begin_updater_operation(const CommandEnv& env);
+Outcome<UpdaterOperation> begin_updater_operation(const UpdaterEnv& env);
 
 }  // namespace sorvanta

@@ -55,8 +55,8 @@ const UpdaterRuntime& compiled_updater_runtime() {
   return runtime;
 }
 
-const UpdaterRuntime& updater_runtime(const CommandEnv& env) {
-  return env.updater_runtime != nullptr ? *env.updater_runtime : compiled_updater_runtime();
+const UpdaterRuntime& updater_runtime(const UpdaterEnv& env) {
+  return env.runtime != nullptr ? *env.runtime : compiled_updater_runtime();
 }
 
 }  // namespace sorvanta

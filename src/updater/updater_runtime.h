@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/command_env.h"
 #include "core/json_text.h"
 #include "updater/update_http.h"
+#include "updater/updater_env.h"
 
 namespace sorvanta {
 
@@ -33,6 +33,6 @@ struct UpdaterRuntime {
 const UpdaterRuntime& compiled_updater_runtime();
 
 // The runtime a command uses: the one the environment carries, else the compiled-in one.
-const UpdaterRuntime& updater_runtime(const CommandEnv& env);
+const UpdaterRuntime& updater_runtime(const UpdaterEnv& env);
 
 }  // namespace sorvanta

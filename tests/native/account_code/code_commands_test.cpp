@@ -29,7 +29,7 @@ class CodeCommands : public ::testing::Test {
 
 struct BodyCase {
   const char* label;
-  std::function<Outcome<ApiResult>(const CommandEnv&)> run;
+  std::function<Outcome<ApiResult>(const AccountEnv&)> run;
   const char* target;
   const char* body;
   bool signed_in;
@@ -38,19 +38,19 @@ struct BodyCase {
 TEST_F(CodeCommands, SendNormalisedBodiesInKeyOrder) {
   const BodyCase cases[] = {
       {"auth email",
-       [](const CommandEnv& e) { return auth_send_email_code(e, " Mira@Example.COM ", "ja"); },
+       [](const AccountEnv& e) { return auth_send_email_code(e, " Mira@Example.COM ", "ja"); },
        "/v1/email/send", R"({"email":"mira@example.com","type":"login"})", false},
       {"auth phone",
-       [](const CommandEnv& e) { return auth_send_phone_code(e, "+8613800138000", std::nullopt); },
+       [](const AccountEnv& e) { return auth_send_phone_code(e, "+8613800138000", std::nullopt); },
        "/v1/sms/send", R"({"phoneNumber":"13800138000","type":"login"})", false},
       {"account email",
-       [](const CommandEnv& e) { return account_send_email_code(e, "NEW@Example.com", "en"); },
+       [](const AccountEnv& e) { return account_send_email_code(e, "NEW@Example.com", "en"); },
        "/v1/email/send", R"({"email":"new@example.com","type":"bind"})", true},
       {"account phone",
-       [](const CommandEnv& e) { return account_send_phone_code(e, " 13912345678", "en"); },
+       [](const AccountEnv& e) { return account_send_phone_code(e, " 13912345678", "en"); },
        "/v1/sms/send", R"({"phoneNumber":"13912345678","type":"bind"})", true},
       {"login email",
-       [](const CommandEnv& e) {
+       [](const AccountEnv& e) {
          return auth_login_email(e, "Demo@Sorvanta.test", " 000123 ", "");
        },
        "/v1/auth/login",
@@ -58,7 +58,7 @@ TEST_F(CodeCommands, SendNormalisedBodiesInKeyOrder) {
        R"("login_type":"email_login","register_platform":"windows"})",
        false},
       {"login phone",
-       [](const CommandEnv& e) { return auth_login_phone(e, "+8613800138000", "4321", ""); },
+       [](const AccountEnv& e) { return auth_login_phone(e, "+8613800138000", "4321", ""); },
        "/v1/auth/login",
        R"({"code":"4321","login_platform":"windows","login_type":"phone_login",)"
        R"("phone":"13800138000","register_platform":"windows"})",
@@ -69,7 +69,7 @@ TEST_F(CodeCommands, SendNormalisedBodiesInKeyOrder) {
     env.store.remove(kSessionService, kSessionAccount);
     if (c.signed_in) env.save_token(fake.session_token());
     fake.script({{"path", c.target}, {"reply", {{"json", {{"error", 0}, {"accessToken", "t"}}}}}});
-    Outcome<ApiResult> out = c.run(env.env);
+    Outcome<ApiResult> out = c.run(env.env.for_account());
     ASSERT_TRUE(out.ok()) << c.label << ": " << out.error();
     json r = only_request();
     EXPECT_EQ(r["method"], "POST") << c.label;
@@ -82,18 +82,18 @@ TEST_F(CodeCommands, SendNormalisedBodiesInKeyOrder) {
 
 TEST_F(CodeCommands, InputIsCheckedBeforeTheSession) {
   env.store.unusable = "no keyring";
-  EXPECT_EQ(account_send_email_code(env.env, "not-an-address", "en").error(),
+  EXPECT_EQ(account_send_email_code(env.env.for_account(), "not-an-address", "en").error(),
             "Enter a valid email address");
-  EXPECT_EQ(account_send_phone_code(env.env, "12345", "en").error(),
+  EXPECT_EQ(account_send_phone_code(env.env.for_account(), "12345", "en").error(),
             "Enter a valid mainland China phone number");
-  EXPECT_EQ(auth_login_email(env.env, "a@b.c", "12", "en").error(),
+  EXPECT_EQ(auth_login_email(env.env.for_account(), "a@b.c", "12", "en").error(),
             "Enter a valid verification code");
-  EXPECT_EQ(auth_login_phone(env.env, "1", "12", "en").error(),
+  EXPECT_EQ(auth_login_phone(env.env.for_account(), "1", "12", "en").error(),
             "Enter a valid mainland China phone number");
-  EXPECT_EQ(account_send_phone_code(env.env, "13800138000", "en").error(),
+  EXPECT_EQ(account_send_phone_code(env.env.for_account(), "13800138000", "en").error(),
             "keychain unavailable: no keyring");
   env.store.unusable.reset();
-  EXPECT_EQ(account_send_phone_code(env.env, "13800138000", "en").error(),
+  EXPECT_EQ(account_send_phone_code(env.env.for_account(), "13800138000", "en").error(),
             "SORVANTA_AUTH_REQUIRED");
   EXPECT_TRUE(fake.requests().empty());
 }
@@ -104,13 +104,13 @@ TEST_F(CodeCommands, RefusalsAreReplies) {
     fake.script(
         {{"path", "/v1/sms/send"},
          {"reply", {{"status", status}, {"json", {{"error", 42900}, {"message", "slow"}}}}}});
-    Outcome<ApiResult> out = auth_send_phone_code(env.env, "13800138000", "en");
+    Outcome<ApiResult> out = auth_send_phone_code(env.env.for_account(), "13800138000", "en");
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out->status, status);
     EXPECT_EQ(out->body["error"], 42900);
   }
   fake.script({{"path", "/v1/email/send"}, {"reply", {{"status", 502}, {"body", "<html>"}}}});
-  Outcome<ApiResult> html = auth_send_email_code(env.env, "a@b.c", "en");
+  Outcome<ApiResult> html = auth_send_email_code(env.env.for_account(), "a@b.c", "en");
   ASSERT_TRUE(html.ok());
   EXPECT_EQ(html->body, json({{"error", 502}, {"message", "SORVANTA_SERVICE_UNAVAILABLE"}}));
 }
@@ -119,15 +119,18 @@ TEST_F(CodeCommands, TransportFailuresNameTheCommandAndTheCause) {
   env.save_token("bind-secret-token");
   fake.serve_trusted_certificate(false);
   const std::pair<Outcome<ApiResult>, std::string> cases[] = {
-      {auth_send_email_code(env.env, "a@b.c", "en"), "could not send the verification code: "},
-      {auth_send_phone_code(env.env, "13800138000", "en"),
+      {auth_send_email_code(env.env.for_account(), "a@b.c", "en"),
        "could not send the verification code: "},
-      {account_send_email_code(env.env, "a@b.c", "en"),
+      {auth_send_phone_code(env.env.for_account(), "13800138000", "en"),
+       "could not send the verification code: "},
+      {account_send_email_code(env.env.for_account(), "a@b.c", "en"),
        "could not send the email verification code: "},
-      {account_send_phone_code(env.env, "13800138000", "en"),
+      {account_send_phone_code(env.env.for_account(), "13800138000", "en"),
        "could not send the phone verification code: "},
-      {auth_login_email(env.env, "a@b.c", "1234", "en"), "could not sign in to Sorvanta: "},
-      {auth_login_phone(env.env, "13800138000", "1234", "en"), "could not sign in to Sorvanta: "},
+      {auth_login_email(env.env.for_account(), "a@b.c", "1234", "en"),
+       "could not sign in to Sorvanta: "},
+      {auth_login_phone(env.env.for_account(), "13800138000", "1234", "en"),
+       "could not sign in to Sorvanta: "},
   };
   fake.serve_trusted_certificate(true);
   for (const auto& [out, prefix] : cases) {
@@ -140,13 +143,15 @@ TEST_F(CodeCommands, TransportFailuresNameTheCommandAndTheCause) {
       {{"path", "/v1/auth/login"},
        {"reply",
         {{"status", 200}, {"drop", "mid-body"}, {"body", "{\"error\":0,\"accessToken\":\"x\"}"}}}});
-  EXPECT_EQ(auth_login_email(env.env, "a@b.c", "1234", "en").error(), "SORVANTA_NETWORK_ERROR");
+  EXPECT_EQ(auth_login_email(env.env.for_account(), "a@b.c", "1234", "en").error(),
+            "SORVANTA_NETWORK_ERROR");
   EXPECT_EQ(env.saved_token(), "bind-secret-token");
 }
 
 TEST_F(CodeCommands, SignInSavesTheTokenAndNeverAnswersIt) {
-  ASSERT_TRUE(auth_send_email_code(env.env, "Demo@Sorvanta.test", "en").ok());
-  Outcome<ApiResult> out = auth_login_email(env.env, "demo@sorvanta.test", "123456", "en");
+  ASSERT_TRUE(auth_send_email_code(env.env.for_account(), "Demo@Sorvanta.test", "en").ok());
+  Outcome<ApiResult> out =
+      auth_login_email(env.env.for_account(), "demo@sorvanta.test", "123456", "en");
   ASSERT_TRUE(out.ok()) << out.error();
   EXPECT_EQ(out->status, 200);
   EXPECT_FALSE(out->body.contains("accessToken"));
@@ -158,7 +163,7 @@ TEST_F(CodeCommands, SignInSavesTheTokenAndNeverAnswersIt) {
 TEST_F(CodeCommands, SignInWithoutTokenOrWithRefusalKeepsTheEarlierSession) {
   env.save_token("earlier");
   fake.script({{"path", "/v1/auth/login"}, {"times", 1}, {"reply", {{"json", {{"error", 0}}}}}});
-  EXPECT_EQ(auth_login_phone(env.env, "13800138000", "123456", "en").error(),
+  EXPECT_EQ(auth_login_phone(env.env.for_account(), "13800138000", "123456", "en").error(),
             "Sorvanta did not return a session");
   EXPECT_EQ(env.saved_token(), "earlier");
 
@@ -166,15 +171,17 @@ TEST_F(CodeCommands, SignInWithoutTokenOrWithRefusalKeepsTheEarlierSession) {
       {{"path", "/v1/auth/login"},
        {"times", 1},
        {"reply", {{"json", {{"error", 40002}, {"message", "wrong code"}, {"accessToken", "t"}}}}}});
-  Outcome<ApiResult> refused = auth_login_phone(env.env, "13800138000", "123456", "en");
+  Outcome<ApiResult> refused =
+      auth_login_phone(env.env.for_account(), "13800138000", "123456", "en");
   ASSERT_TRUE(refused.ok());
   EXPECT_EQ(refused->body, json({{"error", 40002}, {"message", "wrong code"}}));
   EXPECT_EQ(env.saved_token(), "earlier");
 
   env.store.write_failure = "keyring locked";
   fake.post("/codes", {{"contact", "phone:13800138000"}, {"code", "654321"}});
-  ASSERT_TRUE(auth_send_phone_code(env.env, "13800138000", "en").ok());
-  Outcome<ApiResult> unsaved = auth_login_phone(env.env, "13800138000", "654321", "en");
+  ASSERT_TRUE(auth_send_phone_code(env.env.for_account(), "13800138000", "en").ok());
+  Outcome<ApiResult> unsaved =
+      auth_login_phone(env.env.for_account(), "13800138000", "654321", "en");
   EXPECT_EQ(unsaved.error(), "could not save the session: keyring locked");
   EXPECT_EQ(env.saved_token(), "earlier");
 }

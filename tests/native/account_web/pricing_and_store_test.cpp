@@ -62,7 +62,7 @@ TEST(WebsitePricing, OpensTheNineLocalePagesOnly) {
                 0u)
           << answer.text;
       EXPECT_TRUE(opener.opened().empty()) << c.locale;
-      EXPECT_FALSE(open_website_pricing(env, c.locale).ok()) << c.locale;
+      EXPECT_FALSE(open_website_pricing(env.for_account(), c.locale).ok()) << c.locale;
       EXPECT_TRUE(opener.opened().empty()) << c.locale;
     } else {
       EXPECT_TRUE(answer.ok) << c.locale << " " << answer.text;

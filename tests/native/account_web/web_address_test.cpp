@@ -1,6 +1,6 @@
-#include "account/web_address.h"
-
 #include <gtest/gtest.h>
+
+#include "account/site_address.h"
 
 namespace sorvanta {
 namespace {

@@ -112,14 +112,14 @@ TEST(Dispatcher, AcceptsWellFormedArguments) {
 TEST(Dispatcher, AnEscapingExceptionAnswersOnlyItsOwnCall) {
   CommandEnv env;
   Answered answered;
-  CommandCall call("api_get", json::object(), env,
+  CommandCall call("api_get", json::object(), nullptr,
                    {[&](std::string text) {
                       answered = {true, true, std::move(text)};
                     },
                     [&](std::string error) {
                       answered = {true, false, std::move(error)};
                     }});
-  run_guarded([](CommandCall&) { throw std::bad_alloc(); }, call);
+  run_guarded([](CommandCall&, const CommandEnv&) { throw std::bad_alloc(); }, call, env);
   EXPECT_TRUE(answered.done);
   EXPECT_FALSE(answered.ok);
   EXPECT_EQ(answered.text.rfind("command api_get failed", 0), 0u) << answered.text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/unicode_text.h"
 #include "files/file_names.h"
 #include "files/file_url.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "service/header_value.h"
+#include "core/header_value.h"
 #include "service/multipart.h"
 
 namespace sorvanta {

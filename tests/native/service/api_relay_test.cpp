@@ -29,7 +29,7 @@ class ApiRelay : public ::testing::Test {
   }
 
   Outcome<ApiResult> get(const std::string& path) {
-    return api_request(env.env, "GET", path, std::nullopt, std::nullopt);
+    return api_request(env.env.for_service(), "GET", path, std::nullopt, std::nullopt);
   }
 
   FakeServiceControl& fake = FakeServiceControl::instance();
@@ -173,7 +173,8 @@ TEST_F(ApiRelay, RequestBodies) {
   for (const BodyCase& c : cases) {
     fake.post("/reset", json::object());
     fake.script({{"path", std::string("/") + c.path}, {"reply", {{"json", {{"error", 0}}}}}});
-    Outcome<ApiResult> out = api_request(env.env, c.method, c.path, c.body, std::nullopt);
+    Outcome<ApiResult> out =
+        api_request(env.env.for_service(), c.method, c.path, c.body, std::nullopt);
     ASSERT_TRUE(out.ok()) << c.method << " " << out.error();
     json records = fake.requests();
     ASSERT_EQ(records.size(), 1u);
@@ -197,7 +198,9 @@ std::vector<std::string> header_names(const json& record) {
 }
 
 TEST_F(ApiRelay, HeadersOnTheWire) {
-  ASSERT_TRUE(api_request(env.env, "GET", "v1/users/get_user_info", std::nullopt, "Hant").ok());
+  ASSERT_TRUE(
+      api_request(env.env.for_service(), "GET", "v1/users/get_user_info", std::nullopt, "Hant")
+          .ok());
   json r = fake.requests()[0];
   const std::vector<std::string> expected = {
       "Host",          "Accept",        "x-app-id",   "x-client-platform", "x-distribution-channel",
@@ -213,8 +216,8 @@ TEST_F(ApiRelay, HeadersOnTheWire) {
 
   fake.post("/reset", json::object());
   env.store.remove(kSessionService, kSessionAccount);
-  ASSERT_TRUE(api_request(env.env, "GET", "v1/tobrel/drama/template-feed?limit=60&kind=clip",
-                          std::nullopt, "")
+  ASSERT_TRUE(api_request(env.env.for_service(), "GET",
+                          "v1/tobrel/drama/template-feed?limit=60&kind=clip", std::nullopt, "")
                   .ok());
   r = fake.requests()[0];
   EXPECT_EQ(r["target"], "/v1/tobrel/drama/template-feed?limit=60&kind=clip");
@@ -229,7 +232,9 @@ TEST_F(ApiRelay, LanguageHeaderIsAlwaysSent) {
   };
   for (const auto& [language, received] : cases) {
     fake.post("/reset", json::object());
-    ASSERT_TRUE(api_request(env.env, "GET", "v1/tobrel/history", std::nullopt, language).ok());
+    ASSERT_TRUE(
+        api_request(env.env.for_service(), "GET", "v1/tobrel/history", std::nullopt, language)
+            .ok());
     EXPECT_EQ(record_header(fake.requests()[0], "x-custom-lang"), received)
         << "[" << language.value_or("(none)") << "]";
   }
@@ -246,14 +251,15 @@ TEST_F(ApiRelay, NoSessionOnAPrivateRouteSendsNothing) {
   env.store.remove(kSessionService, kSessionAccount);
   for (const char* method : {"GET", "POST"}) {
     const char* path = std::string(method) == "GET" ? "v1/tobrel/drama/projects" : "v1/feedback";
-    Outcome<ApiResult> out = api_request(env.env, method, path, std::nullopt, std::nullopt);
+    Outcome<ApiResult> out =
+        api_request(env.env.for_service(), method, path, std::nullopt, std::nullopt);
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error(), "SORVANTA_AUTH_REQUIRED");
   }
   // Public routes go out without a token; a lesson is public only for reads.
   EXPECT_TRUE(get("v1/tobrel/academy/lessons/intro-1?lang=en").ok());
-  EXPECT_EQ(api_request(env.env, "PUT", "v1/tobrel/academy/lessons/intro-1/progress", std::nullopt,
-                        std::nullopt)
+  EXPECT_EQ(api_request(env.env.for_service(), "PUT", "v1/tobrel/academy/lessons/intro-1/progress",
+                        std::nullopt, std::nullopt)
                 .error(),
             "SORVANTA_AUTH_REQUIRED");
   EXPECT_EQ(fake.requests().size(), 1u);
@@ -305,7 +311,8 @@ TEST_F(ApiRelay, TokenThatBreaksTheHeaderRuleIsNeverSent) {
 }
 
 TEST_F(ApiRelay, LanguageThatBreaksTheHeaderRuleIsRefused) {
-  Outcome<ApiResult> out = api_request(env.env, "GET", "v1/tobrel/history", std::nullopt, "en\n");
+  Outcome<ApiResult> out =
+      api_request(env.env.for_service(), "GET", "v1/tobrel/history", std::nullopt, "en\n");
   EXPECT_EQ(out.error(), "invalid language header");
   EXPECT_TRUE(fake.requests().empty());
 }
@@ -380,7 +387,7 @@ TEST_F(ApiRelay, ProxyVariablesAreIgnored) {
 
 TEST_F(ApiRelay, ApiGetIsARelayedGetWithoutBody) {
   fake.script({{"path", "/v1/users/get_user_info"}, {"reply", {{"json", {{"error", 0}}}}}});
-  Outcome<ApiResult> out = api_get(env.env, "/v1/users/get_user_info", "ja");
+  Outcome<ApiResult> out = api_get(env.env.for_service(), "/v1/users/get_user_info", "ja");
   ASSERT_TRUE(out.ok());
   json r = fake.requests()[0];
   EXPECT_EQ(r["method"], "GET");

@@ -37,7 +37,7 @@ struct Shell {
   // No task runner: every command answers before route_command returns.
   Answer call(const std::string& name, const char* args = "{}") {
     Answer answer{false, "unanswered"};
-    route_command(dispatch_command, name, json::parse(args), env, &window,
+    route_command(page_dispatch(env), name, json::parse(args), nullptr, &opener, &window,
                   CommandAnswer{[&](std::string text) {
                                   answer = {true, std::move(text)};
                                 },

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/command_env.h"
+#include "app/command_env.h"
 #include "core/config.h"
 #include "service/saved_session.h"
 #include "support/memory_credential_store.h"

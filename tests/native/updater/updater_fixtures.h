@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "core/channel.h"
-#include "core/command_env.h"
 #include "updater/bundle_type_marker.h"
 #include "updater/desktop_updater_state.h"
 #include "updater/installer_launcher.h"
 #include "updater/package_download.h"
 #include "updater/signing_fixture_paths.h"
+#include "updater/updater_env.h"
 #include "updater/updater_runtime.h"
 
 extern char** environ;
@@ -248,7 +248,7 @@ struct UpdaterRig {
   DesktopUpdaterState state;
   RecordingSink sink;
   FakeLauncher launcher;
-  CommandEnv env;
+  UpdaterEnv env;
   std::filesystem::path temp = scratch_directory();
 
   UpdaterRig() {
@@ -265,9 +265,8 @@ struct UpdaterRig {
     };
     runtime.program_arguments = [] { return std::vector<std::string>{}; };
     runtime.temp_root = temp;
-    env.updater = &state;
-    env.updater_runtime = &runtime;
-    env.channels = &sink;
+    env.state = &state;
+    env.runtime = &runtime;
     env.installer = &launcher;
   }
   ~UpdaterRig() { std::filesystem::remove_all(temp); }

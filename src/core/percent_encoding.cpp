@@ -1,4 +1,4 @@
-#include "service/percent_encoding.h"
+#include "core/percent_encoding.h"
 
 namespace sorvanta {
 

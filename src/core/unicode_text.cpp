@@ -1,4 +1,4 @@
-#include "service/unicode_text.h"
+#include "core/unicode_text.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -15,6 +15,18 @@ const std::uint8_t* bytes_of(std::string_view text) {
 }
 
 }  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+  const std::uint8_t* s = bytes_of(bytes);
+  const auto length = static_cast<std::int32_t>(bytes.size());
+  std::int32_t at = 0;
+  while (at < length) {
+    UChar32 c = 0;
+    U8_NEXT(s, at, length, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
 
 std::string_view trim_unicode_space(std::string_view text) {
   const std::uint8_t* s = bytes_of(text);

@@ -1,4 +1,4 @@
-#include "service/header_value.h"
+#include "core/header_value.h"
 
 namespace sorvanta {
 

@@ -10,6 +10,10 @@ namespace sorvanta {
 // U+2028, U+2029, U+202F, U+205F, U+3000). Stops at an ill-formed sequence.
 std::string_view trim_unicode_space(std::string_view text);
 
+// True when the bytes are well-formed UTF-8: no overlong forms, no surrogates,
+// nothing past U+10FFFF, no sequence cut short.
+bool is_valid_utf8(std::string_view bytes);
+
 // True when the UTF-8 text holds a White_Space character anywhere.
 bool contains_unicode_space(std::string_view text);
 

@@ -1,4 +1,4 @@
-#include "platform/window_icon.h"
+#include "platform/brand_mark_icon.h"
 
 #include "shell/asset_protocol.h"
 

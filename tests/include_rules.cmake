@@ -1,0 +1,35 @@
+# Which folder of src/ may include which: core is the ground and names no
+# subsystem; each subsystem uses core and the subsystems below it; only the
+# platform folder names GTK, WebKit or libsecret; app wires everything.
+# Run with -DSOURCE_DIR=<src>.
+set(allowed_core core)
+set(allowed_service core service)
+set(allowed_shell core shell)
+set(allowed_account core service shell account)
+set(allowed_files core service files)
+set(allowed_updater core service shell updater)
+set(allowed_platform core service shell files platform)
+set(system_headers_of_platform "gtk/|gdk/|gdk-pixbuf/|webkit2/|jsc/|libsecret/|glib|gio/")
+
+set(broken "")
+foreach(folder core service shell account files updater platform)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^#include [\"<]")
+    foreach(line ${includes})
+      if(line MATCHES "^#include \"([a-z_]+)/")
+        list(FIND allowed_${folder} ${CMAKE_MATCH_1} found)
+        if(found EQUAL -1)
+          list(APPEND broken "${source}: ${line}")
+        endif()
+      elseif(line MATCHES "^#include <(${system_headers_of_platform})" AND NOT folder STREQUAL "platform")
+        list(APPEND broken "${source}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(broken)
+  list(JOIN broken "\n  " shown)
+  message(FATAL_ERROR "includes against the folder order:\n  ${shown}")
+endif()
