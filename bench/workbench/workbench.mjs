@@ -1,14 +1,22 @@
 #!/usr/bin/env node
 // The workbench with big projects, in the real program against the fake service:
-//   paint:  from the click on a project's rail entry to its workbench painted, for a
-//           series of 12 episodes × 40 shots and for an empty one (one episode, no
-//           shots), each opened first (its detail read from the service) and again;
-//   memory: the web process's resident and proportional memory after opening one big
-//           project, then after opening 10 and 50 in turn, each time back on the first.
-// Each run is a fresh program; prints every run and the min / median / max.
-//   node workbench.mjs <program> <build dir> <service port> <work dir> [runs] [paint|memory|both]
+//   paint:   from the click on a project's rail entry to its workbench painted, for a
+//            series of 12 episodes × 40 shots and for an empty one (one episode, no
+//            shots), each opened first (its detail read from the service) and again;
+//   memory:  the web process's resident and proportional memory after opening one big
+//            project, then after opening 10 and 50 in turn, each time back on the first;
+//   poll:    the web process's main-thread processor time over 20 s with the workbench of
+//            a 40-shot episode whose detail keeps answering "generating" (read every 4 s,
+//            each answer equal to the last) against the same page not polling;
+//   signin:  from the sign-in's last click to the rail painted, 200 projects against one;
+//   palette: from each typed key to the palette's results painted, with 200 projects.
+// Each run is a fresh program; prints every run and the min / median / max, and the
+// load average before and after.
+//   node workbench.mjs <program> <build dir> <service port> <work dir> [runs] [mode]
+//   (mode: paint, memory, poll, signin, palette, or both = paint and memory)
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -29,6 +37,9 @@ const TIMED = 5; // projects of each kind opened per run in the paint measure
 const BIG = "Harbor Lights";
 const EMPTY = "Blank Page";
 const email = "demo@sorvanta.test";
+const MANY = 200; // projects in the rail for the sign-in and palette measures
+const POLL_WINDOW_MS = 20000;
+const TYPED = "Harbor Lights 15";
 
 
 async function launch(service, dir) {
@@ -65,27 +76,35 @@ const typeInto = (app, selector, text) =>
     text,
   );
 
-async function signIn(app, projects) {
+// Until the rail holds `projects` entries (all drawn, or the first one knowing the list's size).
+const railHolds = `const items = document.querySelectorAll(".project-list > li");
+  return !document.querySelector(".account-connection-sheet") &&
+    (items.length >= arguments[0] || items[0]?.getAttribute("aria-setsize") === String(arguments[0]));`;
+
+// Everything of the e-mail sign-in up to its last click, which is left to the caller.
+async function signInUpToLastClick(app) {
   await waitFor(
     () =>
-      app.run(`if (!document.querySelector(".connection-sheet"))
+      app.run(`if (!document.querySelector(".account-connection-sheet"))
         document.querySelector(".avatar-button")?.click();
-        return !!document.querySelector(".connection-sheet");`),
+        return !!document.querySelector(".account-connection-sheet");`),
     { what: "the connection sheet" },
   );
   await waitFor(
     () =>
-      app.run(`const option = [...document.querySelectorAll(".auth-method-option")]
+      app.run(`const option = [...document.querySelectorAll(".account-auth-method-option")]
         .find((element) => element.textContent.includes("Email"));
         option?.click();
         return !!document.querySelector('input[type="email"]');`),
     { what: "the e-mail sign-in" },
   );
   await typeInto(app, 'input[type="email"]', email);
-  await app.run(`document.querySelector(".send-code-button").click();`);
+  await app.run(`document.querySelector(".account-send-code-button").click();`);
   await waitFor(
     () =>
-      app.run(`return /^\\d+s$/.test(document.querySelector(".send-code-button").textContent);`),
+      app.run(
+        `return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`,
+      ),
     { what: "the code to be sent" },
   );
   const { code } = await app.service.control(
@@ -93,16 +112,41 @@ async function signIn(app, projects) {
     `/codes?contact=${encodeURIComponent(`email:${email}`)}`,
   );
   await typeInto(app, 'input[autocomplete="one-time-code"]', code);
-  await app.run(`document.querySelector(".connection-footer .primary-button").click();`);
-  await waitFor(
-    () =>
-      app.run(
-        `return !document.querySelector(".connection-sheet") &&
-           document.querySelectorAll(".project-row").length >= arguments[0];`,
-        projects,
-      ),
-    { timeoutMs: 30000, what: "every seeded project in the rail" },
+}
+
+async function signIn(app, projects) {
+  await signInUpToLastClick(app);
+  await app.run(`document.querySelector(".account-connection-footer .primary-button").click();`);
+  await waitFor(() => app.run(railHolds, projects), {
+    timeoutMs: 30000,
+    what: "every seeded project in the rail",
+  });
+}
+
+// The sign-in's last click to the rail holding `projects` entries, painted (ms).
+async function timedSignIn(app, projects) {
+  await signInUpToLastClick(app);
+  const answer = await app.session.executeAsync(
+    `const [projects, done] = arguments;
+     const holds = () => (function () { ${railHolds} }).call(null, projects);
+     let seen = false;
+     const check = () => {
+       if (seen || !holds()) return;
+       seen = true;
+       observer.disconnect();
+       requestAnimationFrame(() => {
+         const channel = new MessageChannel();
+         channel.port1.onmessage = () => done({ painted: performance.now() - start });
+         channel.port2.postMessage(null);
+       });
+     };
+     const observer = new MutationObserver(check);
+     observer.observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+     const start = performance.now();
+     document.querySelector(".account-connection-footer .primary-button").click();`,
+    [projects],
   );
+  return answer.painted;
 }
 
 // Clicks the rail entry and answers, in ms from the click: `ready`, when the workbench
@@ -118,10 +162,10 @@ const open = (app, title, shots) =>
      if (!row) return done({ error: "no rail entry " + title });
      const holds = () =>
        document.querySelector(".workbench h2")?.textContent === title &&
-       document.querySelector(".episode-tab.is-active .episode-tab-title")?.textContent === "Episode 1" &&
+       document.querySelector(".workbench-episode-tab.is-active .workbench-episode-tab-title")?.textContent === "Episode 1" &&
        (shots > 0
-         ? document.querySelectorAll(".shot-grid .shot-card").length === shots
-         : !!document.querySelector(".empty-stage"));
+         ? document.querySelectorAll(".workbench-shot-grid .workbench-shot-card").length === shots
+         : !!document.querySelector(".workbench-empty-stage"));
      let seen = false;
      const check = () => {
        if (seen || !holds()) return;
@@ -258,6 +302,126 @@ async function memoryRun(service, dir) {
   }
 }
 
+// Processor time (ms) of the main thread of the program's web process (the page's thread).
+function webMainThreadMs(app) {
+  const [web] = descendants(app.driverPid).filter((r) => r.comm.startsWith("WebKitWebProces"));
+  const stat = fs.readFileSync(`/proc/${web.pid}/task/${web.pid}/stat`, "utf8");
+  const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+  const ticks = Number(fields[11]) + Number(fields[12]); // utime, stime
+  return (ticks * 1000) / Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
+}
+
+const loadNow = () => os.loadavg()[0].toFixed(1);
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// One 40-shot episode, its workbench open; its detail is then answered by a script that
+// either keeps one shot's picture pending (the page reads it every 4 s, each answer equal to
+// the last) or shows it finished (the page stops reading). Main-thread time over the window.
+async function pollRun(service, dir, pollingFirst) {
+  await service.reset({ demo: false });
+  const { ids } = await service.control("POST", "/projects", {
+    count: 1,
+    episodes: 1,
+    shots: SHOTS,
+    title: BIG,
+  });
+  const app = await launch(service, dir);
+  try {
+    await signIn(app, 1);
+    await opened(app, `${BIG} 1`, SHOTS);
+    const path = `v1/tobrel/drama/project/${ids[0]}`;
+    const read = await app.invoke("api_request", { method: "GET", path, language: "en" });
+    if (!read.ok) throw new Error(`detail read: ${JSON.stringify(read.error)}`);
+    const detail = read.value.body;
+    const generating = structuredClone(detail);
+    generating.data.storyboards[0].imageStatus = "pending";
+    const measure = async (polling) => {
+      await service.control("POST", "/scripts", {
+        method: "GET",
+        path: `/${path}`,
+        reply: { status: 200, json: polling ? generating : detail },
+      });
+      // A focus event reads the project again, which starts or ends the polling.
+      await app.run(`window.dispatchEvent(new Event("focus"));`);
+      await pause(6000);
+      const before = await service.control("GET", `/requests?path=/${path}`);
+      const start = webMainThreadMs(app);
+      await pause(POLL_WINDOW_MS);
+      const used = webMainThreadMs(app) - start;
+      const after = await service.control("GET", `/requests?path=/${path}`);
+      return { ms: (used * 60000) / POLL_WINDOW_MS, reads: after.length - before.length };
+    };
+    const first = await measure(pollingFirst);
+    const second = await measure(!pollingFirst);
+    return pollingFirst ? { polling: first, quiet: second } : { polling: second, quiet: first };
+  } finally {
+    await app.stop();
+  }
+}
+
+// Sign-in to the painted rail, for `count` seeded projects.
+async function signInRun(service, dir, count) {
+  await service.reset({ demo: false });
+  await service.control("POST", "/projects", { count, episodes: 1, shots: 0, title: BIG });
+  const app = await launch(service, dir);
+  try {
+    return await timedSignIn(app, count);
+  } finally {
+    await app.stop();
+  }
+}
+
+// Each key of TYPED, then each deletion back to an empty field, from the change of the field
+// to the results painted: the frame after the last change the key caused (none for 150 ms).
+async function paletteRun(service, dir) {
+  await service.reset({ demo: false });
+  await service.control("POST", "/projects", { count: MANY, episodes: 1, shots: 0, title: BIG });
+  const app = await launch(service, dir);
+  try {
+    await signIn(app, MANY);
+    await app.run(
+      `window.dispatchEvent(new KeyboardEvent("keydown", { key: "k", ctrlKey: true, bubbles: true }));`,
+    );
+    await waitFor(() => app.run(`return !!document.querySelector(".palette-search input");`), {
+      what: "the palette",
+    });
+    await pause(500);
+    const texts = [...TYPED].map((_, i) => TYPED.slice(0, i + 1));
+    texts.push(...texts.slice(0, -1).reverse(), "");
+    const times = [];
+    for (const text of texts) {
+      const answer = await app.session.executeAsync(
+        `const [text, done] = arguments;
+         const field = document.querySelector(".palette-search input");
+         const box = document.querySelector(".command-palette");
+         let last = null;
+         let quiet = null;
+         const settle = () => {
+           clearTimeout(quiet);
+           quiet = setTimeout(() => { observer.disconnect(); done({ painted: last }); }, 150);
+         };
+         const observer = new MutationObserver(() => {
+           requestAnimationFrame(() => {
+             const channel = new MessageChannel();
+             channel.port1.onmessage = () => { last = performance.now() - start; settle(); };
+             channel.port2.postMessage(null);
+           });
+         });
+         observer.observe(box, { subtree: true, childList: true, characterData: true, attributes: true });
+         const start = performance.now();
+         Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(field, text);
+         field.dispatchEvent(new Event("input", { bubbles: true }));
+         settle();`,
+        [text],
+      );
+      times.push(answer.painted ?? 0);
+    }
+    return times;
+  } finally {
+    await app.stop();
+  }
+}
+
 const sorted = (values) => [...values].sort((a, b) => a - b);
 const median = (values) => sorted(values)[Math.floor(values.length / 2)];
 const spread = (values, digits = 0) =>
@@ -273,19 +437,61 @@ async function main() {
   service.start();
   const paints = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
   const memory = [];
+  const polls = [];
+  const signIns = { many: [], one: [], ratio: [] };
+  const palette = { median: [], worst: [] };
+  const fresh = (kind) => fs.mkdtempSync(path.join(work, `${kind}-`));
   try {
     for (let run = 1; run <= runs; run++) {
+      const load = loadNow();
+      // The two sides of a pair swap their order run by run.
+      const evenRun = run % 2 === 0;
+      if (mode === "poll") {
+        const out = await pollRun(service, fresh("poll"), !evenRun);
+        polls.push(out);
+        console.log(
+          `run ${run} (load ${load}-${loadNow()}): main thread ms a minute: polling ` +
+            `${out.polling.ms.toFixed(0)} (${out.polling.reads} reads), not polling ` +
+            `${out.quiet.ms.toFixed(0)} (${out.quiet.reads} reads), ratio ${(out.polling.ms / out.quiet.ms).toFixed(2)}`,
+        );
+        continue;
+      }
+      if (mode === "signin") {
+        const pair = [];
+        for (const count of evenRun ? [1, MANY] : [MANY, 1]) {
+          pair[count === 1 ? 0 : 1] = await signInRun(service, fresh("signin"), count);
+        }
+        const [one, many] = pair;
+        signIns.one.push(one);
+        signIns.many.push(many);
+        signIns.ratio.push(many / one);
+        console.log(
+          `run ${run} (load ${load}-${loadNow()}): sign-in to painted rail ms: ${MANY} projects ` +
+            `${many.toFixed(0)}, 1 project ${one.toFixed(0)}, ratio ${(many / one).toFixed(2)}`,
+        );
+        continue;
+      }
+      if (mode === "palette") {
+        const times = await paletteRun(service, fresh("palette"));
+        palette.median.push(median(times));
+        palette.worst.push(Math.max(...times));
+        console.log(
+          `run ${run} (load ${load}-${loadNow()}): key to painted ms: ` +
+            times.map((t) => t.toFixed(0)).join(" "),
+        );
+        continue;
+      }
       if (mode !== "memory") {
-        const out = await paintRun(service, fs.mkdtempSync(path.join(work, "paint-")));
+        const out = await paintRun(service, fresh("paint"));
         for (const key of Object.keys(paints)) paints[key].push(...out[key]);
         const painted = (key) => out[key].map((o) => Math.round(o.painted)).join(" ");
         console.log(
-          `run ${run} painted ms: big ${painted("big")} | empty ${painted("empty")}` +
+          `run ${run} (load ${load}-${loadNow()}) painted ms: big ${painted("big")} | empty ${painted("empty")}` +
             ` | big again ${painted("bigAgain")} | empty again ${painted("emptyAgain")}`,
         );
       }
       if (mode !== "paint") {
-        const out = await memoryRun(service, fs.mkdtempSync(path.join(work, "memory-")));
+        const out = await memoryRun(service, fresh("memory"));
         memory.push(out);
         const line = (m) =>
           `rss ${(m.rssKb / 1024).toFixed(1)} pss ${(m.pssKb / 1024).toFixed(1)} MiB, ${m.elements} elements` +
@@ -298,6 +504,24 @@ async function main() {
     }
   } finally {
     service.stop();
+  }
+  if (mode === "poll") {
+    const ratio = polls.map((p) => p.polling.ms / p.quiet.ms);
+    console.log(`polling, main thread ms a minute: ${spread(polls.map((p) => p.polling.ms))}`);
+    console.log(`not polling, main thread ms a minute: ${spread(polls.map((p) => p.quiet.ms))}`);
+    console.log(`ratio polling / not polling, pair by pair: ${spread(ratio, 2)}`);
+    return;
+  }
+  if (mode === "signin") {
+    console.log(`sign-in to painted rail, ${MANY} projects: ${spread(signIns.many)} ms`);
+    console.log(`sign-in to painted rail, 1 project: ${spread(signIns.one)} ms`);
+    console.log(`ratio ${MANY} / 1, pair by pair: ${spread(signIns.ratio, 2)}`);
+    return;
+  }
+  if (mode === "palette") {
+    console.log(`palette, median keystroke per run: ${spread(palette.median)} ms`);
+    console.log(`palette, worst keystroke per run: ${spread(palette.worst)} ms`);
+    return;
   }
   if (mode !== "memory") {
     const shots = `${EPISODES} episodes × ${SHOTS} shots`;
