@@ -372,7 +372,8 @@ async function signInRun(service, dir, count) {
 }
 
 // Each key of TYPED, then each deletion back to an empty field, from the change of the field
-// to the results painted: the frame after the last change the key caused (none for 150 ms).
+// to the results painted: the frame after the last change the key caused (the page quiet for
+// 150 ms after a painted frame; a key that changes nothing counts 0).
 async function paletteRun(service, dir) {
   await service.reset({ demo: false });
   await service.control("POST", "/projects", { count: MANY, episodes: 1, shots: 0, title: BIG });
@@ -396,14 +397,14 @@ async function paletteRun(service, dir) {
          const box = document.querySelector(".command-palette");
          let last = null;
          let quiet = null;
-         const settle = () => {
+         const settle = (wait) => {
            clearTimeout(quiet);
-           quiet = setTimeout(() => { observer.disconnect(); done({ painted: last }); }, 150);
+           quiet = setTimeout(() => { observer.disconnect(); done({ painted: last }); }, wait);
          };
          const observer = new MutationObserver(() => {
            requestAnimationFrame(() => {
              const channel = new MessageChannel();
-             channel.port1.onmessage = () => { last = performance.now() - start; settle(); };
+             channel.port1.onmessage = () => { last = performance.now() - start; settle(150); };
              channel.port2.postMessage(null);
            });
          });
@@ -411,7 +412,7 @@ async function paletteRun(service, dir) {
          const start = performance.now();
          Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(field, text);
          field.dispatchEvent(new Event("input", { bubbles: true }));
-         settle();`,
+         settle(2000);`,
         [text],
       );
       times.push(answer.painted ?? 0);

@@ -42,7 +42,7 @@ describe("CommandPalette with 200 projects", () => {
     expect(within(rows()[0]).getByRole("button").className).toContain("is-first");
   });
 
-  it("narrows the results as one types, and Enter opens the best match of what was typed", async () => {
+  it("narrows the results as one types, and Enter opens the first match", async () => {
     const { field, rows, selectProject, onClose } = openPalette();
     await act(async () => {
       fireEvent.change(field, { target: { value: "story 150" } });

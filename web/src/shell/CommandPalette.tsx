@@ -1,13 +1,4 @@
-import {
-  memo,
-  useCallback,
-  useDeferredValue,
-  useEffect,
-  useMemo,
-  useRef,
-  useState,
-  type CSSProperties,
-} from "react";
+import { memo, useCallback, useEffect, useMemo, useRef, useState, type CSSProperties } from "react";
 import { useTranslation } from "react-i18next";
 import { Dialog, Icon, useShellHost, type RegistryDialogProps } from "../ui";
 import { filterPaletteEntries, paletteEntries, type PaletteEntry } from "./palette";
@@ -30,9 +21,7 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
   const [query, setQuery] = useState("");
   const field = useRef<HTMLInputElement>(null);
   const entries = useMemo(() => paletteEntries(projects, t), [projects, t]);
-  // The field answers each key at once; the results follow as soon as there is time.
-  const shownQuery = useDeferredValue(query);
-  const shown = useMemo(() => filterPaletteEntries(entries, shownQuery), [entries, shownQuery]);
+  const shown = useMemo(() => filterPaletteEntries(entries, query), [entries, query]);
   const { attach, first, last, before, after, onFocus, onBlur } = useListWindow<HTMLUListElement>(
     shown.length,
     rowEstimate,
@@ -75,11 +64,9 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
           aria-label={t("palette.placeholder")}
           onChange={(event) => setQuery(event.target.value)}
           onKeyDown={(event) => {
-            // What was typed counts, even when the results have not caught up yet.
-            const best = event.key === "Enter" ? filterPaletteEntries(entries, query)[0] : null;
-            if (best) {
+            if (event.key === "Enter" && shown.length > 0) {
               event.preventDefault();
-              choose(best);
+              choose(shown[0]);
             }
           }}
         />
