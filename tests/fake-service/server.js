@@ -3,15 +3,16 @@
 // The fake Sorvanta service for tests and the demo: one HTTPS server on
 // loopback for every test host plus a plain-HTTP control port.
 //
-//   node tests/fake-service/server.js --port P --control-port C --ca-dir DIR [--demo]
+//   node tests/fake-service/server.js --port P --control-port C --ca-dir DIR [--demo] [--data-dir DIR]
 const https = require("node:https");
 const path = require("node:path");
 const { ensureCertificates } = require("./lib/certs");
 const { FakeService } = require("./lib/service");
 const { startControl } = require("./lib/control");
+const { SavedState } = require("./lib/persistence");
 
 function parseArgs(argv) {
-  const args = { port: 47443, controlPort: 47444, caDir: null, demo: false, host: "127.0.0.1" };
+  const args = { port: 47443, controlPort: 47444, caDir: null, demo: false, dataDir: null, host: "127.0.0.1" };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     const next = () => {
@@ -22,6 +23,7 @@ function parseArgs(argv) {
     else if (a === "--control-port") args.controlPort = Number(next());
     else if (a === "--ca-dir") args.caDir = next();
     else if (a === "--demo") args.demo = true;
+    else if (a === "--data-dir") args.dataDir = next();
     else throw new Error(`unknown argument ${a}`);
   }
   if (!args.caDir) throw new Error("--ca-dir is required");
@@ -31,10 +33,11 @@ function parseArgs(argv) {
 async function main() {
   const args = parseArgs(process.argv.slice(2));
   const certs = ensureCertificates(path.resolve(args.caDir));
-  const service = new FakeService({ demo: args.demo });
+  const saved = args.dataDir ? new SavedState(args.dataDir) : null;
+  const service = new FakeService({ demo: args.demo, saved });
   service.caDir = path.resolve(args.caDir);
   const modules = service.loadRoutes(path.join(__dirname, "routes"));
-  service.reset();
+  service.start();
 
   const server = https.createServer(
     { ...certs.trusted, ALPNProtocols: ["http/1.1"], keepAliveTimeout: 5000 },
@@ -65,9 +68,17 @@ async function main() {
   await startControl(service, tls, args.controlPort, args.host, args.port);
   console.log(
     `fake service on https://${args.host}:${args.port} (control http://${args.host}:${args.controlPort}), ` +
-      `routes: ${modules.join(", ") || "none"}${args.demo ? ", demo data" : ""}`,
+      `routes: ${modules.join(", ") || "none"}${args.demo ? ", demo data" : ""}` +
+      `${saved ? `, kept in ${saved.dir}` : ""}`,
   );
-  const stop = () => process.exit(0);
+  const stop = () => {
+    try {
+      service.stop();
+    } catch (err) {
+      console.error(`fake service could not save its state: ${err && err.message}`);
+    }
+    process.exit(0);
+  };
   process.on("SIGTERM", stop);
   process.on("SIGINT", stop);
 }

@@ -2,6 +2,8 @@
 // The demo user's collections, with two of the seeded dramas filed in them
 // (the finished shorts name their own collection).
 
+const { DEMO_USER } = require("./account");
+
 function demoCollections() {
   return [
       {
@@ -37,7 +39,7 @@ function demoCollections() {
 }
 
 function seedCollections(state) {
-  state.collections.push(...demoCollections());
+  state.collections.push(...demoCollections().map((c) => ({ userId: DEMO_USER, ...c })));
   const file = { 301: 801, 302: 802 };
   for (const project of state.projects) {
     if (file[project.id]) project.collectionId = file[project.id];

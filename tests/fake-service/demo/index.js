@@ -23,7 +23,7 @@ function seedAcademy(state) {
 
 function seedDemo(state) {
   seedProjects(state);
-  state.cast.unshift(...demoCast());
+  state.cast.unshift(...demoCast().map((c) => ({ ...c, userId: DEMO_USER })));
   seedClips(state);
   seedCollections(state);
   seedAccount(state);

@@ -2,11 +2,14 @@
 // Believable demo data: projects in several stages with episodes, shots and
 // characters. Screen modules read and extend these collections.
 
+const { DEMO_USER } = require("./account");
+
 const day = (n) => new Date(Date.UTC(2026, 11, 16 - n, 9, 30)).toISOString();
 
 function project(id, title, status, extra) {
   return {
     id,
+    userId: DEMO_USER,
     title,
     synopsis: "",
     inputText: "",

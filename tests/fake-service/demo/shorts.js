@@ -67,6 +67,7 @@ function shortFilm(state, short, age) {
     episodeNo: 1,
     title: short.title,
     synopsis: short.synopsis,
+    content: `${short.title.toUpperCase()}\n\n${short.scenes.map((where) => `${where}.`).join("\n")}\n\n${short.synopsis}`,
     status: "done",
     step: 4,
     stepState: "done",

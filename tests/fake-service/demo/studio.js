@@ -27,6 +27,7 @@ function episode(projectId, id, episodeNo, title, synopsis, extra) {
     episodeNo,
     title,
     synopsis,
+    content: `EPISODE ${episodeNo}. ${title.toUpperCase()}\n\n${synopsis}`,
     status: "done",
     step: 1,
     stepState: "done",

@@ -1,5 +1,8 @@
 "use strict";
 // A cast library member as the service lists it, with the defaults of a new one.
+const { takeFault } = require("./faults");
+
+const READS_TO_DRAW = 2;
 
 function castMember(fields) {
   return {
@@ -16,4 +19,22 @@ function castMember(fields) {
   };
 }
 
-module.exports = { castMember };
+/** The cast the signed-in user sees: the service's own members and theirs. */
+function visibleCast(ctx) {
+  return ctx.state.cast.filter((c) => c.source === "system" || c.userId === ctx.user.id);
+}
+
+/** The signed-in user's own cast member named by the route, or null. */
+function ownCastMember(ctx) {
+  return (
+    ctx.state.cast.find((c) => String(c.id) === ctx.params.id && c.source !== "system" && c.userId === ctx.user.id) ||
+    null
+  );
+}
+
+/** The portrait is drawn over the next list reads, or fails when a test asked. */
+function drawPortrait(ctx, member) {
+  ctx.state.castDrawing.set(member.id, { readsLeft: READS_TO_DRAW, fails: takeFault(ctx.state, "portrait") });
+}
+
+module.exports = { castMember, visibleCast, ownCastMember, drawPortrait, READS_TO_DRAW };

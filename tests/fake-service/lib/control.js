@@ -5,6 +5,7 @@ const http = require("node:http");
 const net = require("node:net");
 
 const { setHeld } = require("./progress");
+const { armFault } = require("./faults");
 
 function stateJson(state) {
   return JSON.stringify(state, (key, value) => {
@@ -95,6 +96,7 @@ function builtins(service, tls) {
       },
     ],
     ["GET", "/sessions", () => ({ count: service.state.sessions.size })],
+    ["POST", "/faults", (ctx) => ({ armed: armFault(service.state, ctx.json && ctx.json.kind) })],
     ["GET", "/state", () => ({ raw: stateJson(service.state) })],
   ];
 }
@@ -145,6 +147,7 @@ function startControl(service, tls, port, host, httpsPort) {
         };
         try {
           let out = await entry.handler(ctx);
+          service.changed();
           let status = 200;
           if (out && out.status && out.json !== undefined) {
             status = out.status;

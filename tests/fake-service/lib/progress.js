@@ -42,4 +42,16 @@ function advanceOnRead(state, project) {
   if (due.length) project.updatedAt = new Date().toISOString();
 }
 
-module.exports = { schedule, advanceOnRead, setHeld };
+/** Runs every queued step now, in order, as if each project had been read enough. */
+function finishAll(state) {
+  const queue = queueOf(state);
+  while (queue.length) {
+    const item = queue.shift();
+    const project =
+      state.projects.find((p) => p.id === item.projectId) ||
+      state.deletedProjects.find((p) => p.id === item.projectId);
+    if (project) item.apply(state, project);
+  }
+}
+
+module.exports = { schedule, advanceOnRead, setHeld, finishAll };

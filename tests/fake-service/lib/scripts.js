@@ -1,13 +1,21 @@
 "use strict";
 // Scripted replies and faults set through the control port. A script matches
 // by method (optional), path (the target without its query, or with it when
-// the script's path holds a "?") and host (optional). The newest matching
-// script wins; `times` limits how often it answers.
+// the script's path holds a "?"; segments starting with ":" match any one
+// segment) and host (optional). The newest matching script wins; `times`
+// limits how often it answers.
 
 let nextScriptId = 1;
 
 function normalizeHost(host) {
   return (host || "").replace(/:\d+$/, "").toLowerCase();
+}
+
+function pathMatches(pattern, path) {
+  if (!pattern.includes("/:")) return pattern === path;
+  const want = pattern.split("/");
+  const have = path.split("/");
+  return want.length === have.length && want.every((seg, i) => (seg.startsWith(":") ? have[i] !== "" : seg === have[i]));
 }
 
 class Scripts {
@@ -52,7 +60,7 @@ class Scripts {
       if (s.method && s.method !== method) continue;
       if (s.host && s.host !== host) continue;
       const wanted = s.path.includes("?") ? target : pathOnly;
-      if (s.path !== wanted) continue;
+      if (!pathMatches(s.path, wanted)) continue;
       if (s.times !== null && s.uses >= s.times) continue;
       s.uses++;
       return s;

@@ -5,10 +5,12 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { createState } = require("./state");
 const { Scripts, normalizeHost } = require("./scripts");
+const { finishAll } = require("./progress");
 
 const API_HOST = "api.sorvanta.test";
 const MAX_REQUEST_BODY = 64 * 1024 * 1024;
 const MAX_RECORDS = 500;
+const SAVE_DELAY_MS = 500;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -48,6 +50,13 @@ function bearerOf(headers) {
   return value.slice("Bearer ".length);
 }
 
+// A refusal's HTTP status is the first three digits of its five-digit code
+// (40401 -> 404): only a success is a 2xx. Small codes are envelope errors
+// of a 200 reply, like 2 for work already running.
+function failureStatus(error) {
+  return Number.isInteger(error) && error >= 40000 && error < 60000 ? Math.floor(error / 100) : 200;
+}
+
 function envelope(data, extra) {
   return { error: 0, message: "ok", data, ...(extra || {}) };
 }
@@ -70,14 +79,22 @@ function replyBody(reply) {
   return Buffer.alloc(0);
 }
 
+function deliveryOf(reply) {
+  const { delayMs, hold, drop, slowBody } = reply;
+  return { delayMs, hold, drop, slowBody };
+}
+
 function headerPairs(headers) {
   if (!headers) return [];
   return Array.isArray(headers) ? headers : Object.entries(headers);
 }
 
 class FakeService {
-  constructor({ demo }) {
+  constructor({ demo, saved = null }) {
     this.demo = !!demo;
+    // The demo's data folder (a SavedState), or null: tests always start afresh.
+    this.saved = saved;
+    this.saveTimer = null;
     this.routes = [];
     this.controls = [];
     this.seeds = [];
@@ -130,6 +147,33 @@ class FakeService {
     this.scripts.clear();
     this.records = [];
     this.state = createState(this.seeds, demo);
+    this.changed();
+  }
+
+  /** Starts from the data folder's state when one was saved, else afresh. */
+  start() {
+    const saved = this.saved && this.saved.read();
+    if (!saved) return this.reset();
+    this.state = createState(this.seeds, this.demo, saved);
+    return undefined;
+  }
+
+  /** Something may have changed: write the data folder soon. */
+  changed() {
+    if (!this.saved || this.saveTimer) return;
+    this.saveTimer = setTimeout(() => {
+      this.saveTimer = null;
+      this.saved.write(this.state);
+    }, SAVE_DELAY_MS);
+  }
+
+  /** Before stopping: queued work finishes, then the data folder is written at once. */
+  stop() {
+    if (!this.saved) return;
+    clearTimeout(this.saveTimer);
+    this.saveTimer = null;
+    finishAll(this.state);
+    this.saved.write(this.state);
   }
 
   // ---- HTTPS side -------------------------------------------------------
@@ -164,7 +208,11 @@ class FakeService {
     let reply;
     if (script) {
       record.scriptId = script.id;
-      reply = script.reply;
+      // `route: true`: the service does the work and answers as ever; the
+      // script only changes how (late, held, or with the connection cut).
+      reply = script.reply.route
+        ? { ...(await this.routeReply(req, host, target, body)), ...deliveryOf(script.reply) }
+        : script.reply;
     } else {
       reply = await this.routeReply(req, host, target, body);
     }
@@ -173,6 +221,7 @@ class FakeService {
     console.log(
       `${req.method} ${host}${target} -> ${record.status}${script ? ` (script ${script.id})` : ""}`,
     );
+    this.changed();
     await this.write(req, res, reply, script ? script.id : null);
   }
 
@@ -226,7 +275,7 @@ class FakeService {
         state: this.state,
         user: userId !== undefined ? this.state.userById(userId) : null,
         ok: (data, extra) => ({ status: 200, json: envelope(data, extra) }),
-        fail: (error, message, status = 200, extra) => ({
+        fail: (error, message, status = failureStatus(error), extra) => ({
           status,
           json: { error, message, ...(extra || {}) },
         }),

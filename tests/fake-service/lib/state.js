@@ -4,6 +4,7 @@
 // then lays the demo's data over them when asked.
 const crypto = require("node:crypto");
 const { seedDemo } = require("../demo");
+const { restoreInto } = require("./persistence");
 
 function baseState() {
   return {
@@ -19,6 +20,17 @@ function baseState() {
         memberLevel: "pro",
         appleBound: false,
       },
+      // An account below Pro: free redraws run out, restyles and the prompt lab are closed.
+      {
+        id: 1002,
+        nickname: "Leo Park",
+        email: "free@sorvanta.test",
+        phone: "13800138002",
+        avatar: "",
+        credits: 300,
+        memberLevel: "free",
+        appleBound: false,
+      },
     ],
     // bearer token -> user id
     sessions: new Map(),
@@ -31,7 +43,8 @@ function baseState() {
   };
 }
 
-function createState(seeds, demo) {
+/** A fresh state: the route modules' empty lists, then the saved records or the demo's data. */
+function createState(seeds, demo, saved = null) {
   const state = baseState();
   state.demo = demo;
   state.newId = () => ++state.nextId;
@@ -43,7 +56,8 @@ function createState(seeds, demo) {
     return token;
   };
   for (const seed of seeds) seed(state, { demo });
-  if (demo) seedDemo(state);
+  if (saved) restoreInto(state, saved);
+  else if (demo) seedDemo(state);
   return state;
 }
 

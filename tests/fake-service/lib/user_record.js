@@ -13,10 +13,13 @@ function publicUser(user) {
     email: user.email || "",
     phone: user.phone || "",
     avatar: user.avatar || "",
-    member_level: MEMBER_LEVELS[user.memberLevel] || 0,
+    member_level: tierOf(user),
     app_account_status: user.willDeleteAt ? "pending_deletion" : "normal",
     app_will_delete_at: user.willDeleteAt || null,
   };
 }
 
-module.exports = { publicUser };
+/** The membership tier number of an account: 0 free, 1 member, 2 Plus, 3 Pro. */
+const tierOf = (user) => MEMBER_LEVELS[user.memberLevel] || 0;
+
+module.exports = { publicUser, tierOf, MEMBER_LEVELS };

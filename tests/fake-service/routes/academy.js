@@ -4,8 +4,8 @@
 // marks, and the prompt lab with its monthly quota for Plus and Pro members.
 
 const { CATALOG, VERSION, LESSONS, LAB_TEXTS } = require("../demo/lessons");
+const { tierOf } = require("../lib/user_record");
 
-const MEMBER_LEVELS = { free: 0, member: 1, plus: 2, pro: 3 };
 const LAB_LEVEL = 2;
 const MONTHLY_LIMIT = 30;
 const DURATIONS = [5, 10, 15, 30];
@@ -52,7 +52,7 @@ function progressOf(state, user) {
 }
 
 function quotaOf(state, user) {
-  const memberLevel = MEMBER_LEVELS[user.memberLevel] || 0;
+  const memberLevel = tierOf(user);
   const used = state.academyLabUsed.get(user.id) || 0;
   return {
     requiresMembership: memberLevel < LAB_LEVEL,
@@ -191,7 +191,7 @@ module.exports = (service) => {
       return ctx.fail(
         40291,
         "This month's Prompt Lab generations are used up",
-        200,
+        402,
         {
           reason: "quota_exhausted",
         },

@@ -3,12 +3,13 @@
 // subtitles, and the drama's script as a PDF. Both are stored on the
 // object-storage host, a trusted file host, so that saving them is real.
 const { schedule } = require("../lib/progress");
+const { projectOf, episodeOf } = require("../lib/drama");
 const { assembleEpisode } = require("../demo/storyboards");
 const { scriptPdf } = require("../lib/script-pdf");
 
 module.exports = (service) => {
   service.route("POST", "/v1/tobrel/drama/episode/:id/assemble", (ctx) => {
-    const episode = ctx.state.episodes.find((e) => String(e.id) === ctx.params.id);
+    const episode = episodeOf(ctx);
     if (!episode) return ctx.fail(40401, "Episode not found", 404);
     const body = ctx.json || {};
     if (episode.assemblyStatus === "pending" || episode.assemblyStatus === "processing") {
@@ -39,7 +40,7 @@ module.exports = (service) => {
   });
 
   service.route("POST", "/v1/tobrel/drama/project/:id/export-pdf", async (ctx) => {
-    const project = ctx.state.projects.find((p) => String(p.id) === ctx.params.id);
+    const project = projectOf(ctx);
     if (!project) return ctx.fail(40401, "Project not found", 404);
     const episodes = ctx.state.episodes
       .filter((e) => e.projectId === project.id && e.content)

@@ -2,11 +2,15 @@
 // Editing the cast library: renames, deletes, portrait redraws and restyles, whose pictures
 // are drawn over the next few reads of the character's styles.
 const { pictureUrl } = require("./pictures");
+const { visibleCast, ownCastMember: ownCharacter, drawPortrait, READS_TO_DRAW } = require("../lib/cast-member");
+const { ownProjects } = require("../lib/drama");
+const { tierOf } = require("../lib/user_record");
+const { takeFault } = require("../lib/faults");
+const { charge } = require("../lib/balance");
+const { priceCatalogue } = require("../lib/prices");
 
-const READS_TO_DRAW = 2;
 const FREE_REDRAWS = 2;
 const PRO_TIER = 3;
-const TIER = 3;
 
 const portraitOf = (c) =>
   c.imageUrl ||
@@ -14,16 +18,15 @@ const portraitOf = (c) =>
 
 const notFound = (ctx) => ctx.fail(40401, "Character not found", 404);
 
-function ownCharacter(ctx) {
-  const character = ctx.state.cast.find(
-    (c) => String(c.id) === ctx.params.id && c.source !== "system",
-  );
-  return character || null;
+/** The characters of the signed-in user's dramas. */
+function ownCharacters(ctx) {
+  const mine = new Set(ownProjects(ctx).map((p) => p.id));
+  return ctx.state.characters.filter((c) => mine.has(c.projectId));
 }
 
 module.exports = (service) => {
   service.seed((state) => {
-    // character id -> [{ styleToken, imageStatus, imageUrl, readsLeft }]
+    // character id -> [{ id, styleToken, imageStatus, imageUrl, readsLeft, price, fails }]
     Object.defineProperty(state, "castStyles", {
       value: new Map(),
       enumerable: false,
@@ -53,14 +56,14 @@ module.exports = (service) => {
   service.route("POST", "/v1/tobrel/drama/cast/:id/redraw", (ctx) => {
     const character = ownCharacter(ctx);
     if (!character) return notFound(ctx);
-    if (TIER < PRO_TIER && (character.redrawCount || 0) >= FREE_REDRAWS) {
-      return ctx.fail(40302, "Free redraws used up", 200, {
+    if (tierOf(ctx.user) < PRO_TIER && (character.redrawCount || 0) >= FREE_REDRAWS) {
+      return ctx.fail(40302, "Free redraws used up", 403, {
         reason: "redraw_limit",
       });
     }
     character.redrawCount = (character.redrawCount || 0) + 1;
     character.imageStatus = "pending";
-    ctx.state.castDrawing.set(character.id, READS_TO_DRAW);
+    drawPortrait(ctx, character);
     return ctx.ok({ character });
   });
 
@@ -72,11 +75,17 @@ module.exports = (service) => {
       if (style.imageStatus !== "pending") continue;
       style.readsLeft -= 1;
       if (style.readsLeft > 0) continue;
+      if (style.fails) {
+        style.imageStatus = "failed";
+        ctx.user.credits += style.price;
+        continue;
+      }
       style.imageStatus = "done";
       style.imageUrl = pictureUrl(`style-${style.styleToken}-human.jpg`);
     }
     return ctx.ok({
-      styles: styles.map(({ styleToken, imageStatus, imageUrl }) => ({
+      styles: styles.map(({ id, styleToken, imageStatus, imageUrl }) => ({
+        id,
         styleToken,
         imageStatus,
         imageUrl,
@@ -91,22 +100,32 @@ module.exports = (service) => {
       typeof ctx.json?.styleToken === "string" ? ctx.json.styleToken : "";
     if (!/^[a-z0-9]{1,24}$/.test(token))
       return ctx.fail(40000, "Unknown art style", 400);
+    if (tierOf(ctx.user) < PRO_TIER) {
+      return ctx.fail(40303, "Restyling is a Pro feature", 403, { reason: "pro_only" });
+    }
+    const price = priceCatalogue().actions.restyle.memberCredits;
+    if (!charge(ctx.user, price)) {
+      return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
+    }
     const styles = ctx.state.castStyles.get(character.id) || [];
     const others = styles.filter((style) => style.styleToken !== token);
     others.push({
+      id: ctx.state.newId(),
       styleToken: token,
       imageStatus: "pending",
       imageUrl: null,
       readsLeft: READS_TO_DRAW,
+      price,
+      fails: takeFault(ctx.state, "style"),
     });
     ctx.state.castStyles.set(character.id, others);
     return ctx.ok({});
   });
   service.route("GET", "/v1/tobrel/drama/cast/generated", (ctx) => {
     const promoted = new Set(
-      ctx.state.cast.map((c) => c.promotedFrom).filter(Boolean),
+      visibleCast(ctx).map((c) => c.promotedFrom).filter(Boolean),
     );
-    const characters = ctx.state.characters
+    const characters = ownCharacters(ctx)
       .filter((c) => c.imageStatus === "done" && !promoted.has(c.id))
       .map((c) => ({
         id: c.id,
@@ -120,12 +139,13 @@ module.exports = (service) => {
   });
 
   service.route("POST", "/v1/tobrel/drama/cast/promote", (ctx) => {
-    const from = ctx.state.characters.find(
+    const from = ownCharacters(ctx).find(
       (c) => c.id === ctx.json?.characterId,
     );
     if (!from) return ctx.fail(40401, "Character not found", 404);
     const character = {
       id: ctx.state.newId(),
+      userId: ctx.user.id,
       name: from.name,
       kind: "human",
       source: "promoted",
@@ -148,7 +168,7 @@ module.exports = (service) => {
   service.route("GET", "/v1/tobrel/drama/cast/:id/appearances", (ctx) => {
     const character = ownCharacter(ctx);
     if (!character) return notFound(ctx);
-    const projects = ctx.state.projects.slice(0, character.projectCount || 0);
+    const projects = ownProjects(ctx).slice(0, character.projectCount || 0);
     const ids = new Set(projects.map((p) => p.id));
     const episodes = ctx.state.episodes
       .filter((e) => ids.has(e.projectId))

@@ -2,11 +2,12 @@
 // The cast library: the user's own characters and the service's built-in ones,
 // and new characters, whose portraits are drawn over the next few list reads.
 const { pictureUrl } = require("./pictures");
-const { castMember: character } = require("../lib/cast-member");
+const { castMember: character, visibleCast, drawPortrait } = require("../lib/cast-member");
 const { systemCast } = require("../demo/cast");
+const { tierOf } = require("../lib/user_record");
 
-const CAST_LIMIT = 20;
-const READS_TO_DRAW = 2;
+// Own characters an account may keep, by membership tier.
+const CAST_LIMITS = [2, 2, 5, 20];
 const AGES = ["teen", "youth", "adult", "mid", "senior"];
 const PORTRAITS = ["anime", "webtoon", "cgi3d", "storybook", "donghua", "comic", "clay"];
 
@@ -17,7 +18,7 @@ const text = (value, max) => (typeof value === "string" ? value.trim().slice(0, 
 module.exports = (service) => {
   service.seed((state) => {
     state.cast = systemCast();
-    // character id -> list reads left until its portrait is drawn
+    // character id -> { readsLeft until its portrait is drawn, fails: a test asked it to fail }
     Object.defineProperty(state, "castDrawing", {
       value: new Map(),
       enumerable: false,
@@ -25,18 +26,18 @@ module.exports = (service) => {
   });
 
   service.route("GET", "/v1/tobrel/drama/cast", (ctx) => {
-    for (const member of ctx.state.cast) {
-      const left = ctx.state.castDrawing.get(member.id);
-      if (left === undefined) continue;
-      if (left > 1) {
-        ctx.state.castDrawing.set(member.id, left - 1);
-        continue;
-      }
+    const cast = visibleCast(ctx);
+    for (const member of cast) {
+      const drawing = ctx.state.castDrawing.get(member.id);
+      if (drawing === undefined) continue;
+      drawing.readsLeft -= 1;
+      if (drawing.readsLeft > 0) continue;
       ctx.state.castDrawing.delete(member.id);
-      member.imageStatus = "done";
-      member.imageUrl = portrait(PORTRAITS[member.id % PORTRAITS.length]);
+      member.imageStatus = drawing.fails ? "failed" : "done";
+      if (!drawing.fails) member.imageUrl = portrait(PORTRAITS[member.id % PORTRAITS.length]);
     }
-    return ctx.ok({ characters: ctx.state.cast, limit: CAST_LIMIT, tier: 3 });
+    const tier = tierOf(ctx.user);
+    return ctx.ok({ characters: cast, limit: CAST_LIMITS[tier], tier });
   });
 
   service.route("POST", "/v1/tobrel/drama/cast", (ctx) => {
@@ -46,9 +47,9 @@ module.exports = (service) => {
     if (body.kind !== "human" && body.kind !== "pet") {
       return ctx.fail(40000, "kind must be human or pet", 400);
     }
-    const own = ctx.state.cast.filter((c) => c.source !== "system" && !c.archived);
-    if (own.length >= CAST_LIMIT) {
-      return ctx.fail(40301, "Your cast is full", 200, {
+    const own = visibleCast(ctx).filter((c) => c.source !== "system" && !c.archived);
+    if (own.length >= CAST_LIMITS[tierOf(ctx.user)]) {
+      return ctx.fail(40301, "Your cast is full", 403, {
         reason: "cast_limit",
       });
     }
@@ -59,6 +60,7 @@ module.exports = (service) => {
       : [];
     const created = character({
       id: ctx.state.newId(),
+      userId: ctx.user.id,
       name,
       kind: body.kind,
       source: photos.length > 0 ? "persona" : "prompt",
@@ -70,7 +72,7 @@ module.exports = (service) => {
       referenceImageUrls: photos,
     });
     ctx.state.cast.unshift(created);
-    ctx.state.castDrawing.set(created.id, READS_TO_DRAW);
+    drawPortrait(ctx, created);
     return ctx.ok({ character: created });
   });
 };

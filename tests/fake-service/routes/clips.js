@@ -6,6 +6,9 @@
 const { charge } = require("../lib/balance");
 const { priceCatalogue } = require("../lib/prices");
 const { mediaUrl } = require("../lib/showcase-media");
+const { visibleCast } = require("../lib/cast-member");
+const { tierOf: memberTierOf } = require("../lib/user_record");
+const { takeFault } = require("../lib/faults");
 
 const QUEUED_MS = 1500;
 const RUNNING_MS = 7000;
@@ -14,8 +17,9 @@ const RATIOS = ["9:16", "16:9"];
 const STORAGE = "https://sorvanta-media.cos.test/";
 const PERSON_NAME = /selfie|portrait|person|face|(^|[-_. ])me([-_. ]|$)/i;
 
-/** The task as the service reports it at this moment: queued, then running, then done. */
-function taskNow(task, now = Date.now()) {
+/** The task as the service reports it at this moment: queued, then running, then
+ * done (or failed and refunded to its owner, when a test asked). */
+function taskNow(task, owner, now = Date.now()) {
   if (task.status === -1 || task.status === 2) return task;
   const elapsed = now - task.startedAt;
   if (elapsed < QUEUED_MS) return { ...task, status: 0, progress: 0 };
@@ -25,6 +29,16 @@ function taskNow(task, now = Date.now()) {
       Math.round(((elapsed - QUEUED_MS) / RUNNING_MS) * 100),
     );
     return { ...task, status: 1, progress };
+  }
+  if (task.fails) {
+    owner.credits += task.credits;
+    Object.assign(task, {
+      status: -1,
+      progress: 0,
+      fails: false,
+      errorMessage: "The clip could not be made. Your credits were refunded.",
+    });
+    return task;
   }
   Object.assign(task, {
     status: 2,
@@ -36,8 +50,8 @@ function taskNow(task, now = Date.now()) {
   return task;
 }
 
-function publicTask(task) {
-  const { startedAt, userId, ...rest } = taskNow(task);
+function publicTask(task, owner) {
+  const { startedAt, userId, fails, ...rest } = taskNow(task, owner);
   return rest;
 }
 
@@ -61,13 +75,11 @@ function startRefusal(ctx, body) {
   if (!tier) return fail("Unknown model or resolution");
   if (!tier.durations.some((d) => d.seconds === body.duration))
     return fail("Unknown duration");
-  const character = (ctx.state.cast || []).find(
-    (c) => c.id === body.castCharacterId,
-  );
+  const character = visibleCast(ctx).find((c) => c.id === body.castCharacterId);
   if (!character || character.source === "system")
     return fail("Unknown cast character");
   if (character.imageStatus === "pending") {
-    return ctx.fail(40902, "This actor's portrait is still being drawn", 200, {
+    return ctx.fail(40902, "This actor's portrait is still being drawn", 409, {
       reason: "cast_pending",
     });
   }
@@ -83,7 +95,7 @@ function startRefusal(ctx, body) {
     return fail("assets must be uploaded photos");
   }
   if ([...prompt].length > CHARS_PER_SECOND * body.duration) {
-    return ctx.fail(42201, `Too much story for ${body.duration} seconds`, 200, {
+    return ctx.fail(42201, `Too much story for ${body.duration} seconds`, 422, {
       errorReason: "prompt_too_complex_for_duration",
       data: { durationSec: body.duration },
     });
@@ -94,7 +106,7 @@ function startRefusal(ctx, body) {
 function startClip(ctx) {
   const body = ctx.json || {};
   const running = ctx.state.clipTasks.find(
-    (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(t).status),
+    (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(t, ctx.user).status),
   );
   if (running) {
     return ctx.fail(2, "Your previous clip is still being made", 200, {
@@ -105,9 +117,11 @@ function startClip(ctx) {
   if (refusal) return refusal;
   const entry = tierOf(body).durations.find((d) => d.seconds === body.duration);
   const price =
-    entry.memberCredits < entry.credits ? entry.memberCredits : entry.credits;
+    memberTierOf(ctx.user) > 0 && entry.memberCredits < entry.credits
+      ? entry.memberCredits
+      : entry.credits;
   if (!charge(ctx.user, price)) {
-    return ctx.fail(40201, "Not enough credits", 200, {
+    return ctx.fail(40201, "Not enough credits", 402, {
       reason: "insufficient_credits",
     });
   }
@@ -127,6 +141,7 @@ function startClip(ctx) {
     errorMessage: "",
     createdAt: new Date().toISOString(),
     startedAt: Date.now(),
+    fails: takeFault(ctx.state, "clip"),
   };
   ctx.state.clipTasks.unshift(task);
   return ctx.ok({ taskId: task.id });
@@ -159,7 +174,7 @@ module.exports = (service) => {
       (t) => String(t.id) === ctx.params.id && t.userId === ctx.user.id,
     );
     if (!task) return ctx.fail(40401, "Clip not found", 404);
-    return ctx.ok(publicTask(task));
+    return ctx.ok(publicTask(task, ctx.user));
   });
 
   service.route("GET", "/v1/tobrel/history", (ctx) => {
@@ -173,7 +188,7 @@ module.exports = (service) => {
     );
     const own = ctx.state.clipTasks.filter((t) => t.userId === ctx.user.id);
     return ctx.ok({
-      list: own.slice((page - 1) * limit, page * limit).map(publicTask),
+      list: own.slice((page - 1) * limit, page * limit).map((t) => publicTask(t, ctx.user)),
       pagination: {
         total: own.length,
         page,

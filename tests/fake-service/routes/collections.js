@@ -2,20 +2,22 @@
 // Collections that group projects: the list, one collection with its projects,
 // creating, renaming (with the style note and other defaults) and deleting.
 
+const { ownCollection } = require("../lib/collection");
+const { publicProject } = require("../lib/drama");
+
 const now = () => new Date().toISOString();
 
 function publicCollection(state, collection) {
   const projects = state.projects.filter((p) => p.collectionId === collection.id);
+  const { userId, ...shown } = collection;
   return {
-    ...collection,
+    ...shown,
     count: projects.length,
     coverUrl: collection.coverUrl || (projects.find((p) => p.coverUrl) || {}).coverUrl || "",
   };
 }
 
-function findCollection(ctx) {
-  return ctx.state.collections.find((c) => String(c.id) === ctx.params.id);
-}
+const findCollection = (ctx) => ownCollection(ctx, Number(ctx.params.id));
 
 const TITLE_MAX = 100;
 const TITLE_RULE = `A collection needs a title of 1 to ${TITLE_MAX} characters`;
@@ -42,16 +44,18 @@ module.exports = (service) => {
 
   service.route("GET", "/v1/tobrel/collections", (ctx) =>
     ctx.ok({
-      collections: ctx.state.collections.map((c) => publicCollection(ctx.state, c)),
+      collections: ctx.state.collections
+        .filter((c) => c.userId === ctx.user.id)
+        .map((c) => publicCollection(ctx.state, c)),
     }),
   );
 
   service.route("GET", "/v1/tobrel/collections/:id", (ctx) => {
     const collection = findCollection(ctx);
-    if (!collection) return ctx.fail(40404, "Collection not found");
+    if (!collection) return ctx.fail(40404, "Collection not found", 404);
     return ctx.ok({
       collection: publicCollection(ctx.state, collection),
-      projects: ctx.state.projects.filter((p) => p.collectionId === collection.id),
+      projects: ctx.state.projects.filter((p) => p.collectionId === collection.id).map(publicProject),
     });
   });
 
@@ -63,6 +67,7 @@ module.exports = (service) => {
     if (!defaults) return ctx.fail(40000, "defaults must be an object", 400);
     const collection = {
       id: ctx.state.newId(),
+      userId: ctx.user.id,
       title,
       defaults: { stylePrompt: "", ...defaults },
       coverUrl: "",
@@ -74,7 +79,7 @@ module.exports = (service) => {
 
   service.route("PATCH", "/v1/tobrel/collections/:id", (ctx) => {
     const collection = findCollection(ctx);
-    if (!collection) return ctx.fail(40404, "Collection not found");
+    if (!collection) return ctx.fail(40404, "Collection not found", 404);
     const body = ctx.json || {};
     const title = titleOf(body.title);
     if (!title) return ctx.fail(40000, TITLE_RULE, 400);
@@ -89,7 +94,7 @@ module.exports = (service) => {
 
   service.route("DELETE", "/v1/tobrel/collections/:id", (ctx) => {
     const collection = findCollection(ctx);
-    if (!collection) return ctx.fail(40404, "Collection not found");
+    if (!collection) return ctx.fail(40404, "Collection not found", 404);
     let detachedProjects = 0;
     for (const project of ctx.state.projects) {
       if (project.collectionId === collection.id) {

@@ -6,6 +6,9 @@ const { firstEpisodeCost, priceCatalogue } = require("../lib/prices");
 const { schedule } = require("../lib/progress");
 const { pictureUrl } = require("./pictures");
 const { storyTexts } = require("../lib/story-texts");
+const { visibleCast } = require("../lib/cast-member");
+const { ownProject } = require("../lib/drama");
+const { ownCollection } = require("../lib/collection");
 
 const READS_TO_OUTLINE = 3;
 const STYLES = [
@@ -59,9 +62,11 @@ function episodesPlanned(project) {
   return project.storyFormat === "standalone" ? 1 : 4;
 }
 
-function outlineOf(project) {
+function outlineOf(state, project) {
   const texts = storyTexts(project.lang);
-  const hook = firstSentence(project.inputText) || project.title;
+  const lead = starredCast(state, project)[0];
+  const hook =
+    firstSentence(project.inputText) || (lead ? `${lead.name}: ${lead.description}` : project.title);
   const count = episodesPlanned(project);
   if (count === 1) {
     const [title, synopsis] = texts.oneNight;
@@ -77,17 +82,20 @@ function outlineOf(project) {
   });
 }
 
-function charactersOf(state, project) {
-  const starred = (project.castCharacterIds || [])
-    .map((id) => state.cast && state.cast.find((c) => c.id === id))
+function starredCast(state, project) {
+  return (project.castCharacterIds || [])
+    .map((id) => state.cast.find((c) => c.id === id && (c.source === "system" || c.userId === project.userId)))
     .filter(Boolean);
-  const fromCast = starred.map((member) => ({
+}
+
+function charactersOf(state, project) {
+  const fromCast = starredCast(state, project).map((member) => ({
     name: member.name,
     gender: member.gender || "female",
     age: member.age || "adult",
     description: member.description,
     imageUrl: member.imageUrl,
-    castId: member.id,
+    castCharacterId: member.id,
   }));
   const texts = storyTexts(project.lang);
   const invented = [0, 1].map((k) => {
@@ -114,16 +122,21 @@ function charactersOf(state, project) {
     imageStatus: "done",
     imageUrl: c.imageUrl || "",
     role: index === 0 ? "protagonist" : "supporting",
-    castId: c.castId,
+    castCharacterId: c.castCharacterId ?? null,
   }));
 }
 
 function writeOutline(state, project) {
-  project.outline = outlineOf(project);
+  project.outline = outlineOf(state, project);
   project.episodeCount = project.outline.length;
   project.synopsis = project.outline[0].synopsis;
   project.status = "outline_ready";
   state.characters.push(...charactersOf(state, project));
+}
+
+function leadOf(ctx, body) {
+  const ids = Array.isArray(body.castCharacterIds) ? body.castCharacterIds : [];
+  return visibleCast(ctx).find((c) => ids.includes(c.id)) || null;
 }
 
 // Checks the create body; answers a refusal reply or null.
@@ -140,7 +153,8 @@ function refusalOf(ctx, body) {
   if (!priceCatalogue().tiers.some((t) => t.businessResolution === body.videoResolution)) {
     return fail("Unknown videoResolution");
   }
-  if (body.inputType === "idea" && !String(body.inputText || "").trim()) {
+  // A lead from the cast is enough to start from: the story is built around them.
+  if (body.inputType === "idea" && !String(body.inputText || "").trim() && !leadOf(ctx, body)) {
     return ctx.fail(40000, "Tell us your idea first", 400, {
       reason: "empty_idea",
     });
@@ -156,10 +170,16 @@ function refusalOf(ctx, body) {
       return fail("novelText is required");
     }
   }
-  if (body.collectionId != null && !ctx.state.collections.some((c) => c.id === body.collectionId)) {
-    return ctx.fail(40404, "Collection not found");
+  if (body.collectionId != null && !ownCollection(ctx, body.collectionId)) {
+    return ctx.fail(40404, "Collection not found", 404);
   }
   return null;
+}
+
+// A drama built around a lead alone is named after them.
+function untitledOf(ctx, body) {
+  const lead = body.inputType === "idea" ? leadOf(ctx, body) : null;
+  return lead ? lead.name : storyTexts(body.lang).untitledAdaptation;
 }
 
 function createProject(ctx) {
@@ -167,12 +187,12 @@ function createProject(ctx) {
   const refusal = refusalOf(ctx, body);
   if (refusal) return refusal;
   // The key alone identifies a creation: a repeated key answers the project it made.
-  const known = ctx.state.creationKeys.get(body.idempotencyKey);
+  const known = ctx.state.creationKeys.get(`${ctx.user.id}:${body.idempotencyKey}`);
   if (known !== undefined) return ctx.ok({ projectId: known, deduped: true });
 
   const cost = firstEpisodeCost(body);
   if (balanceOf(ctx.user) < cost.now.estimate) {
-    return ctx.fail(40201, "Not enough credits", 200, {
+    return ctx.fail(40201, "Not enough credits", 402, {
       reason: "insufficient_credits",
     });
   }
@@ -182,7 +202,8 @@ function createProject(ctx) {
   const id = ctx.state.newId();
   const project = {
     id,
-    title: text ? titleOf(text, body.lang) : storyTexts(body.lang).untitledAdaptation,
+    userId: ctx.user.id,
+    title: text ? titleOf(text, body.lang) : untitledOf(ctx, body),
     synopsis: "",
     inputText: text,
     status: "outline_generating",
@@ -210,7 +231,7 @@ function createProject(ctx) {
     mapping: Array.isArray(body.mapping) ? body.mapping : undefined,
   };
   ctx.state.projects.unshift(project);
-  ctx.state.creationKeys.set(body.idempotencyKey, id);
+  ctx.state.creationKeys.set(`${ctx.user.id}:${body.idempotencyKey}`, id);
   schedule(ctx.state, id, [{ afterReads: READS_TO_OUTLINE, apply: writeOutline }]);
   return ctx.ok({ projectId: id, deduped: false });
 }
@@ -218,7 +239,7 @@ function createProject(ctx) {
 function estimate(ctx) {
   const q = ctx.query;
   const project = q.get("projectId")
-    ? ctx.state.projects.find((p) => String(p.id) === q.get("projectId"))
+    ? ownProject(ctx, Number(q.get("projectId")))
     : null;
   const params = {
     mode: q.get("mode") || (project && project.mode) || "interactive",
@@ -244,7 +265,7 @@ function estimate(ctx) {
 
 module.exports = (service) => {
   service.seed((state) => {
-    // idempotency key -> project id
+    // "<user id>:<idempotency key>" -> project id
     Object.defineProperty(state, "creationKeys", { value: new Map(), enumerable: false });
   });
 

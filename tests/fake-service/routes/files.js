@@ -4,6 +4,7 @@
 // back from the object-storage host, so an uploaded avatar has a real address.
 
 const { uploadedImage } = require("../demo/storyboards");
+const { characterOf, boardOf } = require("../lib/drama");
 
 const FILE_HOSTS = [
   "veltrop.test",
@@ -218,7 +219,7 @@ module.exports = (service) => {
   });
   imageRoute("/v1/tobrel/drama/character/:id/reference", "character", (ctx, url) => {
     // The photo becomes the character's portrait at once.
-    const character = ctx.state.characters.find((c) => String(c.id) === ctx.params.id);
+    const character = characterOf(ctx);
     if (character) Object.assign(character, { imageUrl: url, imageStatus: "done", source: "upload" });
     return { characterId: Number(ctx.params.id), imageUrl: url };
   });
@@ -227,7 +228,7 @@ module.exports = (service) => {
     url,
   }));
   imageRoute("/v1/tobrel/drama/storyboard/:id/upload-image", "storyboard", (ctx, url) => {
-    uploadedImage(ctx.state, Number(ctx.params.id), url);
+    if (boardOf(ctx).board) uploadedImage(ctx.state, Number(ctx.params.id), url);
     return { storyboardId: Number(ctx.params.id), imageUrl: url };
   });
   service.route("POST", "/v1/tobrel/drama/parse-doc", documentReply);

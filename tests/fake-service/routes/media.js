@@ -4,6 +4,7 @@
 // one per read. Whole-clip groups are runs of shots filmed in one pass, which
 // can be reshot as a block or shot by shot.
 const { schedule } = require("../lib/progress");
+const { projectOf, ownEpisode, episodeOf } = require("../lib/drama");
 const { priceCatalogue } = require("../lib/prices");
 const { balanceOf, charge } = require("../lib/balance");
 const { drawImage, filmVideo, videoPrice } = require("../demo/storyboards");
@@ -19,7 +20,6 @@ const mediaReady = [
 ];
 const HD = { provider: "minimax-h3", resolution: "720p" };
 
-const episodeById = (state, id) => state.episodes.find((e) => e.id === id) || null;
 const isPending = (b) => b.imageStatus === "pending" || b.videoStatus === "pending";
 
 /** Runs of shots filmed together: the shots' own groups, else pairs in order. */
@@ -95,10 +95,10 @@ function quoteOrStart(ctx, project, boards, price, start) {
 }
 
 function mediaBatch(ctx) {
-  const project = ctx.state.projects.find((p) => String(p.id) === ctx.params.id);
+  const project = projectOf(ctx);
   if (!project) return ctx.fail(40401, "Project not found", 404);
   const body = ctx.json || {};
-  const episode = episodeById(ctx.state, body.episodeId);
+  const episode = ownEpisode(ctx, body.episodeId);
   if (!episode || episode.projectId !== project.id) return ctx.fail(40401, "Episode not found", 404);
   if (!mediaReady.includes(project.status) || episode.status === "generating") {
     const state = episode.status === "generating" ? "script_generating" : project.status;
@@ -160,7 +160,7 @@ module.exports = (service) => {
   });
 
   service.route("POST", "/v1/tobrel/drama/episode/:id/wholeclip-groups", (ctx) => {
-    const episode = ctx.state.episodes.find((e) => String(e.id) === ctx.params.id);
+    const episode = episodeOf(ctx);
     if (!episode) return ctx.fail(40401, "Episode not found", 404);
     const project = ctx.state.projects.find((p) => p.id === episode.projectId);
     const filmed = episode.storyboards.some((b) => b.videoStatus === "done");
@@ -168,7 +168,7 @@ module.exports = (service) => {
   });
 
   service.route("POST", "/v1/tobrel/drama/episode/:id/wholeclip-retake", (ctx) => {
-    const episode = ctx.state.episodes.find((e) => String(e.id) === ctx.params.id);
+    const episode = episodeOf(ctx);
     if (!episode) return ctx.fail(40401, "Episode not found", 404);
     const project = ctx.state.projects.find((p) => p.id === episode.projectId);
     const body = ctx.json || {};

@@ -4,6 +4,7 @@
 // written over the next few detail reads.
 const { schedule } = require("../lib/progress");
 const { scriptOf } = require("../lib/story-texts");
+const { visibleCast } = require("../lib/cast-member");
 const { breakdown } = require("../demo/storyboards");
 const { projectOf, characterOf, notFound, touch, charge, notEnoughCredits, isText } = require("../lib/drama");
 
@@ -85,9 +86,10 @@ module.exports = (service) => {
       (c) => c.projectId === character.projectId && c.id !== character.id && c.castCharacterId === castId,
     );
     if (taken) return ctx.fail(40902, "That cast member already plays another role", 409);
-    const cast = Array.isArray(ctx.state.cast) ? ctx.state.cast.find((c) => c.id === castId) : null;
+    const cast = visibleCast(ctx).find((c) => c.id === castId);
+    if (!cast) return notFound(ctx, "Cast character");
     character.castCharacterId = castId;
-    if (cast && cast.imageUrl) {
+    if (cast.imageUrl) {
       character.imageUrl = cast.imageUrl;
       character.imageStatus = "done";
     }

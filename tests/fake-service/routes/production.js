@@ -4,24 +4,15 @@
 // video requests, versions). Slow work finishes over the next episode or
 // project reads, as the service's workers would.
 const { schedule, advanceOnRead } = require("../lib/progress");
+const { episodeOf, boardOf } = require("../lib/drama");
+const { settleStep } = require("../lib/steps");
+const { takeFault } = require("../lib/faults");
 const { priceCatalogue } = require("../lib/prices");
 const { charge } = require("../lib/balance");
 const { storyTexts } = require("../lib/story-texts");
 const { breakdown, drawImage, filmVideo, videoPrice } = require("../demo/storyboards");
 
 const SCRIPT_LIMIT = 5000;
-
-function episodeOf(ctx) {
-  return ctx.state.episodes.find((e) => String(e.id) === ctx.params.id) || null;
-}
-
-function boardOf(ctx) {
-  for (const episode of ctx.state.episodes) {
-    const board = (episode.storyboards || []).find((b) => String(b.id) === ctx.params.id);
-    if (board) return { episode, board };
-  }
-  return { episode: null, board: null };
-}
 
 const projectFor = (state, episode) => state.projects.find((p) => p.id === episode.projectId);
 const missing = (ctx, what) => ctx.fail(40401, `${what} not found`, 404);
@@ -39,6 +30,7 @@ function publicBoard(board) {
 }
 
 function episodeDetail(state, episode) {
+  settleStep(episode);
   const { storyboards, projectId, assemblyVersion, ...rest } = episode;
   const project = projectFor(state, episode);
   return {
@@ -61,12 +53,26 @@ function rewritten(content, instruction, lang) {
   return `${content.trim()}\n\n${storyTexts(lang).afterBeat}${note}`;
 }
 
-/** Starts the script's slow work: generating now, finished after a few reads. */
-function writeScript(ctx, episode, finish) {
+/** Starts the script's slow work: generating now, finished after a few reads,
+ * or rolled back (the old script kept, the price refunded) when a test asked. */
+function writeScript(ctx, episode, price, finish) {
   const project = projectFor(ctx.state, episode);
+  const user = ctx.user;
+  const rolledBack = takeFault(ctx.state, "script");
   episode.status = "generating";
   episode.errorMessage = null;
-  schedule(ctx.state, project.id, [{ afterReads: 2, apply: () => finish() }]);
+  schedule(ctx.state, project.id, [
+    {
+      afterReads: 2,
+      apply: () => {
+        if (!rolledBack) return finish();
+        episode.status = "done";
+        episode.errorMessage = "The new script could not be finished; the earlier one was kept.";
+        user.credits += price;
+        return undefined;
+      },
+    },
+  ]);
 }
 
 /** The shot's own media request: charged, pending, then done after two reads. */
@@ -78,6 +84,16 @@ function shotMedia(ctx, kind, price, finish) {
   }
   if (kind === "video" && board.imageStatus !== "done") {
     return ctx.fail(40902, "Draw the shot's frame first", 409, { reason: "needs_image" });
+  }
+  if (takeFault(ctx.state, "cast_pending")) {
+    return ctx.fail(40905, "A cast member's portrait is still being drawn", 409, {
+      reason: "cast_pending",
+      pendingKind: "cast_pending",
+      needsUserAction: false,
+    });
+  }
+  if (takeFault(ctx.state, "realface_engine")) {
+    return ctx.fail(42201, "A real face needs the HD engine", 422, { reason: "realface_engine" });
   }
   if (!charge(ctx.user, price)) {
     return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
@@ -129,10 +145,11 @@ module.exports = (service) => {
     if (episode.storyboards.some(hasMedia) && !force) {
       return ctx.fail(40902, "This episode already has pictures or videos", 409, { reason: "has_media" });
     }
-    if (!charge(ctx.user, priceCatalogue().actions.rewrite.memberCredits)) {
+    const price = priceCatalogue().actions.rewrite.memberCredits;
+    if (!charge(ctx.user, price)) {
       return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
     }
-    writeScript(ctx, episode, () => {
+    writeScript(ctx, episode, price, () => {
       clearMedia(episode);
       breakdown(ctx.state, episode);
       episode.status = "done";
@@ -152,11 +169,12 @@ module.exports = (service) => {
     if (episode.storyboards.some(hasMedia) && body.force !== true) {
       return ctx.fail(40902, "This episode already has pictures or videos", 409, { reason: "has_media" });
     }
-    if (!charge(ctx.user, priceCatalogue().actions.rewrite.memberCredits)) {
+    const price = priceCatalogue().actions.rewrite.memberCredits;
+    if (!charge(ctx.user, price)) {
       return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
     }
     const instruction = typeof body.instruction === "string" ? body.instruction.trim() : "";
-    writeScript(ctx, episode, () => {
+    writeScript(ctx, episode, price, () => {
       episode.previousContent = episode.content;
       episode.content = rewritten(episode.content, instruction, projectFor(ctx.state, episode).lang);
       clearMedia(episode);

@@ -2,6 +2,7 @@
 // Project settings: AI title suggestions, the title, the tone (fixed once
 // frames are being filmed), the video quality tier and the collection.
 const { tones, projectOf, notFound, touch, isText } = require("../lib/drama");
+const { ownCollection } = require("../lib/collection");
 const { priceCatalogue } = require("../lib/prices");
 
 const toneOpen = ["script_ready", "images_generating", "images_ready"];
@@ -75,8 +76,7 @@ module.exports = (service) => {
     if (id !== null && !Number.isSafeInteger(id)) {
       return ctx.fail(40000, "collectionId must be a collection's id or null", 400);
     }
-    const collections = Array.isArray(ctx.state.collections) ? ctx.state.collections : [];
-    if (id !== null && !collections.some((c) => c.id === id)) return notFound(ctx, "Collection");
+    if (id !== null && !ownCollection(ctx, id)) return notFound(ctx, "Collection");
     project.collectionId = id;
     touch(project);
     return ctx.ok({ collectionId: id });

@@ -5,6 +5,8 @@
 
 const { priceCatalogue } = require("../lib/prices");
 const { advanceOnRead } = require("../lib/progress");
+const { projectOf, ownProjects, publicProject } = require("../lib/drama");
+const { settleStep } = require("../lib/steps");
 
 const PAGE_LIMIT_MAX = 50;
 const SCRIPT_PRICE_PER_EPISODE = 24;
@@ -52,9 +54,10 @@ function detailOf(state, project) {
   const episodes = state.episodes
     .filter((e) => e.projectId === project.id)
     .sort((a, b) => a.episodeNo - b.episodeNo);
+  for (const episode of episodes) settleStep(episode);
   const boards = episodes.flatMap(storyboardsOf);
   return {
-    project,
+    project: publicProject(project),
     episodes: episodes.map(publicEpisode),
     storyboards: boards,
     characters: state.characters.filter((c) => c.projectId === project.id).map(publicCharacter),
@@ -88,17 +91,17 @@ module.exports = (service) => {
       PAGE_LIMIT_MAX,
       Math.max(1, Number.parseInt(ctx.query.get("limit") || "20", 10) || 20),
     );
-    const all = [...ctx.state.projects].sort((a, b) => b.updatedAt.localeCompare(a.updatedAt));
+    const all = ownProjects(ctx);
     const totalPages = Math.ceil(all.length / limit);
     return ctx.ok({
-      list: all.slice((page - 1) * limit, page * limit),
+      list: all.slice((page - 1) * limit, page * limit).map(publicProject),
       pagination: { page, limit, total: all.length, totalPages },
     });
   });
 
   service.route("GET", "/v1/tobrel/drama/project/:id", (ctx) => {
-    const project = ctx.state.projects.find((p) => String(p.id) === ctx.params.id);
-    if (!project) return ctx.fail(40401, "Project not found");
+    const project = projectOf(ctx);
+    if (!project) return ctx.fail(40401, "Project not found", 404);
     advanceOnRead(ctx.state, project);
     return ctx.ok(detailOf(ctx.state, project));
   });

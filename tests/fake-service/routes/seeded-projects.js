@@ -52,6 +52,7 @@ function episode(state, projectId, episodeNo, shots) {
     episodeNo,
     title: `Episode ${episodeNo}`,
     synopsis: "The harbor festival draws old friends and older debts back to town.",
+    content: `EPISODE ${episodeNo}\n\nThe harbor festival draws old friends and older debts back to town.`,
     status: "done",
     step: shots ? 3 : 1,
     stepState: "done",

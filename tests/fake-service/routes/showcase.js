@@ -3,6 +3,7 @@
 // their episodes), readable without a session, and casting oneself into a
 // drama, which orders its first episode as a new project of the user's.
 const { charge } = require("../lib/balance");
+const { tierOf } = require("../lib/user_record");
 const { schedule } = require("../lib/progress");
 const { serveMedia } = require("../lib/showcase-media");
 const { scriptOf } = require("../lib/story-texts");
@@ -43,8 +44,8 @@ function orderRefusal(ctx, template, body) {
   return null;
 }
 
-// What the page shows and the user pays: the member price when it is lower.
-function priceOf(template, tier) {
+// What the user pays: members the member price when it is lower.
+function priceOf(template, tier, user) {
   const entry = (template.castCreditsByEpisode || []).find(
     (e) => e.episodeNo === 1,
   );
@@ -52,7 +53,7 @@ function priceOf(template, tier) {
   const member = entry
     ? entry[`${tier}Member`]
     : template.castPerEpisodeMemberByTier[tier];
-  return member > 0 && member < list ? member : list;
+  return tierOf(user) > 0 && member > 0 && member < list ? member : list;
 }
 
 function castProject(ctx, template, body) {
@@ -60,6 +61,7 @@ function castProject(ctx, template, body) {
   const [title, genre] = textsOf(template.id, body.lang);
   return {
     id: ctx.state.newId(),
+    userId: ctx.user.id,
     title: `${title} · ${lead}`,
     synopsis: "",
     inputText: "",
@@ -142,7 +144,7 @@ module.exports = (service) => {
         .flatMap((t) => Object.values(TEXTS[t.id]).map(([, seed]) => seed)),
       enumerable: false,
     });
-    // idempotency key -> { order (JSON of what was asked), projectId }
+    // "<user id>:<idempotency key>" -> { order (JSON of what was asked), projectId }
     Object.defineProperty(state, "castOrders", {
       value: new Map(),
       enumerable: false,
@@ -180,7 +182,7 @@ module.exports = (service) => {
       body.tier,
       body.characterPhotos[0],
     ]);
-    const known = ctx.state.castOrders.get(body.idempotencyKey);
+    const known = ctx.state.castOrders.get(`${ctx.user.id}:${body.idempotencyKey}`);
     if (known) {
       if (known.order !== order) {
         return ctx.fail(
@@ -194,15 +196,15 @@ module.exports = (service) => {
       }
       return ctx.ok({ projectId: known.projectId, deduped: true });
     }
-    if (!charge(ctx.user, priceOf(template, body.tier))) {
-      return ctx.fail(40201, "Not enough credits", 200, {
+    if (!charge(ctx.user, priceOf(template, body.tier, ctx.user))) {
+      return ctx.fail(40201, "Not enough credits", 402, {
         reason: "insufficient_credits",
       });
     }
     const project = castProject(ctx, template, body);
     ctx.state.projects.unshift(project);
     orderFirstEpisode(ctx.state, project);
-    ctx.state.castOrders.set(body.idempotencyKey, {
+    ctx.state.castOrders.set(`${ctx.user.id}:${body.idempotencyKey}`, {
       order,
       projectId: project.id,
     });

@@ -2,6 +2,8 @@
 // The works library: deleting a drama into the recently deleted bin, the bin
 // itself (30 days) and restoring from it.
 
+const { projectOf } = require("../lib/drama");
+
 const KEEP_DAYS = 30;
 const DAY_MS = 24 * 3600 * 1000;
 
@@ -12,7 +14,7 @@ function daysLeft(project, now = Date.now()) {
 
 module.exports = (service) => {
   service.route("DELETE", "/v1/tobrel/drama/project/:id", (ctx) => {
-    const project = ctx.state.projects.find((p) => String(p.id) === ctx.params.id);
+    const project = projectOf(ctx);
     if (!project) return ctx.fail(40401, "Project not found", 404);
     ctx.state.projects = ctx.state.projects.filter((p) => p !== project);
     project.deletedAt = new Date().toISOString();
@@ -21,14 +23,16 @@ module.exports = (service) => {
   });
 
   service.route("GET", "/v1/tobrel/drama/recently-deleted", (ctx) => {
-    const kept = ctx.state.deletedProjects.filter((p) => daysLeft(p) > 0);
+    const kept = ctx.state.deletedProjects.filter((p) => p.userId === ctx.user.id && daysLeft(p) > 0);
     return ctx.ok({
       list: kept.map((p) => ({ id: p.id, title: p.title, daysLeft: daysLeft(p) })),
     });
   });
 
   service.route("POST", "/v1/tobrel/drama/project/:id/restore", (ctx) => {
-    const project = ctx.state.deletedProjects.find((p) => String(p.id) === ctx.params.id);
+    const project = ctx.state.deletedProjects.find(
+      (p) => String(p.id) === ctx.params.id && p.userId === ctx.user.id,
+    );
     if (!project || daysLeft(project) === 0) return ctx.fail(40401, "Project not found", 404);
     ctx.state.deletedProjects = ctx.state.deletedProjects.filter((p) => p !== project);
     delete project.deletedAt;
