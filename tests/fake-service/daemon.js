@@ -3,7 +3,7 @@
 // Starts the fake service in the background and waits until it answers, or
 // stops the one started before. Used as a test fixture by CTest.
 //
-//   node daemon.js start --port P --control-port C --ca-dir DIR --pid-file F [--log F] [--demo]
+//   node daemon.js start --port P --control-port C --ca-dir DIR --pid-file F [--log F] [--demo] [--data-dir DIR]
 //   node daemon.js stop --pid-file F
 const fs = require("node:fs");
 const path = require("node:path");
@@ -76,7 +76,18 @@ async function start(opts) {
   process.exit(1);
 }
 
-function stop(opts) {
+const running = (pid) => {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+};
+
+// Asks the service to stop and waits (up to 10 s) until it has: it writes its
+// data folder on the way out, and a start right after must not find it there.
+async function stop(opts) {
   let pid;
   try {
     pid = Number(fs.readFileSync(opts.pidFile, "utf8"));
@@ -88,6 +99,7 @@ function stop(opts) {
   } catch {
     // already gone
   }
+  for (let i = 0; i < 100 && running(pid); i++) await new Promise((r) => setTimeout(r, 100));
   fs.rmSync(opts.pidFile, { force: true });
 }
 

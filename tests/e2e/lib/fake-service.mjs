@@ -17,7 +17,8 @@ export class FakeService {
     return fs.existsSync(this.daemon);
   }
 
-  start() {
+  // `extra`: further arguments of the service, e.g. ["--demo", "--data-dir", dir].
+  start(extra = []) {
     execFileSync(
       process.execPath,
       [
@@ -31,9 +32,16 @@ export class FakeService {
         this.caDir,
         "--pid-file",
         this.pidFile,
+        ...extra,
       ],
       { stdio: "inherit" },
     );
+  }
+
+  // Stops the service and starts it again with these arguments (none: as the run started it).
+  restart(extra = []) {
+    this.stop();
+    this.start(extra);
   }
 
   // A service this run did not start (no pid file) is left running.

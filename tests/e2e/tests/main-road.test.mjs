@@ -1,9 +1,9 @@
 // The whole main road in the real program: a drama created from an idea, its
 // outline reviewed and confirmed, its scripts written; then the production
 // sheet — frames (one rejected and drawn again), filming (one shot short of
-// credits and filmed again), the final cut — and the episode video and the
-// script PDF are saved through the save dialog, byte for byte what the file
-// host serves.
+// credits and filmed again), the final cut, each step marked done on the
+// workbench's strip — and the episode video and the script PDF are saved
+// through the save dialog, byte for byte what the file host serves.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -251,6 +251,13 @@ test(
           video.play().catch(() => {});
           return video.videoWidth > 0 && video.currentTime > 0.5;`),
       { ...slow, what: "the assembled video playing" },
+    );
+    // The workbench's strip followed the work: frames, filming and the final cut are done.
+    await waitFor(
+      () =>
+        app.run(`const steps = [...document.querySelectorAll(".workflow-step")];
+          return steps.length === 4 && steps.every((step) => step.classList.contains("is-done"));`),
+      { ...slow, what: "every step of the workflow strip done" },
     );
 
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-e2e-road-"));
