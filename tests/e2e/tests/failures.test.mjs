@@ -247,9 +247,15 @@ test(
       times: 1,
       reply: { route: true, drop: "before-head" },
     });
+    // The uncertain line lasts until the next read settles it: every line shown is kept.
+    await app.run(`window.statusLines = [];
+      new MutationObserver(() => {
+        const line = document.querySelector(".production-status")?.textContent ?? "";
+        if (line && window.statusLines.at(-1) !== line) window.statusLines.push(line);
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
     assert.ok(await clickText(app, ".production-confirmation .primary-button", "Confirm"));
     await waitFor(
-      async () => /result is unknown/.test(await textOf(app, ".production-status")),
+      () => app.run(`return window.statusLines.some((line) => /result is unknown/.test(line));`),
       { what: "the uncertain submission" },
     );
     await waitFor(async () => (await framesDrawn()) === "4/4", {
