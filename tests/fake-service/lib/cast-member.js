@@ -37,4 +37,10 @@ function drawPortrait(ctx, member) {
   ctx.state.castDrawing.set(member.id, { readsLeft: READS_TO_DRAW, fails: takeFault(ctx.state, "portrait") });
 }
 
-module.exports = { castMember, visibleCast, ownCastMember, drawPortrait, READS_TO_DRAW };
+/** A member as the service sends it: whose it is goes without saying. */
+function publicMember(member) {
+  const { userId, ...shown } = member;
+  return shown;
+}
+
+module.exports = { castMember, visibleCast, ownCastMember, drawPortrait, publicMember, READS_TO_DRAW };

@@ -2,7 +2,13 @@
 // Editing the cast library: renames, deletes, portrait redraws and restyles, whose pictures
 // are drawn over the next few reads of the character's styles.
 const { pictureUrl } = require("./pictures");
-const { visibleCast, ownCastMember: ownCharacter, drawPortrait, READS_TO_DRAW } = require("../lib/cast-member");
+const {
+  visibleCast,
+  ownCastMember: ownCharacter,
+  drawPortrait,
+  publicMember,
+  READS_TO_DRAW,
+} = require("../lib/cast-member");
 const { ownProjects } = require("../lib/drama");
 const { tierOf } = require("../lib/user_record");
 const { takeFault } = require("../lib/faults");
@@ -42,7 +48,7 @@ module.exports = (service) => {
         : "";
     if (!name) return ctx.fail(40000, "A character needs a name", 400);
     character.name = name;
-    return ctx.ok({ character });
+    return ctx.ok({ character: publicMember(character) });
   });
 
   service.route("DELETE", "/v1/tobrel/drama/cast/:id", (ctx) => {
@@ -64,7 +70,7 @@ module.exports = (service) => {
     character.redrawCount = (character.redrawCount || 0) + 1;
     character.imageStatus = "pending";
     drawPortrait(ctx, character);
-    return ctx.ok({ character });
+    return ctx.ok({ character: publicMember(character) });
   });
 
   service.route("GET", "/v1/tobrel/drama/cast/:id/styles", (ctx) => {
@@ -162,7 +168,7 @@ module.exports = (service) => {
       latestCoverUrl: null,
     };
     ctx.state.cast.unshift(character);
-    return ctx.ok({ character });
+    return ctx.ok({ character: publicMember(character) });
   });
 
   service.route("GET", "/v1/tobrel/drama/cast/:id/appearances", (ctx) => {

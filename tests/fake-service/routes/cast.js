@@ -2,7 +2,7 @@
 // The cast library: the user's own characters and the service's built-in ones,
 // and new characters, whose portraits are drawn over the next few list reads.
 const { pictureUrl } = require("./pictures");
-const { castMember: character, visibleCast, drawPortrait } = require("../lib/cast-member");
+const { castMember: character, visibleCast, drawPortrait, publicMember } = require("../lib/cast-member");
 const { systemCast } = require("../demo/cast");
 const { tierOf } = require("../lib/user_record");
 
@@ -37,7 +37,7 @@ module.exports = (service) => {
       if (!drawing.fails) member.imageUrl = portrait(PORTRAITS[member.id % PORTRAITS.length]);
     }
     const tier = tierOf(ctx.user);
-    return ctx.ok({ characters: cast, limit: CAST_LIMITS[tier], tier });
+    return ctx.ok({ characters: cast.map(publicMember), limit: CAST_LIMITS[tier], tier });
   });
 
   service.route("POST", "/v1/tobrel/drama/cast", (ctx) => {
@@ -73,6 +73,6 @@ module.exports = (service) => {
     });
     ctx.state.cast.unshift(created);
     drawPortrait(ctx, created);
-    return ctx.ok({ character: created });
+    return ctx.ok({ character: publicMember(created) });
   });
 };
