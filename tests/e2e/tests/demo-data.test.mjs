@@ -1,7 +1,7 @@
 // The demo's own data in the real program: a second account below Pro with its
-// own (empty) studio and the Pro-only restyle, a finished short whose script is
-// saved, and a demo service that keeps a made drama and the sign-in across a
-// restart of the service and the program.
+// own studio and cast, the Pro-only restyle and the used-up free redraws, a
+// finished short whose script is saved, and a demo service that keeps a made
+// drama and the sign-in across a restart of the service and the program.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -19,7 +19,7 @@ import {
 const FREE_EMAIL = "free@sorvanta.test";
 
 test(
-  "a free account sees only its own dramas and meets the Pro-only restyle",
+  "a free account sees only its own dramas and cast and meets the Pro-only restyle and redraw limit",
   async (app) => {
     await app.service.reset({ demo: true });
     await signInByCommands(app, { email: FREE_EMAIL });
@@ -68,8 +68,18 @@ test(
     await waitFor(async () => /Pro feature/.test(await textOf(app, ".cast-editor")), {
       what: "the Pro hint",
     });
+    // Leo, the account's own lead, has used both free redraws: the Pro text, no request.
+    await app.run(`document.querySelector(".cast-editor .modal-header .icon-button").click();`);
+    await waitFor(() => clickLabel(app, ".cast-card", "Edit Leo"), { what: "Leo's card" });
+    await waitFor(async () => /0 free redraws left/.test(await textOf(app, ".cast-styles")), {
+      what: "Leo's free redraws",
+    });
+    assert.ok(await clickText(app, ".cast-styles button", "Redraw portrait"));
+    await waitFor(async () => /Upgrade to Pro for unlimited redraws/.test(await textOf(app, ".cast-editor")), {
+      what: "the Pro text",
+    });
     assert.equal(
-      (await app.service.requests({ method: "POST" })).filter(({ target }) => target.endsWith("/restyle"))
+      (await app.service.requests({ method: "POST" })).filter(({ target }) => /\/(restyle|redraw)$/.test(target))
         .length,
       0,
       "nothing is ordered",

@@ -3,6 +3,8 @@
 // tickets with their threads, notifications and invitations.
 
 const DEMO_USER = 1001;
+// The account below Pro (lib/state.js makes both).
+const FREE_USER = 1002;
 const hoursAgo = (n) => new Date(Date.UTC(2026, 11, 16, 9, 30) - n * 3600000).toISOString();
 
 function demoPoints() {
@@ -106,4 +108,4 @@ function seedAccount(state) {
   state.referralRecords.push(...demoRecords());
 }
 
-module.exports = { seedAccount, DEMO_USER };
+module.exports = { seedAccount, DEMO_USER, FREE_USER };

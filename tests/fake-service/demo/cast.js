@@ -1,6 +1,6 @@
 "use strict";
 // The service's built-in cast members, offered to every account, and the demo
-// user's own characters.
+// accounts' own characters.
 const { castMember: character } = require("../lib/cast-member");
 const { pictureUrl } = require("../routes/pictures");
 
@@ -65,4 +65,20 @@ function demoCast() {
   ];
 }
 
-module.exports = { systemCast, demoCast };
+/** The free account's own lead, whose two free portrait redraws are used up. */
+function freeCast() {
+  return [
+    character({
+      id: 621,
+      name: "Leo",
+      kind: "human",
+      source: "persona",
+      gender: "male",
+      description: "Me, as a detective who never sleeps.",
+      imageUrl: portrait("webtoon"),
+      redrawCount: 2,
+    }),
+  ];
+}
+
+module.exports = { systemCast, demoCast, freeCast };

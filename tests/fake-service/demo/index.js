@@ -5,10 +5,10 @@
 // file host and every list exist before it runs; dramas exist before they are
 // dressed and filed.
 const { seedProjects } = require("./projects");
-const { demoCast } = require("./cast");
+const { demoCast, freeCast } = require("./cast");
 const { seedClips } = require("./clips");
 const { seedCollections } = require("./collections");
-const { seedAccount, DEMO_USER } = require("./account");
+const { seedAccount, DEMO_USER, FREE_USER } = require("./account");
 const { seedShorts } = require("./shorts");
 const { seedStudio } = require("./studio");
 const { seedFinished } = require("./finished");
@@ -23,7 +23,10 @@ function seedAcademy(state) {
 
 function seedDemo(state) {
   seedProjects(state);
-  state.cast.unshift(...demoCast().map((c) => ({ ...c, userId: DEMO_USER })));
+  state.cast.unshift(
+    ...demoCast().map((c) => ({ ...c, userId: DEMO_USER })),
+    ...freeCast().map((c) => ({ ...c, userId: FREE_USER })),
+  );
   seedClips(state);
   seedCollections(state);
   seedAccount(state);

@@ -45,7 +45,7 @@ test("each account lists only its own dramas, collections, bin and cast", async 
       (c) => c.source !== "system",
     ).length,
   });
-  assert.deepEqual(await lists(FREE), { projects: 0, collections: 0, bin: 0, own: 0 });
+  assert.deepEqual(await lists(FREE), { projects: 0, collections: 0, bin: 0, own: 1 });
   const pro = await lists(PRO);
   assert.ok(pro.projects > 5 && pro.collections === 3 && pro.bin === 1 && pro.own === 2, JSON.stringify(pro));
 
@@ -64,7 +64,7 @@ test("each account lists only its own dramas, collections, bin and cast", async 
   }
 });
 
-test("an account's tier sets its cast limit and closes the restyle below Pro", async () => {
+test("an account's tier sets its cast limit, its free redraws and the restyle", async () => {
   const service = started();
   const cast = async (userId) => {
     const { data } = (await call(service, userId, "GET", "/v1/tobrel/drama/cast")).json;
@@ -82,6 +82,10 @@ test("an account's tier sets its cast limit and closes the restyle below Pro", a
   );
   assert.equal(refused.status, 403);
   assert.equal(refused.json.reason, "pro_only");
+  // Leo, the free account's lead, has used both free redraws.
+  const redraw = await call(service, FREE, "POST", "/v1/tobrel/drama/cast/621/redraw");
+  assert.equal(redraw.status, 403);
+  assert.equal(redraw.json.reason, "redraw_limit");
 });
 
 test("a refusal's HTTP status is the first three digits of its code", async () => {
