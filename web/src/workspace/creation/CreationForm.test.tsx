@@ -241,3 +241,44 @@ describe("CreationForm", () => {
     expect(screen.getByText("Saved locally first. No generation or credits yet.")).toBeTruthy();
   });
 });
+
+describe("the guided cast step", () => {
+  it("shows only portraits whose address passes the https check", async () => {
+    vi.mocked(api.getCast).mockResolvedValueOnce({
+      characters: [
+        {
+          id: 1,
+          name: "Mira",
+          kind: "human",
+          imageStatus: "done",
+          imageUrl: "https://cos.test/m.jpg",
+        },
+        {
+          id: 2,
+          name: "Otto",
+          kind: "human",
+          imageStatus: "done",
+          imageUrl: "http://cos.test/o.jpg",
+        },
+        {
+          id: 3,
+          name: "Lena",
+          kind: "human",
+          imageStatus: "done",
+          imageUrl: "javascript:alert(1)",
+        },
+      ],
+      limit: 20,
+      tier: 3,
+    });
+    const host = hostWith();
+    host.creationPresets = { ...host.creationPresets, guided: true };
+    renderForm(host);
+    fireEvent.click(await screen.findByRole("button", { name: "Continue" }));
+    const mira = await screen.findByRole("radio", { name: "Mira" });
+    const sources = [mira, screen.getByRole("radio", { name: "Otto" })]
+      .concat(screen.getByRole("radio", { name: "Lena" }))
+      .map((card) => card.querySelector("img")?.getAttribute("src") ?? null);
+    expect(sources).toEqual(["https://cos.test/m.jpg", null, null]);
+  });
+});

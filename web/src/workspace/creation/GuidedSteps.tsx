@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState, type ReactNode, type RefObject } from "react";
-import { Icon } from "../../ui";
+import { httpsUrl, Icon } from "../../ui";
 import { guidedCastChoices } from "./formModel";
 import { IdeaField } from "./IdeaFields";
 import { genrePresets, genrePreview } from "./options";
@@ -182,7 +182,7 @@ function CastStep({ form }: { form: CreationFormModel }) {
                 : form.update({ useCast: true, castCharacter: character })
             }
           >
-            <img src={character.imageUrl ?? ""} alt="" loading="lazy" />
+            <CastPortrait url={character.imageUrl} />
             <strong>{character.name || t("drama:series.newDramaWithCast")}</strong>
           </button>
         ))}
@@ -190,4 +190,17 @@ function CastStep({ form }: { form: CreationFormModel }) {
       <p className="creation-help">{t("drama:firstShot.starAutoHint")}</p>
     </>
   );
+}
+
+/** A cast character's portrait when its address passes the https check, else an icon. */
+function CastPortrait({ url }: { url: string | null | undefined }) {
+  const picture = httpsUrl(url);
+  if (!picture) {
+    return (
+      <span className="creation-genre-fallback" aria-hidden="true">
+        <Icon name="cast" size={22} />
+      </span>
+    );
+  }
+  return <img src={picture} alt="" loading="lazy" />;
 }
