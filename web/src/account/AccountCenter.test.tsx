@@ -93,9 +93,13 @@ function centre(overrides: Partial<AccountCenterProps> = {}) {
     onClose: vi.fn(),
     ...overrides,
   };
-  render(<AccountCenter {...props} />);
+  view = render(<AccountCenter {...props} />);
   return props;
 }
+
+let view: ReturnType<typeof render>;
+/** The same centre drawn again with new props, as the sheet does when the profile arrives. */
+const redraw = (props: AccountCenterProps) => view.rerender(<AccountCenter {...props} />);
 
 const tab = (name: RegExp) => fireEvent.click(screen.getByRole("button", { name }));
 const button = (name: string | RegExp) => screen.getByRole("button", { name });
@@ -464,6 +468,20 @@ describe("feedback thread", () => {
       ).toBe("0/9");
     },
   );
+
+  it("the contact follows the profile until the user types one", async () => {
+    service({});
+    const props = centre({ profile: null, profileLoading: true });
+    tab(/Help/);
+    const contact = () => screen.getByPlaceholderText("Enter email address") as HTMLInputElement;
+    expect(contact().value).toBe("");
+    const rerender = (email: string) => redraw({ ...props, profile: { ...profile, email } });
+    rerender("demo@sorvanta.test");
+    await waitFor(() => expect(contact().value).toBe("demo@sorvanta.test"));
+    fireEvent.change(contact(), { target: { value: "me@work.test" } });
+    rerender("other@sorvanta.test");
+    expect(contact().value).toBe("me@work.test");
+  });
 
   it("refuses a ticket whose description is under 10 characters", async () => {
     service({});

@@ -22,21 +22,28 @@ export function pickScreenshot(): Promise<UploadedImage | null> {
   return uploadFeedbackScreenshot();
 }
 
-/** The new ticket's form state; the contact and type last submitted count as nothing typed. */
+/**
+ * The new ticket's form state; the contact and type last submitted count as nothing typed. Until
+ * the user types a contact it follows the profile's e-mail, which may arrive after Help opened.
+ */
 export function useFeedbackDraft(profileEmail: string) {
   const [type, setType] = useState<FeedbackType>(defaultFeedbackType);
   const [title, setTitle] = useState("");
   const [description, setDescription] = useState("");
   const [screenshots, setScreenshots] = useState<UploadedImage[]>([]);
-  const [contact, setContact] = useState(profileEmail);
-  const [last, setLast] = useState({ contact: profileEmail, type: defaultFeedbackType });
+  const [typedContact, setContact] = useState<string | null>(null);
+  const contact = typedContact ?? profileEmail;
+  const [last, setLast] = useState<{ contact: string | null; type: FeedbackType }>({
+    contact: null,
+    type: defaultFeedbackType,
+  });
   const [uploading, setUploading] = useState(false);
 
   const unsaved =
     title !== "" ||
     description !== "" ||
     screenshots.length > 0 ||
-    contact !== last.contact ||
+    contact !== (last.contact ?? profileEmail) ||
     type !== last.type ||
     uploading;
   useUnsaved("feedback", unsaved);
@@ -62,11 +69,11 @@ export function useFeedbackDraft(profileEmail: string) {
       title,
       type,
     }),
-    submitted: (sentContact: string, sentType: FeedbackType) => {
+    submitted: (sentType: FeedbackType) => {
       setTitle("");
       setDescription("");
       setScreenshots([]);
-      setLast({ contact: sentContact, type: sentType });
+      setLast({ contact: typedContact, type: sentType });
     },
   };
 }

@@ -51,7 +51,7 @@ export function HelpTab() {
       });
       if (!centre.isOpen()) return;
       setTickets((list) => [ticket, ...list.filter((item) => item.id !== ticket.id)]);
-      draft.submitted(fields.contact ?? "", fields.type as FeedbackType);
+      draft.submitted(fields.type as FeedbackType);
       centre.setNotice(t("feedback:submitSuccess"));
     }, t("feedback:submitFailed"));
   };
