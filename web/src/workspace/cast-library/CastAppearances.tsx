@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import { errorMessageKey, getCastAppearances } from "../../api";
 import type { CastCharacter } from "../../api/types";
-import { Button, Dialog, httpsUrl, useServiceRead, useShellHost } from "../../ui";
+import { Button, Dialog, httpsUrl, styleLabel, useServiceRead, useShellHost } from "../../ui";
 
 interface AppearanceProject {
   id: number;
@@ -47,6 +47,16 @@ export function CastAppearances({
   const episodes = Array.isArray(data?.episodes) ? data.episodes : [];
   const picture = httpsUrl(character.latestCoverUrl) ?? httpsUrl(character.imageUrl);
   const untitled = t("drama:series.untitled");
+  // Its episode count and art style, each when the service names it.
+  const projectFacts = (project: AppearanceProject) =>
+    [
+      typeof project.episodeCount === "number"
+        ? t("drama:series.summaryEp", { n: project.episodeCount })
+        : "",
+      project.artStyle?.trim() ? styleLabel(t, project.artStyle.trim()) : "",
+    ]
+      .filter(Boolean)
+      .join(" · ");
   return (
     <Dialog
       open
@@ -89,7 +99,10 @@ export function CastAppearances({
                   host.selection.selectProject(`cloud-${project.id}`);
                 }}
               >
-                {project.title || project.seriesTitle || untitled}
+                <span className="cast-appearance-title">
+                  {project.title || project.seriesTitle || untitled}
+                </span>
+                <span className="cast-appearance-meta">{projectFacts(project)}</span>
               </button>
               <ul>
                 {episodes

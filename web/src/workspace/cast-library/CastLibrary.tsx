@@ -2,10 +2,13 @@ import { useId, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { errorMessageKey, getCast } from "../../api";
 import type { CastCharacter } from "../../api/types";
+import { isChineseUi, normalizeUiLanguage } from "../../i18n";
 import {
+  adaptPlatformWording,
   Button,
   EmptyState,
   Icon,
+  IconButton,
   LoadingState,
   ReconnectingLine,
   httpsUrl,
@@ -21,7 +24,7 @@ import "./castLibrary.css";
 
 /** The user's reusable characters; portraits still being drawn are read again every 4 s. */
 export default function CastLibrary() {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
   const host = useShellHost();
   const [target, setTarget] = useState<EditorTarget | null>(null);
   const [editorBusy, setEditorBusy] = useState(false);
@@ -42,6 +45,16 @@ export default function CastLibrary() {
     else if (!full) setTarget("new");
   };
 
+  // The sign-in sheet's own words: the phone sign-in is offered only in Chinese.
+  const signInWording = adaptPlatformWording(
+    t(
+      isChineseUi(normalizeUiLanguage(i18n.resolvedLanguage ?? i18n.language))
+        ? "account.localDesc"
+        : "account.localDescWithoutPhone",
+    ),
+    host.appInfo?.platform,
+    t("account.systemKeyring"),
+  );
   const loadError = cast.error ? t(errorMessageKey(cast.error, "drama:common.netRetry").key) : "";
 
   return (
@@ -73,9 +86,13 @@ export default function CastLibrary() {
       <ReconnectingLine shown={cast.reconnecting} />
       {!host.connected ? (
         <EmptyState
-          title={t("drama:cast.library.signInTitle")}
-          body={t("drama:cast.library.signInBody")}
-          action={<Button onClick={host.openAccount}>{t("drama:cast.library.signIn")}</Button>}
+          title={t("account.title")}
+          body={signInWording}
+          action={
+            <Button variant="primary" onClick={host.openAccount}>
+              {t("account.appleAction")}
+            </Button>
+          }
         />
       ) : !cast.data && cast.loading ? (
         <LoadingState label={t("drama:common.generating")} />
@@ -97,6 +114,12 @@ export default function CastLibrary() {
           {characters.map((character) => (
             <li key={character.id}>
               <CastCard character={character} onOpen={() => setTarget(character)} />
+              <IconButton
+                icon="more"
+                className="cast-card-menu"
+                label={t("drama:cast.card.menu", { name: character.name })}
+                onClick={() => setTarget(character)}
+              />
               {(character.episodeCount ?? 0) > 0 && (
                 <button
                   type="button"

@@ -13,6 +13,7 @@ vi.mock("../../api", async (original) => ({
   postCastRedraw: vi.fn(),
   getCastGenerated: vi.fn(),
   postCastPromote: vi.fn(),
+  getCastAppearances: vi.fn(),
 }));
 
 const api = await import("../../api");
@@ -21,6 +22,7 @@ const getCastStyles = vi.mocked(api.getCastStyles);
 const postCastRedraw = vi.mocked(api.postCastRedraw);
 const getCastGenerated = vi.mocked(api.getCastGenerated);
 const postCastPromote = vi.mocked(api.postCastPromote);
+const getCastAppearances = vi.mocked(api.getCastAppearances);
 
 configure({ asyncUtilTimeout: 5000 });
 
@@ -47,7 +49,8 @@ const castOf = (characters: CastCharacter[], tier = 2): CastList => ({
 });
 
 function show(change: Partial<ShellHost> = {}) {
-  return renderWithHost(<CastLibrary />, fakeHost({ prices: null, ...change })).host;
+  const selection = { selectProject: vi.fn() } as unknown as ShellHost["selection"];
+  return renderWithHost(<CastLibrary />, fakeHost({ prices: null, selection, ...change })).host;
 }
 
 beforeAll(async () => {
@@ -61,12 +64,46 @@ afterEach(() => {
 });
 
 describe("CastLibrary", () => {
-  it("signed out: asks to sign in and reads nothing", async () => {
-    const host = show({ connected: false });
+  it("signed out: shows the account prompt, asks to sign in and reads nothing", async () => {
+    const host = show({ connected: false, appInfo: { platform: "linux" } as ShellHost["appInfo"] });
     fireEvent.click(await screen.findByRole("button", { name: "New character" }));
-    fireEvent.click(screen.getByRole("button", { name: "Sign in" }));
+    expect(screen.getByRole("heading", { name: "Account and settings" })).toBeTruthy();
+    expect(screen.getByText(/^Continue with Apple or email\./)).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Sign in with Apple" }));
     expect(host.openAccount).toHaveBeenCalledTimes(2);
     expect(getCast).not.toHaveBeenCalled();
+  });
+
+  it("a card's menu button opens the character", async () => {
+    getCast.mockResolvedValue(castOf([character({})]));
+    getCastStyles.mockResolvedValue([]);
+    show();
+    fireEvent.click(await screen.findByRole("button", { name: "Options for Mira" }));
+    expect(await screen.findByDisplayValue("Mira")).toBeTruthy();
+  });
+
+  it("lists each project of the appearances with its episode count and art style", async () => {
+    getCast.mockResolvedValue(
+      castOf([character({ episodeCount: 3, projectCount: 2, latestCoverUrl: portrait })]),
+    );
+    getCastAppearances.mockResolvedValue({
+      series: { episodeCount: 3, projectCount: 2 },
+      projects: [
+        { id: 41, title: "Harbor Lights", episodeCount: 2, artStyle: "anime" },
+        { id: 42, seriesTitle: "Night Market", episodeCount: 1, artStyle: "oil paint" },
+      ],
+      episodes: [{ id: 7, projectId: 41, episodeNo: 1, title: "Arrival", status: "done" }],
+    } as never);
+    const host = show();
+    fireEvent.click(await screen.findByRole("button", { name: "3 episodes · 2 series" }));
+    const first = await screen.findByRole("button", { name: /Harbor Lights/ });
+    expect(first.textContent).toBe("Harbor Lights2 episodes · Anime");
+    expect(screen.getByRole("button", { name: /Night Market/ }).textContent).toBe(
+      "Night Market1 episodes · oil paint",
+    );
+    expect(screen.getByText("EP 1 · Arrival · Ready")).toBeTruthy();
+    fireEvent.click(first);
+    expect(host.selection.selectProject).toHaveBeenCalledWith("cloud-41");
   });
 
   it("reads again while a portrait is drawn and stops once it is done", async () => {

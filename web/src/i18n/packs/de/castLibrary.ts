@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "Wird gezeichnet…",
         failed: "Zeichnen fehlgeschlagen · erstattet",
+        menu: "Optionen für {{name}}",
       },
       library: {
         kicker: "Figurenkontinuität",
-        signInTitle: "Melde dich an, um deine Besetzung zu sehen",
-        signInBody: "Deine Figuren liegen in deinem Sorvanta-Konto, bereit für jede Geschichte.",
-        signIn: "Anmelden",
         emptyTitle: "Deine Besetzung ist leer",
         emptyBody: "Erstelle eine Figur einmal und besetze sie in jedem Drama und Clip.",
         open: "{{name}} bearbeiten",

@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "Sketching…",
         failed: "Draw failed · refunded",
+        menu: "Options for {{name}}",
       },
       library: {
         kicker: "Character continuity",
-        signInTitle: "Sign in to see your cast",
-        signInBody: "Your characters live in your Sorvanta account, ready for every story.",
-        signIn: "Sign in",
         emptyTitle: "Your cast is empty",
         emptyBody: "Create a character once and cast them in every drama and clip.",
         open: "Edit {{name}}",

@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "Dibujando…",
         failed: "Dibujo fallido · reembolsado",
+        menu: "Opciones de {{name}}",
       },
       library: {
         kicker: "Continuidad de personajes",
-        signInTitle: "Inicia sesión para ver tu reparto",
-        signInBody: "Tus personajes viven en tu cuenta de Sorvanta, listos para cada historia.",
-        signIn: "Iniciar sesión",
         emptyTitle: "Tu reparto está vacío",
         emptyBody: "Crea un personaje una vez y dale papel en cada drama y clip.",
         open: "Editar a {{name}}",

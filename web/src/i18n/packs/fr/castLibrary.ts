@@ -9,13 +9,10 @@ export default {
       card: {
         drawing: "Esquisse en cours…",
         failed: "Échec du dessin · remboursé",
+        menu: "Options de {{name}}",
       },
       library: {
         kicker: "Continuité des personnages",
-        signInTitle: "Connectez-vous pour voir votre distribution",
-        signInBody:
-          "Vos personnages sont gardés dans votre compte Sorvanta, prêts pour chaque histoire.",
-        signIn: "Se connecter",
         emptyTitle: "Votre distribution est vide",
         emptyBody: "Créez un personnage une fois et distribuez-le dans chaque drame et clip.",
         open: "Modifier {{name}}",

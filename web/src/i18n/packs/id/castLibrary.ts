@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "Sedang digambar…",
         failed: "Gagal digambar · dana dikembalikan",
+        menu: "Opsi untuk {{name}}",
       },
       library: {
         kicker: "Kesinambungan karakter",
-        signInTitle: "Masuk untuk melihat pemeranmu",
-        signInBody: "Karaktermu tersimpan di akun Sorvanta, siap untuk setiap cerita.",
-        signIn: "Masuk",
         emptyTitle: "Pemeranmu masih kosong",
         emptyBody: "Buat karakter sekali, lalu perankan di setiap drama dan klip.",
         open: "Ubah {{name}}",

@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "描いています…",
         failed: "描画に失敗 · 返金済み",
+        menu: "{{name}}のメニュー",
       },
       library: {
         kicker: "キャラクターの一貫性",
-        signInTitle: "サインインしてキャストを表示",
-        signInBody: "キャラクターは Sorvanta アカウントに保存され、どの物語にも使えます。",
-        signIn: "サインイン",
         emptyTitle: "キャストはまだいません",
         emptyBody: "一度キャラクターを作れば、すべてのドラマとクリップに起用できます。",
         open: "{{name}} を編集",

@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "그리는 중…",
         failed: "그리기 실패 · 환불됨",
+        menu: "{{name}} 메뉴",
       },
       library: {
         kicker: "캐릭터 일관성",
-        signInTitle: "로그인하고 내 캐스트 보기",
-        signInBody: "캐릭터는 Sorvanta 계정에 보관되어 모든 이야기에 출연할 수 있습니다.",
-        signIn: "로그인",
         emptyTitle: "캐스트가 비어 있습니다",
         emptyBody: "캐릭터를 한 번 만들면 모든 드라마와 클립에 캐스팅할 수 있습니다.",
         open: "{{name}} 편집",

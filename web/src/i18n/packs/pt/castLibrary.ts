@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "Desenhando…",
         failed: "Falha no desenho · reembolsado",
+        menu: "Opções de {{name}}",
       },
       library: {
         kicker: "Continuidade de personagens",
-        signInTitle: "Entre para ver seu elenco",
-        signInBody: "Seus personagens ficam na sua conta Sorvanta, prontos para cada história.",
-        signIn: "Entrar",
         emptyTitle: "Seu elenco está vazio",
         emptyBody: "Crie um personagem uma vez e escale-o em todo drama e clipe.",
         open: "Editar {{name}}",

@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "绘制中…",
         failed: "绘制失败 · 已退款",
+        menu: "{{name}} 的选项",
       },
       library: {
         kicker: "角色一致性",
-        signInTitle: "登录后查看你的演员阵容",
-        signInBody: "你的角色保存在 Sorvanta 账户中，随时出演每个故事。",
-        signIn: "登录",
         emptyTitle: "演员阵容还是空的",
         emptyBody: "创建一次角色，即可在每部短剧和短片中出演。",
         open: "编辑 {{name}}",

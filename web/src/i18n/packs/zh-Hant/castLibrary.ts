@@ -9,12 +9,10 @@ export default {
       card: {
         drawing: "繪製中…",
         failed: "繪製失敗 · 已退款",
+        menu: "{{name}} 的選項",
       },
       library: {
         kicker: "角色一致性",
-        signInTitle: "登入後查看你的演員陣容",
-        signInBody: "你的角色保存在 Sorvanta 帳戶中，隨時出演每個故事。",
-        signIn: "登入",
         emptyTitle: "演員陣容還是空的",
         emptyBody: "建立一次角色，即可在每部短劇和短片中出演。",
         open: "編輯 {{name}}",
