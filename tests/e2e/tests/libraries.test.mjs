@@ -44,7 +44,7 @@ test("create a cast character from a photo and see its portrait arrive", async (
     },
   );
   await waitFor(
-    () => clickButtonWithText(app, ".cast-layer button", "I have permission"),
+    () => clickButtonWithText(app, ".cast-consent button", "I have permission"),
     {
       what: "the photo consent",
     },

@@ -37,6 +37,7 @@ import {
 } from "./registry";
 import { Sidebar } from "./Sidebar";
 import { SkipLink, useFocusKeptOnViewChange } from "./SkipLink";
+import { useInspectorFold } from "./useInspectorFold";
 import { useCloudSync } from "./useCloudSync";
 import { useSession } from "./useSession";
 import { StatusLine, useStatusLine } from "./useStatusLine";
@@ -535,7 +536,12 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     (shotId: string | null) => dispatch({ type: "select-shot", shotId }),
     [dispatch],
   );
-  const toggleInspector = useCallback(() => dispatch({ type: "toggle-inspector" }), [dispatch]);
+  const toggleRememberedInspector = useCallback(
+    () => dispatch({ type: "toggle-inspector" }),
+    [dispatch],
+  );
+  const inspector = useInspectorFold(workspace.inspectorOpen, toggleRememberedInspector);
+  const toggleInspector = inspector.toggle;
 
   // Keyboard: Ctrl (or Command) with K toggles the palette, with N opens the chooser.
   useEffect(() => {
@@ -560,7 +566,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     !!selectedProject &&
     !!selectedEpisode &&
     !outlinePhase &&
-    workspace.inspectorOpen;
+    inspector.open;
   const wide = workspace.view === "showcase" || workspace.view === "academy";
   const shellClass = ["app-shell", showsInspector && "has-inspector", wide && "wide-workspace"]
     .filter(Boolean)
@@ -593,7 +599,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
         project: selectedProject ?? null,
         episode: selectedEpisode ?? null,
         shotId: workspace.selectedShotId,
-        inspectorOpen: workspace.inspectorOpen,
+        inspectorOpen: inspector.open,
         detail,
         selectProject,
         selectEpisode,
@@ -644,7 +650,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
       selectedProject,
       selectedEpisode,
       workspace.selectedShotId,
-      workspace.inspectorOpen,
+      inspector.open,
       detail,
       selectProject,
       selectEpisode,

@@ -306,17 +306,14 @@ export function CastEditor({
               : t("drama:cast.create.submitManual")}
         </Button>
       </footer>
-      {consentOpen && (
-        <div
-          className="cast-layer"
-          role="alertdialog"
-          aria-label={t(
-            pet ? "drama:cast.create.petGuide.title" : "drama:cast.create.photoGuide.title",
-          )}
-        >
-          <h3>
-            {t(pet ? "drama:cast.create.petGuide.title" : "drama:cast.create.photoGuide.title")}
-          </h3>
+      <Dialog
+        open={consentOpen}
+        onClose={() => setConsentOpen(false)}
+        layer="consent"
+        className="modal-dialog cast-consent"
+        title={t(pet ? "drama:cast.create.petGuide.title" : "drama:cast.create.photoGuide.title")}
+      >
+        <div className="cast-consent-body">
           <p>
             {t(
               pet
@@ -325,12 +322,14 @@ export function CastEditor({
             )}
           </p>
           <p>{t("drama:cast.consent.text")}</p>
+        </div>
+        <footer className="cast-consent-actions">
           <Button onClick={() => setConsentOpen(false)}>{t("drama:common.cancel")}</Button>
           <Button variant="primary" onClick={() => void addPhoto()}>
             {t("drama:clip.photoConsentAgree")}
           </Button>
-        </div>
-      )}
+        </footer>
+      </Dialog>
       {deleting && existing && (
         <div className="cast-layer" role="alertdialog" aria-label={t("drama:cast.delete.title")}>
           <h3>{t("drama:cast.delete.title")}</h3>
