@@ -503,6 +503,30 @@ describe("feedback thread", () => {
   });
 });
 
+describe("invite", () => {
+  it("redeems a code once: submitted twice at once, then again while the profile is re-read", async () => {
+    service({
+      "GET v1/users/referral/can-use": () => ok({ canUse: true, hoursRemaining: 20 }),
+      "POST v1/users/referral/use-code": () => ok({ credits: 100 }),
+    });
+    let reread: () => void = () => undefined;
+    centre({ onProfileChanged: () => new Promise<void>((resolve) => (reread = resolve)) });
+    tab(/Invite Friends/);
+    const field = await screen.findByRole("textbox", { name: "Enter referral code" });
+    fireEvent.change(field, { target: { value: "AB12C" } });
+    const form = field.closest("form")!;
+    await act(async () => {
+      fireEvent.submit(form);
+      fireEvent.submit(form);
+    });
+    await waitFor(() => expect(calls("api_request", "v1/users/referral/use-code")).toHaveLength(1));
+    fireEvent.change(field, { target: { value: "AB12C" } });
+    await act(async () => fireEvent.submit(form));
+    expect(calls("api_request", "v1/users/referral/use-code")).toHaveLength(1);
+    await act(async () => reread());
+  });
+});
+
 describe("store panel", () => {
   it.each([
     [

@@ -38,11 +38,11 @@ export function InviteTab() {
   const [records, setRecords] = useState<ReferralRecord[]>([]);
   const [eligibility, setEligibility] = useState<ReferralEligibility | null>(null);
   const [input, setInput] = useState("");
-  const [redeeming, setRedeeming] = useState(false);
   const [serial, setSerial] = useState(0);
   const reward = referralRewardOf(stats);
 
-  useUnsaved("invite", input.trim() !== "" || redeeming);
+  const redeeming = centre.busy;
+  useUnsaved("invite", input.trim() !== "");
 
   // Code, statistics, records and eligibility together; each answer that came is applied.
   const read = useServiceRead(["invite", serial], () => {
@@ -77,14 +77,14 @@ export function InviteTab() {
       setSerial((n) => n + 1);
     }, t("mine:referral.generateFailed"));
 
+  // The profile re-read is part of the redemption: the button stays off until it is over.
   const redeem = async () => {
     if (!input.trim()) {
       centre.setError(t("mine:newbieBenefit.errorEmptyCode"));
       return;
     }
-    setRedeeming(true);
-    centre.setError("");
-    try {
+    await centre.write(async () => {
+      centre.setError("");
       const credits = redeemedCredits(await postReferralUseCode(input));
       if (!centre.isOpen()) return;
       setInput("");
@@ -92,11 +92,7 @@ export function InviteTab() {
       const notice = redeemNotice(credits);
       centre.setNotice(t(notice.key, { amount: notice.amount }));
       await centre.onProfileChanged().catch(() => undefined);
-    } catch (failure) {
-      centre.fail(failure, t("mine:newbieBenefit.errorDefault"));
-    } finally {
-      if (centre.isOpen()) setRedeeming(false);
-    }
+    }, t("mine:newbieBenefit.errorDefault"));
   };
 
   const copy = async (invitation: boolean) => {

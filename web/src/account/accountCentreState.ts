@@ -11,6 +11,7 @@ import {
 import { useTranslation } from "react-i18next";
 import { failureLine } from "../api/errorMessage";
 import type { AppInfo, UserProfile } from "../api/types";
+import { useServiceMutation } from "../ui";
 
 export interface AccountCentreProps {
   appInfo: AppInfo;
@@ -59,12 +60,10 @@ export function useAccountCentre(): AccountCentre {
 
 /** The shared state of one opening of the account centre. */
 export function useAccountCentreState(props: AccountCentreProps) {
-  const [busy, setBusy] = useState(false);
   const [notice, setNotice] = useState("");
   const [error, setError] = useState("");
   const [unsaved, setUnsavedParts] = useState<ReadonlySet<string>>(new Set());
   const open = useRef(true);
-  const running = useRef(false);
   const latest = useRef(props);
   useLayoutEffect(() => {
     latest.current = props;
@@ -91,21 +90,18 @@ export function useAccountCentreState(props: AccountCentreProps) {
     [t],
   );
 
+  // One action at a time, refused at once while another runs; a lost session goes to `fail`.
+  const writing = useServiceMutation("account-centre", (action: () => Promise<void>) => action(), {
+    onUnauthorized: (failure) => fail(failure, ""),
+  });
+  const busy = writing.busy;
+  const run = writing.run;
   const write = useCallback(
     async (action: () => Promise<void>, fallback: string) => {
-      if (running.current) return;
-      running.current = true;
-      setBusy(true);
-      try {
-        await action();
-      } catch (failure) {
-        fail(failure, fallback);
-      } finally {
-        running.current = false;
-        if (open.current) setBusy(false);
-      }
+      const outcome = await run(action);
+      if (outcome.status === "failed") fail(outcome.error, fallback);
     },
-    [fail],
+    [run, fail],
   );
 
   const setUnsaved = useCallback((part: string, value: boolean) => {

@@ -43,6 +43,8 @@ export interface FollowPlan<T> {
 export interface Follow {
   /** Reads at once (a read already running is joined instead) and plans on from its answer. */
   readNow: () => Promise<void>;
+  /** Plans the next read after `wait` ms instead of what was planned; null plans none. */
+  readAfter: (wait: number | null) => void;
   /** Ends the follow: the timer is cleared and a late answer is dropped. */
   stop: () => void;
 }
@@ -68,11 +70,13 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
     failures = 0;
   };
 
+  // The read counts as over once its answer is in: anything asked from here on reads afresh.
   const readOnce = async () => {
     let answer: T;
     try {
       answer = await plan.read();
     } catch (error) {
+      running = null;
       if (stopped) return;
       if (!isPassingFailure(error) || plan.passingFailures === "refuse") {
         settleFailures();
@@ -85,6 +89,7 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
       planNext(retryWait(failures));
       return;
     }
+    running = null;
     if (stopped) return;
     settleFailures();
     plan.onAnswer?.(answer);
@@ -95,11 +100,8 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
     if (stopped) return Promise.resolve();
     if (running) return running;
     planNext(null);
-    const current = readOnce().finally(() => {
-      if (running === current) running = null;
-    });
-    running = current;
-    return current;
+    running = readOnce();
+    return running;
   }
 
   const first = plan.firstWait === undefined ? 0 : plan.firstWait;
@@ -108,6 +110,7 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
 
   return {
     readNow,
+    readAfter: planNext,
     stop: () => {
       stopped = true;
       clearTimeout(timer);

@@ -1,7 +1,14 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { isSignedOutFailure, payablePrice, type CloudStoryboard } from "../../api";
-import { Dialog, ErrorState, LoadingState, useShellHost, type RegistryDialogProps } from "../../ui";
+import {
+  Dialog,
+  ErrorState,
+  LoadingState,
+  ReconnectingLine,
+  useShellHost,
+  type RegistryDialogProps,
+} from "../../ui";
 import { ConfirmationDialog } from "./ConfirmationDialog";
 import { emptyMediaState, type MediaState } from "./episode-media/mediaState";
 import { FinalCutTab } from "./episode-media/FinalCutTab";
@@ -152,6 +159,7 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
           />
         )}
       </div>
+      <ReconnectingLine shown={state?.reconnecting ?? false} />
       {sync && state && <StatusBar sync={sync} state={state} onEditShot={editShot} />}
       {sync && state?.confirmation && detail && (
         <ConfirmationDialog

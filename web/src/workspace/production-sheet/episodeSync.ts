@@ -1,5 +1,5 @@
 import { isUncertainFailure, type EpisodeDetail } from "../../api";
-import { keepUnchanged } from "../../ui";
+import { keepUnchanged, startFollow, type Follow } from "../../ui";
 import {
   isEpisodeBusy,
   mediaGateOf,
@@ -38,22 +38,43 @@ export class EpisodeSync {
   private generation = 0;
   private syncedContent: string | null = null;
   private operation: PendingOperation | null = null;
-  private read: Promise<void> | null = null;
+  private reading = false;
   private readVersion = 0;
   private readAgain = false;
   private nextBusyId = 0;
   private busyToken: number | null = null;
+  /** The running action is a write: reads were held back, so its end plans the next one. */
+  private busyWrites = false;
   private mutating = false;
   private parentReadVersion = 0;
   private mediaGateError: string | null = null;
-  private timer: ReturnType<typeof setTimeout> | null = null;
+  private poller: Follow;
   private listeners = new Set<() => void>();
 
   constructor(
     readonly key: string,
     readonly episodeId: number,
     private services: SyncServices,
-  ) {}
+  ) {
+    this.poller = this.newPoller();
+  }
+
+  /** Reads the episode when asked and again while something runs; cut connections are retried. */
+  private newPoller(): Follow {
+    return startFollow<EpisodeDetail | null>({
+      firstWait: null,
+      read: () => this.fetchEpisode(),
+      onAnswer: (detail) => {
+        if (detail) this.applyDetail(detail);
+      },
+      next: () => this.nextWait(),
+      onPassingFailure: (error) => this.readFailed(error),
+      onRefused: (error) => this.readFailed(error),
+      onReconnecting: (reconnecting) => {
+        if (this.active) this.set({ reconnecting });
+      },
+    });
+  }
 
   /** The root's callbacks change with every render of the sheet; the newest are used. */
   setCallbacks(callbacks: Pick<SyncServices, "onChanged" | "onError">) {
@@ -85,7 +106,9 @@ export class EpisodeSync {
   start() {
     this.active = true;
     this.generation += 1;
-    this.read = null;
+    this.poller.stop();
+    this.poller = this.newPoller();
+    this.reading = false;
     this.busyToken = null;
     this.mutating = false;
     this.set({ busy: "" });
@@ -95,7 +118,7 @@ export class EpisodeSync {
   /** Stops following: the timer ends and every late answer is dropped. */
   dispose() {
     this.active = false;
-    this.clearTimer();
+    this.poller.stop();
   }
 
   /** The gate that keeps media requests back: from the episode, else from a refused request. */
@@ -103,61 +126,65 @@ export class EpisodeSync {
     return mediaGateOf(this.state.detail) ?? this.mediaGateError;
   }
 
+  /** Reads the episode now; during a write, or joining a running read, once more after it. */
   readEpisode(showBusy = false): Promise<void> {
     if (!this.active) return Promise.resolve();
-    if (this.mutating || this.read) {
+    if (this.mutating) {
       this.readAgain = true;
-      return this.read ?? Promise.resolve();
+      return Promise.resolve();
     }
-    this.clearTimer();
+    // Starting a read clears this; joining one that is finishing leaves it for one more read.
+    this.readAgain = true;
+    const generation = this.generation;
+    const token = showBusy && !this.state.busy ? this.takeToken("loading") : null;
+    return this.poller.readNow().finally(() => {
+      if (token !== null && this.active && generation === this.generation) {
+        this.releaseBusy(token);
+      }
+    });
+  }
+
+  /** One read; an answer or failure for an earlier start or from before a write is dropped. */
+  private async fetchEpisode(): Promise<EpisodeDetail | null> {
     this.readAgain = false;
     const version = this.readVersion;
     const generation = this.generation;
-    const token = showBusy && !this.state.busy ? this.takeToken("loading") : null;
     const current = () =>
       this.active && generation === this.generation && version === this.readVersion;
-    const read = this.services.getEpisode(this.episodeId).then(
-      (detail) => {
-        if (current()) this.applyDetail(detail);
-      },
-      (error: unknown) => {
-        if (!current()) return;
-        const key = this.operation
-          ? "productionStatus.refreshFailed"
-          : "productionStatus.statusFailed";
-        this.set({ syncError: { key }, firstReadFailed: this.state.detail === null });
-        this.services.onError(error);
-      },
-    );
-    const tracked = read.finally(() => {
-      if (this.read === tracked) this.read = null;
-      if (!this.active || generation !== this.generation) return;
-      if (token !== null) this.releaseBusy(token);
-      else if (!this.mutating) this.scheduleNext();
-    });
-    this.read = tracked;
-    return tracked;
+    this.reading = true;
+    try {
+      const detail = await this.services.getEpisode(this.episodeId);
+      return current() ? detail : null;
+    } catch (error) {
+      if (current()) throw error;
+      return null;
+    } finally {
+      if (generation === this.generation) this.reading = false;
+    }
   }
 
-  private scheduleNext() {
-    this.clearTimer();
+  private readFailed(error: unknown) {
+    if (!this.active) return;
+    const key = this.operation ? "productionStatus.refreshFailed" : "productionStatus.statusFailed";
+    this.set({ syncError: { key }, firstReadFailed: this.state.detail === null });
+    this.services.onError(error);
+  }
+
+  /** How long until the next read: at once when one was asked for meanwhile, 4 s while busy. */
+  private nextWait(): number | null {
+    if (!this.active || this.mutating) return null;
+    if (this.readAgain) return 0;
     const detail = this.state.detail;
-    let delay: number | null = null;
-    if (this.readAgain) delay = 0;
-    else if (
+    const polling =
       this.operation ||
       isEpisodeBusy(detail) ||
       projectScriptsGenerating(detail) ||
-      this.mediaGate() === "production.mediaGateOtherScripts"
-    ) {
-      delay = POLL_MS;
-    }
-    if (delay !== null) this.timer = setTimeout(() => void this.readEpisode(), delay);
+      this.mediaGate() === "production.mediaGateOtherScripts";
+    return polling ? POLL_MS : null;
   }
 
-  private clearTimer() {
-    if (this.timer !== null) clearTimeout(this.timer);
-    this.timer = null;
+  private scheduleNext() {
+    this.poller.readAfter(this.nextWait());
   }
 
   private applyDetail(detail: EpisodeDetail) {
@@ -228,9 +255,10 @@ export class EpisodeSync {
     if (mutating) {
       this.mutating = true;
       this.readVersion += 1;
-      this.clearTimer();
+      this.poller.readAfter(null);
     }
     const token = this.takeToken(marker);
+    this.busyWrites = mutating;
     this.set({ error: null, syncError: null });
     return token;
   }
@@ -240,7 +268,8 @@ export class EpisodeSync {
     this.busyToken = null;
     this.mutating = false;
     if (this.active) this.set({ busy: "" });
-    if (this.active && !this.read) this.scheduleNext();
+    if (this.busyWrites && this.active && !this.reading) this.scheduleNext();
+    this.busyWrites = false;
   }
 
   /** Ends a write's in-flight phase so that the read that follows it is kept. */

@@ -299,4 +299,18 @@ describe("reads and the draft", () => {
     expect(sync.state.error).toBeNull();
     expect(vi.getTimerCount()).toBe(0);
   });
+
+  it("tries a cut connection again, says it is reconnecting from the second failure, and recovers", async () => {
+    const { sync, getEpisode } = setup({ reads: [done("A")] });
+    const cut = new Error("SORVANTA_NETWORK_ERROR");
+    getEpisode.mockRejectedValueOnce(cut).mockRejectedValueOnce(cut);
+    await sync.readEpisode(true);
+    expect(sync.state.syncError).not.toBeNull();
+    await vi.advanceTimersByTimeAsync(3000);
+    expect(sync.state.reconnecting).toBe(true);
+    await vi.advanceTimersByTimeAsync(6000);
+    expect(sync.state).toMatchObject({ reconnecting: false, syncError: null });
+    expect(sync.state.detail?.episode.content).toBe("A");
+    expect(vi.getTimerCount()).toBe(0);
+  });
 });

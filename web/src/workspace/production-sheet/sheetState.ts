@@ -26,6 +26,8 @@ export interface SheetState {
   error: Line | null;
   success: Line | null;
   syncError: Line | null;
+  /** Reads failed twice in a row and are being tried again. */
+  reconnecting: boolean;
   complianceHint: string | null;
   confirmation: ProductionConfirmation | null;
   continuity: ContinuityResult | null;
@@ -46,6 +48,7 @@ export const initialSheetState: SheetState = {
   error: null,
   success: null,
   syncError: null,
+  reconnecting: false,
   complianceHint: null,
   confirmation: null,
   continuity: null,
