@@ -137,6 +137,9 @@ run_contract_tests() {
 }
 
 run_fake_service_tests() {
+  say "Fake service type check"
+  if (cd "$root" && npm run --silent typecheck); then record fake-types 1 0; else record fake-types 0 1; fi
+
   say "Fake service tests"
   local log="$build/fake-service-tests.log" rc line
   (cd "$root" && npm run --silent test) 2>&1 | tee "$log"

@@ -63,7 +63,7 @@ async function main() {
   server.on("clientError", (_err, socket) => socket.destroy());
   await new Promise((resolve, reject) => {
     server.once("error", reject);
-    server.listen(args.port, args.host, resolve);
+    server.listen(args.port, args.host, () => resolve(undefined));
   });
   await startControl(service, tls, args.controlPort, args.host, args.port);
   console.log(

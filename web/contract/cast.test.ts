@@ -1,5 +1,6 @@
 import { beforeAll, describe, expect, it } from "vitest";
 import { getCast, getCastAppearances, getCastStyles, postCast } from "../src/api/endpoints/cast";
+import { outlinedDrama } from "./drama";
 import { freshSession, readUntil } from "./service";
 
 beforeAll(() => freshSession());
@@ -38,5 +39,13 @@ describe("cast", () => {
     }
     const appearances = await getCastAppearances(character.id);
     expect(appearances.series).toEqual({ episodeCount: 0, projectCount: 0 });
+  });
+
+  it("a drama starring a cast member links its lead to that member", async () => {
+    const { characters } = await getCast();
+    const star = characters.find((c) => c.source !== "system" && c.imageStatus === "done")!;
+    const drama = await outlinedDrama("en", "interactive", [star.id]);
+    const lead = drama.characters?.[0];
+    expect(lead).toMatchObject({ name: star.name, castCharacterId: star.id });
   });
 });

@@ -11,6 +11,7 @@ let serial = 0;
 export async function outlinedDrama(
   language: string,
   mode: "interactive" | "oneshot" = "oneshot",
+  castCharacterIds: number[] = [],
 ): Promise<ProjectDetail> {
   const body = buildCreateProjectBody(
     {
@@ -20,6 +21,7 @@ export async function outlinedDrama(
       artStyle: "anime",
       language,
       mode,
+      castCharacterIds,
     },
     "en",
     `contract-${language}-${mode}-${Date.now()}-${++serial}`,

@@ -21,7 +21,7 @@ describe("feedback", () => {
         createdAt: expect.any(String),
       });
       // pending, processing, resolved or closed
-      expect([0, 1, 2, 3]).toContain(Number(item.status));
+      expect([0, 1, 2, 3]).toContain(item.status);
       const thread = await getFeedbackMessages(item.id);
       for (const message of thread.items) {
         expect(message).toMatchObject({ id: expect.any(Number), senderType: expect.any(String) });

@@ -8,6 +8,7 @@ const FREE_USER = 1002;
 const hoursAgo = (n) => new Date(Date.UTC(2026, 11, 16, 9, 30) - n * 3600000).toISOString();
 
 function demoPoints() {
+  /** @type {[number, number, number, string, number][]} */
   const entries = [
     [1, 1, 1000, "Sorvanta Pro monthly credits", 410],
     [2, 2, 120, "Outline: The Last Train to Harbor City", 400],

@@ -36,7 +36,8 @@ function breakdown(state, episode) {
   const count = Math.max(4, Math.min(6, beats.length));
   episode.storyboards = Array.from({ length: count }, (_, i) => {
     const beat = beats[i % Math.max(1, beats.length)] || episode.synopsis || episode.title;
-    return {
+    /** @type {import("../lib/records").StoredBoard} */
+    const board = {
       id: state.newId(),
       episodeId: episode.id,
       boardNo: i + 1,
@@ -54,6 +55,7 @@ function breakdown(state, episode) {
       imageVersions: [],
       videoVersions: [],
     };
+    return board;
   });
 }
 

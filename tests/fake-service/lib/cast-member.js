@@ -4,6 +4,10 @@ const { takeFault } = require("./faults");
 
 const READS_TO_DRAW = 2;
 
+/**
+ * @param {Partial<import("./records").StoredCastMember> & Pick<import("./records").StoredCastMember, "id" | "name" | "kind">} fields
+ * @returns {import("./records").StoredCastMember}
+ */
 function castMember(fields) {
   return {
     description: "",

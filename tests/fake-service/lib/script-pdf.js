@@ -50,20 +50,24 @@ function runsOf(text, order, fonts) {
 
 const opened = new Map();
 
-// The font's outlines, read once, for asking which letters it has.
-function outlines(fontkit, { file, face }) {
-  const key = `${file}#${face || ""}`;
-  if (!opened.has(key)) opened.set(key, fontkit.openSync(file, face));
-  return opened.get(key);
+/** The outlines of a language's fonts in `weight`, each read once, for asking which letters it has. */
+function fontsFor(lang, weight) {
+  // Loaded on first use, like pdfkit.
+  const fontkit = require("fontkit");
+  /** @type {Record<string, { file: string, face?: string }>} */
+  const files = fontFiles(lang, weight);
+  const fonts = {};
+  for (const [name, { file, face }] of Object.entries(files)) {
+    const key = `${file}#${face || ""}`;
+    if (!opened.has(key)) opened.set(key, fontkit.openSync(file, face));
+    fonts[name] = opened.get(key);
+  }
+  return fonts;
 }
 
 /** Writes `text` as one paragraph of runs in `weight`. */
-function paragraph(doc, fontkit, text, { lang, weight, size, gap }) {
-  const files = fontFiles(lang, weight);
-  const fonts = Object.fromEntries(
-    Object.entries(files).map(([name, file]) => [name, outlines(fontkit, file)]),
-  );
-  const runs = runsOf(text || " ", preference(lang), fonts);
+function paragraph(doc, text, { lang, weight, size, gap }) {
+  const runs = runsOf(text || " ", preference(lang), fontsFor(lang, weight));
   doc.fontSize(size);
   runs.forEach((run, i) => {
     doc.font(`${run.font}-${weight}`).text(run.text, { continued: i < runs.length - 1 });
@@ -75,7 +79,6 @@ function paragraph(doc, fontkit, text, { lang, weight, size, gap }) {
 function scriptPdf(project, episodes) {
   // Loaded on first use: the rest of the service needs no package but Node's own.
   const PDFDocument = require("pdfkit");
-  const fontkit = require("fontkit");
   const lang = String(project.lang || "").toLowerCase();
   const doc = new PDFDocument({
     size: "A5",
@@ -93,12 +96,12 @@ function scriptPdf(project, episodes) {
     doc.on("end", () => resolve(Buffer.concat(chunks)));
     doc.on("error", reject);
   });
-  paragraph(doc, fontkit, project.title, { lang, weight: "Bold", size: 18, gap: 1 });
+  paragraph(doc, project.title, { lang, weight: "Bold", size: 18, gap: 1 });
   for (const episode of episodes) {
     const heading = episodeHeading(lang, episode.episodeNo, episode.title);
-    paragraph(doc, fontkit, heading, { lang, weight: "Bold", size: 13, gap: 0.5 });
+    paragraph(doc, heading, { lang, weight: "Bold", size: 13, gap: 0.5 });
     for (const line of String(episode.content).split(/\r?\n/)) {
-      if (line.trim()) paragraph(doc, fontkit, line, { lang, weight: "Regular", size: 10.5, gap: 0.3 });
+      if (line.trim()) paragraph(doc, line, { lang, weight: "Regular", size: 10.5, gap: 0.3 });
     }
     doc.moveDown(0.7);
   }
@@ -106,4 +109,4 @@ function scriptPdf(project, episodes) {
   return done;
 }
 
-module.exports = { scriptPdf, runsOf, fontFiles, preference };
+module.exports = { scriptPdf, runsOf, fontsFor, preference };

@@ -95,6 +95,8 @@ class FakeService {
     // The demo's data folder (a SavedState), or null: tests always start afresh.
     this.saved = saved;
     this.saveTimer = null;
+    /** @type {string | null} the test CA's folder, where the update host finds its signing key */
+    this.caDir = null;
     this.routes = [];
     this.controls = [];
     this.seeds = [];

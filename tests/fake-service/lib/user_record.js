@@ -3,6 +3,7 @@
 const MEMBER_LEVELS = { free: 0, member: 1, plus: 2, pro: 3 };
 
 // The user record as the service reports it (get_user_info and sign-in replies).
+/** @returns {import("./records").PublicUser} */
 function publicUser(user) {
   return {
     id: user.id,

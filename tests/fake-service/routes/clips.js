@@ -125,6 +125,7 @@ function startClip(ctx) {
       reason: "insufficient_credits",
     });
   }
+  /** @type {import("../lib/records").StoredClipTask} */
   const task = {
     id: ctx.state.newId(),
     userId: ctx.user.id,

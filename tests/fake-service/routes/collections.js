@@ -7,6 +7,7 @@ const { publicProject } = require("../lib/drama");
 
 const now = () => new Date().toISOString();
 
+/** @returns {import("../lib/records").Collection} */
 function publicCollection(state, collection) {
   const projects = state.projects.filter((p) => p.collectionId === collection.id);
   const { userId, ...shown } = collection;

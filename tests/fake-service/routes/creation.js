@@ -82,6 +82,12 @@ function outlineOf(state, project) {
   });
 }
 
+/**
+ * @param {import("../lib/records").StoredCharacter} fields
+ * @returns {import("../lib/records").StoredCharacter}
+ */
+const projectCharacter = (fields) => fields;
+
 function starredCast(state, project) {
   return (project.castCharacterIds || [])
     .map((id) => state.cast.find((c) => c.id === id && (c.source === "system" || c.userId === project.userId)))
@@ -111,7 +117,7 @@ function charactersOf(state, project) {
       ),
     };
   });
-  return [...fromCast, ...invented].slice(0, 3).map((c, index) => ({
+  return [...fromCast, ...invented].slice(0, 3).map((c, index) => projectCharacter({
     id: state.newId(),
     projectId: project.id,
     name: c.name,
@@ -200,6 +206,7 @@ function createProject(ctx) {
   const tier = priceCatalogue().tiers.find((t) => t.businessResolution === body.videoResolution);
   const text = String(body.inputText || body.novelText || "").trim();
   const id = ctx.state.newId();
+  /** @type {import("../lib/records").StoredProject} */
   const project = {
     id,
     userId: ctx.user.id,

@@ -21,6 +21,7 @@ const suggestionSets = [
   ],
 ];
 
+/** @returns {import("../lib/records").StoredEpisode} */
 function newEpisode(state, project, choice, shots) {
   const siblings = state.episodes.filter((e) => e.projectId === project.id);
   const episodeNo = siblings.reduce((n, e) => Math.max(n, e.episodeNo), 0) + 1;
@@ -43,9 +44,15 @@ function newEpisode(state, project, choice, shots) {
   };
 }
 
+/**
+ * @param {import("../lib/records").CloudStoryboard} fields
+ * @returns {import("../lib/records").CloudStoryboard}
+ */
+const board = (fields) => fields;
+
 function boardsFor(state, project, episode, shots) {
   const scenes = ["Opening", "Arrival", "Confrontation", "Close call", "Turn", "Reveal", "Last look"];
-  return Array.from({ length: shots }, (_, i) => ({
+  return Array.from({ length: shots }, (_, i) => board({
     id: state.newId(),
     episodeId: episode.id,
     boardNo: i + 1,

@@ -45,6 +45,7 @@ module.exports = (service) => {
     if (!title || title.length > 255) return ctx.fail(40000, "Please enter a title");
     if ([...description].length < 10) return ctx.fail(40000, "Description must be at least 10 characters");
     if (!TYPES.includes(body.type)) return ctx.fail(40000, "Unknown feedback type");
+    /** @type {import("../lib/records").StoredTicket} */
     const ticket = {
       id: ctx.state.newId(),
       userId: ctx.user.id,
@@ -95,6 +96,7 @@ module.exports = (service) => {
     const content = text(body.content);
     const imageUrls = urls(body.imageUrls, 9);
     if (!content && imageUrls.length === 0) return ctx.fail(40000, "Please enter reply content");
+    /** @type {import("../lib/records").StoredMessage} */
     const message = {
       id: ctx.state.newId(),
       feedbackId: ticket.id,

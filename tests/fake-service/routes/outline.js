@@ -28,6 +28,7 @@ function checkedOutline(episodes) {
   return out;
 }
 
+/** @returns {import("../lib/records").StoredEpisode} */
 function scriptEpisode(state, project, entry) {
   return {
     id: state.newId(),

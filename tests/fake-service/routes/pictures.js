@@ -23,7 +23,7 @@ function pictureFile(name) {
   return null;
 }
 
-module.exports = (service) => {
+function routes(service) {
   service.route(
     "GET",
     "/pictures/:name",
@@ -46,5 +46,6 @@ module.exports = (service) => {
     },
     { host: HOST },
   );
-};
-module.exports.pictureUrl = pictureUrl;
+}
+
+module.exports = Object.assign(routes, { pictureUrl });

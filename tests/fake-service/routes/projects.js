@@ -50,6 +50,7 @@ function outlineEpisodes(project) {
   return outline && Array.isArray(outline.episodes) ? outline.episodes : [];
 }
 
+/** @returns {import("../lib/records").ProjectDetail} */
 function detailOf(state, project) {
   const episodes = state.episodes
     .filter((e) => e.projectId === project.id)

@@ -37,6 +37,10 @@ function packageEntry(bytes) {
   };
 }
 
+/**
+ * @param {{ version: string, name: string, signature: string, notes?: string,
+ *   pub_date?: string, target?: string, layout?: string }} release
+ */
 function manifestFor({ version, name, signature, notes, pub_date, target, layout }) {
   const url = RELEASES + name;
   const manifest = {

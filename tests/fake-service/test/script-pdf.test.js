@@ -3,8 +3,7 @@
 // that has it, and the fonts are embedded.
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fontkit = require("fontkit");
-const { runsOf, fontFiles, preference, scriptPdf } = require("../lib/script-pdf");
+const { runsOf, fontsFor, preference, scriptPdf } = require("../lib/script-pdf");
 
 // One line per interface language, each with the ellipsis that used to print as "?".
 const LINES = {
@@ -23,12 +22,7 @@ const LINES = {
 
 for (const [lang, line] of Object.entries(LINES)) {
   test(`every letter of a ${lang} line has a glyph in its run's font`, () => {
-    const fonts = Object.fromEntries(
-      Object.entries(fontFiles(lang, "Regular")).map(([name, { file, face }]) => [
-        name,
-        fontkit.openSync(file, face),
-      ]),
-    );
+    const fonts = fontsFor(lang, "Regular");
     const runs = runsOf(line, preference(lang), fonts);
     assert.equal(runs.map((run) => run.text).join(""), line);
     for (const run of runs) {

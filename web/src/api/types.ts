@@ -412,7 +412,8 @@ export interface FeedbackItem {
   title: string;
   description: string;
   type: FeedbackType | string;
-  status: string;
+  /** 0 pending, 1 processing, 2 resolved, 3 closed. */
+  status: number;
   screenshotUrls?: string[];
   adminReply?: string | null;
   createdAt: string;
