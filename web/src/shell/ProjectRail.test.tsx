@@ -41,15 +41,17 @@ beforeAll(async () => {
 afterEach(cleanup);
 
 function renderRail() {
-  render(
+  const rail = (shown: WorkspaceProject[]) => (
     <ProjectRail
       connected={false}
-      projects={projects}
+      projects={shown}
       selectedProjectId="local-1"
       onSelectProject={() => {}}
       onOpenCommands={() => {}}
-    />,
+    />
   );
+  const view = render(rail(projects));
+  const rerender = (shown: WorkspaceProject[]) => view.rerender(rail(shown));
   const list = screen.getByRole("list", { name: "Dramas" });
   const positions = () =>
     within(list)
@@ -60,7 +62,7 @@ function renderRail() {
       list.scrollTop = top;
       fireEvent.scroll(list);
     });
-  return { list, positions, scrollTo };
+  return { list, positions, scrollTo, rerender };
 }
 
 describe("ProjectRail with many projects", () => {
@@ -87,5 +89,12 @@ describe("ProjectRail with many projects", () => {
     expect(document.activeElement).toBe(row);
     act(() => row.blur());
     expect(positions()).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9]);
+  });
+
+  it("draws the last rows when the list got shorter than its scroll position", () => {
+    const { positions, scrollTo, rerender } = renderRail();
+    scrollTo(150 * pitch);
+    rerender(projects.slice(0, 20));
+    expect(positions()).toEqual([12, 13, 14, 15, 16, 17, 18, 19, 20]);
   });
 });

@@ -59,8 +59,10 @@ export function useListWindow<E extends HTMLElement>(
 
   const shown =
     view.height > 0 ? Math.ceil(view.height / pitch) : Math.max(0, unmeasuredRows - overscan);
-  let first = Math.max(0, Math.floor(view.top / pitch) - overscan);
-  let last = Math.min(count, Math.floor(view.top / pitch) + shown + overscan);
+  // A list that got shorter may still hold the old scroll position until the browser clamps it.
+  const top = Math.min(view.top, Math.max(0, count * pitch - view.height));
+  let first = Math.max(0, Math.floor(top / pitch) - overscan);
+  let last = Math.min(count, Math.floor(top / pitch) + shown + overscan);
   if (focused !== null && focused < count) {
     first = Math.min(first, focused);
     last = Math.max(last, focused + 1);
