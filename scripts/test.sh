@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the test flavour (warnings as errors) and runs
 # every test: native (CTest), the page's type check, format and lint checks and
-# unit tests (Vitest), the fake service's own tests, the contract tests (the
-# page's service wrappers against the fake service) and the end-to-end tests
-# under Xvfb; then the native and end-to-end tests again on a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (<build dir>-asan), where any
-# report fails the run. Ends with "N passed, N failed".
+# unit tests (Vitest), the lint of tests/ and bench/, the fake service's type
+# check and own tests, the contract tests (the page's service wrappers against
+# the fake service) and the end-to-end tests under Xvfb; then the native and
+# end-to-end tests again on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (<build dir>-asan), where any report fails the
+# run. Ends with "N passed, N failed".
 #
 # SORVANTA_TEST_BUILD_DIR (default build-ci) and SORVANTA_TEST_PORT (the fake
 # service's port, default 47443; the sanitizer build's is two above) let two
@@ -137,6 +138,9 @@ run_contract_tests() {
 }
 
 run_fake_service_tests() {
+  say "Tests and benchmarks lint"
+  if (cd "$root" && npm run --silent lint); then record script-lint 1 0; else record script-lint 0 1; fi
+
   say "Fake service type check"
   if (cd "$root" && npm run --silent typecheck); then record fake-types 1 0; else record fake-types 0 1; fi
 

@@ -51,7 +51,7 @@ const STORY_TEXTS = {
     rival: "行く手を阻む人物。その理由はやがて大きな意味を持つ。",
     names: ["佐藤 真央", "朴 俊", "森 絵里", "高橋 翔", "佐藤 愛子", "中村 蓮"],
     afterBeat: "一拍おいて、沈黙がふたりの言えないことを語る。",
-    episodeHeading: (n, title) => `第${n}話　${title}`,
+    episodeHeading: (n, title) => `第${n}話\u3000${title}`,
   },
   hans: {
     untitled: "未命名短剧",
@@ -68,7 +68,7 @@ const STORY_TEXTS = {
     rival: "挡在前路上的人，而其中的缘由终将至关重要。",
     names: ["林沐晴", "朴俊", "苏雨桐", "唐子墨", "佐藤爱", "许嘉言"],
     afterBeat: "片刻之后，沉默说出了两人都不肯说的话。",
-    episodeHeading: (n, title) => `第${n}集　${title}`,
+    episodeHeading: (n, title) => `第${n}集\u3000${title}`,
   },
   hant: {
     untitled: "未命名短劇",
@@ -85,7 +85,7 @@ const STORY_TEXTS = {
     rival: "擋在前路上的人，而其中的緣由終將至關重要。",
     names: ["林沐晴", "朴俊", "蘇雨桐", "唐子墨", "佐藤愛", "許嘉言"],
     afterBeat: "片刻之後，沉默說出了兩人都不肯說的話。",
-    episodeHeading: (n, title) => `第${n}集　${title}`,
+    episodeHeading: (n, title) => `第${n}集\u3000${title}`,
   },
 };
 
