@@ -2,6 +2,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { uploadFeedbackScreenshot } from "../api";
 import type { FeedbackType } from "../api/types";
+import { useDisplayFormat } from "../i18n";
 import { httpsUrl, Icon } from "../ui";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
 import {
@@ -196,6 +197,7 @@ export function ImageStrip({
   onRemove,
 }: ImageStripProps) {
   const { t } = useTranslation(["drama"]);
+  const { counter } = useDisplayFormat();
   return (
     <div className="account-image-strip">
       {images.map((image, index) => {
@@ -224,7 +226,7 @@ export function ImageStrip({
           onClick={onAdd}
         >
           <Icon name="plus" size={16} />
-          {images.length}/{limit}
+          {counter(images.length, limit)}
         </button>
       )}
     </div>

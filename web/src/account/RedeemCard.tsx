@@ -29,7 +29,7 @@ export function RedeemCard({
       <strong>{t("mine:newbieBenefit.cardTitle")}</strong>
       <p>{t("mine:newbieBenefit.cardSubtitle")}</p>
       {typeof hoursRemaining === "number" && (
-        <small>{t("mine:newbieBenefit.timeRemaining", { hours: hoursRemaining })}</small>
+        <small>{t("mine:newbieBenefit.timeRemaining", { count: hoursRemaining })}</small>
       )}
       <div className="account-redeem-row">
         <input

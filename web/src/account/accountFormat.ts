@@ -1,8 +1,17 @@
 import type { UserProfile } from "../api/types";
+import {
+  currentUiLanguage,
+  formatDateTime as formatDateTimeIn,
+  formatNumber as formatNumberIn,
+} from "../i18n";
 
-/** The language used for dates and numbers: the document's, else English. */
-export function displayLanguage(): string {
-  return (typeof document !== "undefined" && document.documentElement.lang) || "en";
+/** Dates and numbers of the account pages, in the interface language at the time of the call. */
+export function formatDateTime(value: unknown, language: unknown = currentUiLanguage()): string {
+  return formatDateTimeIn(value, language);
+}
+
+export function formatNumber(value: number, language: unknown = currentUiLanguage()): string {
+  return formatNumberIn(value, language);
 }
 
 /** A missing or unreadable date counts as the epoch: it sorts last and prints as "—". */
@@ -10,26 +19,6 @@ export function toDateOrEpoch(value: unknown): Date {
   if (typeof value !== "string" && typeof value !== "number") return new Date(0);
   const date = new Date(value);
   return Number.isNaN(date.getTime()) ? new Date(0) : date;
-}
-
-export function formatDateTime(value: unknown, language = displayLanguage()): string {
-  const date = toDateOrEpoch(value);
-  if (date.getTime() === 0) return "—";
-  try {
-    return new Intl.DateTimeFormat(language, { dateStyle: "medium", timeStyle: "short" }).format(
-      date,
-    );
-  } catch {
-    return new Intl.DateTimeFormat("en", { dateStyle: "medium", timeStyle: "short" }).format(date);
-  }
-}
-
-export function formatNumber(value: number, language = displayLanguage()): string {
-  try {
-    return new Intl.NumberFormat(language).format(value);
-  } catch {
-    return new Intl.NumberFormat("en").format(value);
-  }
 }
 
 const finite = (value: unknown) =>

@@ -6,7 +6,6 @@ import {
   placeholderEpisodes,
   projectFromCloud,
   projectFromDetail,
-  shortDate,
   shortTitle,
   shotFromStoryboard,
 } from "./mappers";
@@ -47,7 +46,7 @@ const episode = (fields: Partial<CloudEpisode> = {}): CloudEpisode => ({
   ...fields,
 });
 
-describe("shortTitle and shortDate", () => {
+describe("shortTitle", () => {
   it.each([
     ["a".repeat(42), "a".repeat(42)],
     [`${"a".repeat(38)} bcdef`, `${"a".repeat(38)}…`],
@@ -56,15 +55,6 @@ describe("shortTitle and shortDate", () => {
     [null, "fallback"],
   ])("title %j shows %j", (text, title) => {
     expect(shortTitle(text, "fallback")).toBe(title);
-  });
-
-  it.each([
-    ["2026-03-05T23:30:00Z", "Mar 5"],
-    ["2026-12-01", "Dec 1"],
-    ["yesterday", "yesterday"],
-    [null, ""],
-  ])("date %j shows %j", (text, shown) => {
-    expect(shortDate(text)).toBe(shown);
   });
 });
 
@@ -94,7 +84,6 @@ describe("projectFromCloud", () => {
       format: "Series",
       aspectRatio: "9:16",
       cover: "paper",
-      updatedAt: "Mar 5",
       updatedAtMs: Date.UTC(2026, 2, 5, 10),
       workflow: "step",
       remoteStatus: "script_generating",
@@ -134,8 +123,7 @@ describe("projectFromCloud", () => {
     const project = projectFromCloud(
       cloudProject({ updatedAt: "soon", storyFormat: "serial", videoRatio: "16:9" }),
     );
-    expect([project.updatedAt, project.updatedAtMs, project.format, project.aspectRatio]).toEqual([
-      "soon",
+    expect([project.updatedAtMs, project.format, project.aspectRatio]).toEqual([
       0,
       "Series",
       "16:9",

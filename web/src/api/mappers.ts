@@ -54,13 +54,6 @@ function parseDate(text: unknown): number {
   return Date.parse(text);
 }
 
-/** A short day and month in the web view's own locale (not the UI language). */
-export function shortDate(text: string | null | undefined): string {
-  const ms = parseDate(text);
-  if (Number.isNaN(ms)) return text ?? "";
-  return new Date(ms).toLocaleDateString(undefined, { day: "numeric", month: "short" });
-}
-
 export function projectStatusGroup(status: unknown): ProjectStatusGroup {
   const s = statusText(status);
   if (s === "completed") return "finished";
@@ -245,7 +238,6 @@ export function projectFromCloud(p: CloudProject): WorkspaceProject {
     format: p.storyFormat === "serial" || Number(p.episodeCount) > 1 ? "Series" : "Short film",
     aspectRatio: p.videoRatio === "16:9" ? "16:9" : "9:16",
     artStyle: p.artStyle,
-    updatedAt: shortDate(p.updatedAt),
     updatedAtMs: Number.isNaN(updatedAtMs) ? 0 : updatedAtMs,
     progress: projectProgressOf(p.status),
     cover: pick(coverTints, p.id),

@@ -199,7 +199,7 @@ export interface WorkspaceProject {
   format: "Series" | "Short film";
   aspectRatio: "16:9" | "9:16";
   artStyle?: string | null;
-  updatedAt: string;
+  /** When the service last changed it (milliseconds since the epoch); 0 when unknown. */
   updatedAtMs: number;
   progress: number;
   cover: string;

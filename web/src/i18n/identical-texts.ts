@@ -5,9 +5,9 @@ import type { UiLanguageCode } from "./languages";
  * The translation checks accept exactly these; everything else must be translated.
  */
 export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> = {
-  es: ["Inspector", "Original: {{title}}", "{{n}} min", "{{n}} clip", "{{n}} clips"],
-  id: ["Episode {{n}}", "Format"],
-  pt: ["Original: {{title}}"],
+  es: ["Inspector", "Original: {{title}}", "{{n}} min", "{{count}} drama", "{{count}} dramas"],
+  id: ["Episode {{n}}", "Format", "{{count}} episode", "{{count}} drama"],
+  pt: ["Original: {{title}}", "{{count}} drama", "{{count}} dramas"],
   de: ["Name", "Standard", "Episode", "Episode {{n}}", "Format", "Original: {{title}}"],
   fr: [
     "Description",
@@ -20,8 +20,6 @@ export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> 
     "Versions",
     "Transition",
     "COLLECTIONS",
-    "{{n}} clip",
-    "{{n}} clips",
   ],
 };
 

@@ -11,3 +11,5 @@ export {
 } from "./localization";
 export { desktopTranslations } from "./desktop";
 export type { TextTable, TextsByLanguage } from "./texts";
+export { currentUiLanguage, useDisplayFormat, type DisplayFormat } from "./display";
+export { formatCounter, formatDateTime, formatNumber, formatShortDate, localeOf } from "./intl";

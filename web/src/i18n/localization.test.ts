@@ -141,4 +141,16 @@ describe("lookups", () => {
     l10n.i18n.addResourceBundle("en", "desktop", { probe: { name: "Hi {{name}}" } }, true, true);
     expect(l10n.i18n.t("probe.name", { name: "Tom & <Jerry>" })).toBe("Hi Tom & <Jerry>");
   });
+
+  it("pick the plural form and format the count in the language in use", async () => {
+    setBrowserLanguages(["en-US"]);
+    const l10n = await freshLocalization();
+    await l10n.initLocalization();
+    const credits = (count: number) => l10n.i18n.t("drama:common.creditsCount", { count });
+    expect([credits(1), credits(1280)]).toEqual(["1 credit", "1,280 credits"]);
+    await l10n.changeUiLanguage("de");
+    expect([credits(1), credits(1280)]).toEqual(["1 Credit", "1.280 Credits"]);
+    await l10n.changeUiLanguage("ja");
+    expect(credits(1280)).toBe("1,280 クレジット");
+  });
 });

@@ -1,6 +1,7 @@
-import i18next from "i18next";
+import i18next, { type FormatterModule } from "i18next";
 import { initReactI18next } from "react-i18next";
 import { desktopTranslations } from "./desktop";
+import { formatInterpolated } from "./intl";
 import {
   LANGUAGE_STORAGE_KEY,
   browserLanguages,
@@ -13,6 +14,16 @@ import type { TextTable } from "./texts";
 
 /** The page's one translation instance. */
 export const i18n = i18next.createInstance();
+
+/** Every number put into a text is written in that text's language; nothing else changes. */
+const numberFormatter: FormatterModule = {
+  type: "formatter",
+  init: () => undefined,
+  add: () => undefined,
+  addCached: () => undefined,
+  // A missing value must stay undefined, so that i18next reports it rather than printing it.
+  format: (value, _format, language) => formatInterpolated(value, language) as string,
+};
 
 type PackModule = Record<string, unknown>;
 
@@ -53,14 +64,17 @@ export function applyDocumentLanguage(tag: unknown): void {
 /** Start-up: detect, set up the library, load English and the detected pack, then switch. */
 export async function initLocalization(): Promise<void> {
   const code = detectUiLanguage(readStoredLanguage(), browserLanguages());
-  await i18n.use(initReactI18next).init({
-    defaultNS: "desktop",
-    fallbackLng: "en",
-    interpolation: { escapeValue: false },
-    lng: code,
-    resources: {},
-    returnNull: false,
-  });
+  await i18n
+    .use(initReactI18next)
+    .use(numberFormatter)
+    .init({
+      defaultNS: "desktop",
+      fallbackLng: "en",
+      interpolation: { escapeValue: false, alwaysFormat: true },
+      lng: code,
+      resources: {},
+      returnNull: false,
+    });
   await loadLocalePack("en");
   await loadLocalePack(code);
   await i18n.changeLanguage(code);

@@ -59,6 +59,45 @@ function translationProblems(code: UiLanguageCode, english: Leaves, texts: Leave
   return problems;
 }
 
+const pluralForm = /_(?:zero|one|two|few|many|other)$/;
+
+/** A text that takes `count` is one of a plural's forms, and the plural has both one and other. */
+function pluralProblems(english: Leaves): string[] {
+  const problems: string[] = [];
+  for (const [key, text] of english) {
+    if (!placeholders(text).includes("count")) continue;
+    const base = key.replace(pluralForm, "");
+    if (base === key) problems.push(`${key} takes count but is no plural form`);
+    for (const form of ["one", "other"])
+      if (base !== key && !english.has(`${base}_${form}`)) problems.push(`${base} lacks _${form}`);
+  }
+  return [...new Set(problems)];
+}
+
+describe("plural forms", () => {
+  it("every English desktop text taking count has its plural forms", () => {
+    expect(pluralProblems(leaves(desktopTranslations.en))).toEqual([]);
+  });
+
+  it("every English pack text taking count has its plural forms", async () => {
+    expect(pluralProblems(await packLeaves("en"))).toEqual([]);
+  });
+
+  it("finds a count without plural forms", () => {
+    const english: Leaves = new Map([
+      ["a.episodes", "{{count}} episodes"],
+      ["a.shots_other", "{{count}} shots"],
+      ["a.cuts_one", "{{count}} cut"],
+      ["a.cuts_other", "{{count}} cuts"],
+      ["a.line", "Line {{n}}"],
+    ]);
+    expect(pluralProblems(english)).toEqual([
+      "a.episodes takes count but is no plural form",
+      "a.shots lacks _one",
+    ]);
+  });
+});
+
 describe("desktop namespace", () => {
   const english = leaves(desktopTranslations.en);
 

@@ -1,6 +1,7 @@
 import { memo, type CSSProperties } from "react";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
+import { useDisplayFormat } from "../i18n";
 import { Icon } from "../ui/Icon";
 import { shortcutLabel, statusLabelKey } from "../ui/platform";
 import { ProjectCover } from "../ui/ProjectCover";
@@ -38,6 +39,7 @@ const RailRow = memo(function RailRow({
   onSelectProject,
 }: RailRowProps) {
   const { t } = useTranslation();
+  const { shortDate } = useDisplayFormat();
   const statusKey = statusLabelKey(project.status);
   return (
     <li aria-posinset={position} aria-setsize={size}>
@@ -52,7 +54,7 @@ const RailRow = memo(function RailRow({
           {project.title}
         </span>
         <span className="project-row-meta">
-          {statusKey ? t(statusKey) : project.status} · {project.updatedAt}
+          {statusKey ? t(statusKey) : project.status} · {shortDate(project.updatedAtMs)}
         </span>
         <span className="project-progress">
           <span style={{ width: `${Math.max(0, Math.min(100, project.progress))}%` }} />

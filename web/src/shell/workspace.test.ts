@@ -20,7 +20,6 @@ function project(id: string, origin: "cloud" | "local", episodes: string[][] = [
     logline: "",
     status: "draft",
     progress: 4,
-    updatedAt: "Just now",
     episodes: episodes.map((shots, index) => ({
       id: `${id}-e${index + 1}`,
       title: `#${index + 1}`,

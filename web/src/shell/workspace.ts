@@ -97,7 +97,6 @@ export function createLocalDraft(request: LocalDraftRequest, now: number): Works
     format: request.format,
     aspectRatio: request.aspectRatio,
     artStyle: request.artStyle,
-    updatedAt: "Just now",
     updatedAtMs: now,
     progress: 4,
     cover: "noir",

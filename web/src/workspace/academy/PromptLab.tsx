@@ -1,5 +1,6 @@
 import { useTranslation } from "react-i18next";
 import type { AcademyLesson, PromptLabResult, PromptQuota } from "../../api/types";
+import { useDisplayFormat } from "../../i18n";
 import { Button, Icon } from "../../ui";
 import {
   ideaLimit,
@@ -32,6 +33,7 @@ interface PromptLabProps {
 /** The scene idea in, a production prompt and shot plan out. */
 export function PromptLab(props: PromptLabProps) {
   const { t } = useTranslation();
+  const { counter } = useDisplayFormat();
   const { connected, quota, access, lesson, idea, duration, ratio, generating, errorText } = props;
 
   const quotaLine = !connected
@@ -67,9 +69,7 @@ export function PromptLab(props: PromptLabProps) {
             placeholder={lesson?.practicePlaceholder || t("academy:lab.ideaPlaceholder")}
             onChange={(event) => props.onIdea(event.target.value)}
           />
-          <small className="academy-counter">
-            {idea.length}/{ideaLimit}
-          </small>
+          <small className="academy-counter">{counter(idea.length, ideaLimit)}</small>
         </label>
         <fieldset className="academy-choices">
           <legend>{t("academy:lab.duration")}</legend>

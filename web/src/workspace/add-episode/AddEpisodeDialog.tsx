@@ -2,6 +2,7 @@ import { useEffect, useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import { getProjectNextSuggestions, postProjectNext } from "../../api";
 import type { WorkspaceProject } from "../../api/models";
+import { useDisplayFormat } from "../../i18n";
 import { Button, Dialog, ProjectCover, useServiceMutation } from "../../ui";
 import {
   episodeEstimate,
@@ -79,6 +80,7 @@ function AddEpisodeForm({
   onSubmitting: (value: boolean) => void;
 }) {
   const { t } = useTranslation();
+  const { counter } = useDisplayFormat();
   const [text, setText] = useState("");
   const [length, setLength] = useState<EpisodeLength>("flash");
   const [film, setFilm] = useState(false);
@@ -130,10 +132,12 @@ function AddEpisodeForm({
 
   const busy = submit.busy;
   const totalText = (value: number | null) =>
-    value === null ? t("drama:common.generating") : t("drama:addEpisode.estTotal", { n: value });
+    value === null
+      ? t("drama:common.generating")
+      : t("drama:addEpisode.estTotal", { count: value });
   const note =
     film && estimate.film !== null && estimate.boards !== null
-      ? t("drama:addEpisode.depthBoardsNote", { n: estimate.film - estimate.boards })
+      ? t("drama:addEpisode.depthBoardsNote", { count: estimate.film - estimate.boards })
       : t("production.serverQuote");
   const confirmLabel = film ? t("drama:addEpisode.confirm") : t("drama:addEpisode.confirmBoards");
 
@@ -160,9 +164,7 @@ function AddEpisodeForm({
           disabled={busy}
           onChange={(event) => setText(event.target.value)}
         />
-        <span className="field-hint">
-          {text.length}/{DIRECTION_LIMIT}
-        </span>
+        <span className="field-hint">{counter(text.length, DIRECTION_LIMIT)}</span>
       </label>
       <div className="add-episode-suggestions">
         <span className="field-label">{t("drama:addEpisode.suggestLabel")}</span>

@@ -51,7 +51,7 @@ export function CastAppearances({
   const projectFacts = (project: AppearanceProject) =>
     [
       typeof project.episodeCount === "number"
-        ? t("drama:series.summaryEp", { n: project.episodeCount })
+        ? t("drama:series.summaryEp", { count: project.episodeCount })
         : "",
       project.artStyle?.trim() ? styleLabel(t, project.artStyle.trim()) : "",
     ]

@@ -2,7 +2,7 @@ import { useId, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { errorMessageKey, getCast } from "../../api";
 import type { CastCharacter } from "../../api/types";
-import { isChineseUi, normalizeUiLanguage } from "../../i18n";
+import { isChineseUi, normalizeUiLanguage, useDisplayFormat } from "../../i18n";
 import {
   adaptPlatformWording,
   Button,
@@ -25,6 +25,7 @@ import "./castLibrary.css";
 /** The user's reusable characters; portraits still being drawn are read again every 4 s. */
 export default function CastLibrary() {
   const { t, i18n } = useTranslation();
+  const { counter, number } = useDisplayFormat();
   const host = useShellHost();
   const [target, setTarget] = useState<EditorTarget | null>(null);
   const [editorBusy, setEditorBusy] = useState(false);
@@ -67,7 +68,9 @@ export default function CastLibrary() {
             <p className="cast-library-intro">
               {t("drama:cast.intro")}{" "}
               <span className={full ? "cast-count is-full" : "cast-count"}>
-                {characters.length} / {list.limit > 0 ? list.limit : "—"}
+                {list.limit > 0
+                  ? counter(characters.length, list.limit)
+                  : `${number(characters.length)} / —`}
               </span>
             </p>
           )}
@@ -126,8 +129,8 @@ export default function CastLibrary() {
                   className="cast-card-appearances"
                   onClick={() => setAppearancesOf(character)}
                 >
-                  {t("drama:series.summaryEp", { n: character.episodeCount })} ·{" "}
-                  {t("drama:series.summaryProj", { n: character.projectCount ?? 0 })}
+                  {t("drama:series.summaryEp", { count: character.episodeCount })} ·{" "}
+                  {t("drama:series.summaryProj", { count: character.projectCount ?? 0 })}
                 </button>
               )}
             </li>

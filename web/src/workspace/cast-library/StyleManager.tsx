@@ -51,7 +51,7 @@ export function StyleManager({
   });
   const freeLine = pro
     ? t("drama:cast.redraw.proUnlimited")
-    : t("drama:cast.redraw.freeLeft", { n: freeRedrawsLeft(character) });
+    : t("drama:cast.redraw.freeLeft", { count: freeRedrawsLeft(character) });
 
   const askRedraw = () => {
     if (!redrawAllowed(character, tier)) {

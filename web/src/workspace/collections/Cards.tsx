@@ -1,6 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import type { Collection } from "../../api/types";
+import { useDisplayFormat } from "../../i18n";
 import { httpsUrl, Icon, ProjectCover, styleLabel } from "../../ui";
 import { clipCount, styleNoteOf } from "./rules";
 
@@ -47,6 +48,7 @@ export function ProjectCard({
   onOpen: () => void;
 }) {
   const { t } = useTranslation();
+  const { shortDate } = useDisplayFormat();
   const style = project.artStyle ? styleLabel(t, project.artStyle) : "";
   return (
     <button type="button" className="collection-project" onClick={onOpen}>
@@ -62,7 +64,7 @@ export function ProjectCard({
       {project.logline && <span className="collection-project-logline">{project.logline}</span>}
       <span className="collection-project-meta">
         {t("desktop:library.episodes", { count: project.episodes.length })}
-        {project.updatedAt && ` · ${project.updatedAt}`}
+        {project.updatedAtMs > 0 && ` · ${shortDate(project.updatedAtMs)}`}
       </span>
     </button>
   );

@@ -151,7 +151,7 @@ describe("CollectionLibrary", () => {
     }
     expect(postCollections).toHaveBeenCalledWith(...sent);
     // The new collection is selected and the editor closed.
-    await screen.findByText("No clips in this collection yet.");
+    await screen.findByText("No dramas in this collection yet.");
     expect(screen.queryByLabelText("Collection name")).toBeNull();
   });
 
@@ -192,7 +192,7 @@ describe("CollectionLibrary", () => {
       .mockResolvedValueOnce({ detachedProjects: 1 });
     show();
     open("Night Trains");
-    await screen.findByText("No clips in this collection yet.");
+    await screen.findByText("No dramas in this collection yet.");
     fireEvent.click(button("Delete"));
     expect(deleteCollection).not.toHaveBeenCalled();
     fireEvent.click(button("Delete collection"));
@@ -219,7 +219,7 @@ describe("CollectionLibrary", () => {
     open("Tea Country");
     expect(await screen.findByRole("alert")).toHaveProperty("textContent", "Collection not found");
     expect(screen.queryByText("Last Train")).toBeNull();
-    expect(screen.getByText("0 clips")).toBeTruthy();
+    expect(screen.getByText("0 dramas")).toBeTruthy();
     fireEvent.click(button("Back"));
     expect(screen.getByText("Night Trains")).toBeTruthy();
     expect(screen.queryByRole("alert")).toBeNull();
@@ -272,7 +272,7 @@ describe("CollectionLibrary", () => {
     await waitFor(() => expect(document.activeElement?.textContent).toContain(collectionB.title));
   });
 
-  it("a project card opens the project and the new-clip button files into the collection", async () => {
+  it("a project card opens the project and the new-drama button files into the collection", async () => {
     getCollection.mockResolvedValue({
       collection: collectionA,
       // Records that are not projects are left out rather than breaking the screen.
@@ -281,8 +281,8 @@ describe("CollectionLibrary", () => {
     show();
     open("Night Trains");
     fireEvent.click(await screen.findByText("Last Train"));
-    expect(screen.getByText("1 clip")).toBeTruthy();
-    fireEvent.click(button("＋ New clip in this collection"));
+    expect(screen.getByText("1 drama")).toBeTruthy();
+    fireEvent.click(button("＋ New drama in this collection"));
     expect(callbacks.onSelectProject).toHaveBeenCalledWith("cloud-31");
     expect(callbacks.onNewProject).toHaveBeenCalledWith(1);
   });

@@ -24,10 +24,9 @@ export function editedDefaults(collection: Collection, stylePrompt: string): Col
   return { ...collection.defaults, stylePrompt };
 }
 
-/** The values of the clip count text: the number, and the same as the plural's count. */
-export function clipCount(value: unknown): { n: number; count: number } {
-  const n = typeof value === "number" && Number.isFinite(value) ? value : 0;
-  return { n, count: n };
+/** The values of the count text: a missing or unreadable count reads 0. */
+export function clipCount(value: unknown): { count: number } {
+  return { count: typeof value === "number" && Number.isFinite(value) ? value : 0 };
 }
 
 /** The collection's style note, empty when it has none. */

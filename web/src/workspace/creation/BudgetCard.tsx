@@ -31,7 +31,7 @@ export function BudgetCard({ budget, verdict, loading, workflow, balance }: Budg
               ? t("drama:firstShot.budgetLoading")
               : budget.total === null
                 ? "—"
-                : t("drama:firstShot.estTotal", { n: budget.total })}{" "}
+                : t("drama:firstShot.estTotal", { count: budget.total })}{" "}
             {!loading && struck(budget.totalList, budget.total)}
           </dd>
         </div>

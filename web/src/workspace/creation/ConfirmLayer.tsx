@@ -75,7 +75,7 @@ export function ConfirmLayer({
           {budget.total !== null && (
             <div className="creation-budget-row">
               <dt>{t("drama:create.ledgerEpisode")}</dt>
-              <dd>{t("drama:firstShot.estTotal", { n: budget.total })}</dd>
+              <dd>{t("drama:firstShot.estTotal", { count: budget.total })}</dd>
             </div>
           )}
         </dl>

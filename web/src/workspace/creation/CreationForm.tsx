@@ -101,7 +101,7 @@ function CreationFormDialog({ open, onClose }: RegistryDialogProps) {
           <p className="creation-footer-hint">
             {cardBudget.now === null
               ? t("drama:workflow.quoteFailed")
-              : t("drama:create.estimateHint", { n: cardBudget.now })}
+              : t("drama:create.estimateHint", { count: cardBudget.now })}
           </p>
         )}
         <div className="creation-form-actions">

@@ -6,7 +6,6 @@ import type { CreationFormModel } from "./useCreationForm";
 /** An imported document and how its chapters become episodes (signed in, adapting a story). */
 export function DocumentPanel({ form }: { form: CreationFormModel }) {
   const { t, state, connected } = form;
-  const number = (value: number) => value.toLocaleString(form.locale);
   if (!connected) return <p className="creation-help">{t("desktop:novelImport.signedOutHint")}</p>;
 
   const document = state.document;
@@ -35,7 +34,7 @@ export function DocumentPanel({ form }: { form: CreationFormModel }) {
       <header className="creation-document-head">
         <div>
           <strong>{document.fileName}</strong>
-          <span>{t("drama:import.charCount", { count: number(document.totalChars ?? 0) })}</span>
+          <span>{t("drama:import.charCount", { count: document.totalChars ?? 0 })}</span>
         </div>
         <IconButton icon="x" label={t("drama:import.removeDocument")} onClick={form.dropDocument} />
       </header>
@@ -43,8 +42,8 @@ export function DocumentPanel({ form }: { form: CreationFormModel }) {
         <h3>{t("drama:mapping.title")}</h3>
         <span>
           {t("drama:mapping.stats", {
-            chapters: number(chapters.length),
-            episodes: number(mapping.episodes.length),
+            chapters: chapters.length,
+            episodes: mapping.episodes.length,
           })}
         </span>
       </div>
@@ -73,7 +72,7 @@ export function DocumentPanel({ form }: { form: CreationFormModel }) {
                 <li key={idx} className="creation-chapter">
                   {titleOf(idx)?.title ?? idx}
                   <span>
-                    {t("drama:mapping.charCount", { count: number(titleOf(idx)?.charCount ?? 0) })}
+                    {t("drama:mapping.charCount", { count: titleOf(idx)?.charCount ?? 0 })}
                   </span>
                 </li>
               ))}

@@ -1,4 +1,5 @@
 import type { RefObject } from "react";
+import { formatCounter } from "../../i18n";
 import { Icon } from "../../ui";
 import { ChipGroup, RadioChip } from "./ChipChoice";
 import { DocumentPanel } from "./DocumentPanel";
@@ -90,7 +91,6 @@ export function IdeaField({ form, ideaRef }: IdeaFieldsProps) {
   const novel = state.source === "novel";
   const tooLong = notesTooLong(state);
   const count = charCount(state.idea);
-  const number = (value: number) => value.toLocaleString(form.locale);
   const canPolish =
     form.connected && !form.busy.polishing && Array.from(state.idea.trim()).length >= 4;
   const label = novel
@@ -129,8 +129,8 @@ export function IdeaField({ form, ideaRef }: IdeaFieldsProps) {
             role={tooLong ? "alert" : undefined}
           >
             {tooLong
-              ? t("desktop:novelImport.requirementsTooLong", { count: number(ideaLimit) })
-              : t("desktop:novelImport.requirementsHelp", { count: number(ideaLimit) })}
+              ? t("desktop:novelImport.requirementsTooLong", { count: ideaLimit })
+              : t("desktop:novelImport.requirementsHelp", { count: ideaLimit })}
           </p>
         ) : (
           <p id="creation-idea-line" className="creation-notice" role="status">
@@ -138,7 +138,7 @@ export function IdeaField({ form, ideaRef }: IdeaFieldsProps) {
           </p>
         )}
         <span className={tooLong ? "creation-counter is-over" : "creation-counter"}>
-          {number(count)}/{number(ideaLimit)}
+          {formatCounter(count, ideaLimit, form.locale)}
         </span>
       </div>
       {!novel && (

@@ -199,10 +199,7 @@ function AdvancedPanel({ form }: { form: CreationFormModel }) {
                 {form.collections.map((collection) => (
                   <option key={collection.id} value={collection.id}>
                     {collection.title} ·{" "}
-                    {t("drama:clipCollections.countLabel", {
-                      n: collection.count,
-                      count: collection.count,
-                    })}
+                    {t("drama:clipCollections.countLabel", { count: collection.count })}
                   </option>
                 ))}
               </select>

@@ -1,4 +1,5 @@
 import { useTranslation } from "react-i18next";
+import { useDisplayFormat } from "../../i18n";
 import { Button, Dialog } from "../../ui";
 import { ENDING_LIMIT, type ConfirmSettings } from "./outlineEdits";
 
@@ -20,6 +21,7 @@ export interface ConfirmPanelProps {
 /** The ending choice (short films), the script price and the confirmation that starts writing. */
 export function ConfirmPanel(props: ConfirmPanelProps) {
   const { t } = useTranslation();
+  const { counter } = useDisplayFormat();
   const { ending, price, busy } = props;
   const priceText =
     price === null
@@ -60,7 +62,7 @@ export function ConfirmPanel(props: ConfirmPanelProps) {
                 }
               />
               <span className="field-hint">
-                {ending.endingText.length}/{ENDING_LIMIT} · {t("drama:outline.endingHint")}
+                {counter(ending.endingText.length, ENDING_LIMIT)} · {t("drama:outline.endingHint")}
               </span>
             </label>
           )}

@@ -25,11 +25,7 @@ export function OutlineEpisodes({
       <header className="outline-panel-header">
         <div>
           <p className="section-kicker">{t("drama:outline.episodesTitle")}</p>
-          <h3>
-            {episodes.length === 1
-              ? t("drama:outline.episodesCountOne")
-              : t("drama:outline.episodesCount", { count: episodes.length })}
-          </h3>
+          <h3>{t("drama:outline.episodesCount", { count: episodes.length })}</h3>
           <p className="outline-panel-hint" aria-live="polite">
             {saving ? t("drama:outline.saving") : t("drama:outline.editHint")}
           </p>

@@ -121,7 +121,7 @@ export function ConfirmationDialog(props: ConfirmationDialogProps) {
                 ? t("drama:common.generating")
                 : price === null
                   ? t("drama:common.confirm")
-                  : t("production.confirmCredits", { credits: price })}
+                  : t("production.confirmCredits", { count: price })}
           </Button>
         </div>
       </div>

@@ -1,5 +1,6 @@
 import { useTranslation } from "react-i18next";
 import type { EpisodeDetail } from "../../api";
+import { useDisplayFormat } from "../../i18n";
 import { Button, useShellHost } from "../../ui";
 import {
   isScriptRolledBack,
@@ -44,6 +45,7 @@ export function ScriptTab({
   const rolledBack =
     isScriptRolledBack(detail) && !state.running && !rolledBackKeys.includes(shownError);
   const host = useShellHost();
+  const { counter } = useDisplayFormat();
 
   return (
     <div className="production-script-tab">
@@ -57,7 +59,7 @@ export function ScriptTab({
                 : "production-char-count"
             }
           >
-            {t("drama:reader.editCharCount", { n: state.draft.length })}
+            {counter(state.draft.length, SCRIPT_LIMIT)}
           </span>
         </header>
         <p className="notice">{t("production.manualEditFree")}</p>
@@ -97,7 +99,7 @@ export function ScriptTab({
             >
               {rewritePrice === undefined
                 ? t("drama:reader.applyDirty")
-                : t("drama:reader.applyCta", { credits: rewritePrice })}
+                : t("drama:reader.applyCta", { count: rewritePrice })}
             </Button>
           )}
         </div>

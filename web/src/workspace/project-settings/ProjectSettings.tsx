@@ -1,6 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import type { PricesAndStyles } from "../../api/types";
+import { useDisplayFormat } from "../../i18n";
 import { Button, Dialog, styleLabel } from "../../ui";
 import { codePointCount, TITLE_LIMIT } from "./settingsRules";
 import { CollectionSection, QualitySection, ToneSection } from "./SettingsSections";
@@ -57,7 +58,10 @@ function SettingsBody({
   const { t } = useTranslation();
   const state = useProjectSettings(project, actions);
   const lineText = (line: SettingsLine) => ("text" in line ? line.text : t(line.key, line.values));
-  const titleReady = state.title.trim() !== "" && state.title.trim() !== project.title;
+  const { counter } = useDisplayFormat();
+  const length = codePointCount(state.title);
+  const tooLong = length > TITLE_LIMIT;
+  const titleReady = state.title.trim() !== "" && state.title.trim() !== project.title && !tooLong;
   return (
     <div className="project-settings-body">
       <section className="project-settings-section">
@@ -70,8 +74,8 @@ function SettingsBody({
               disabled={state.busy !== ""}
               onChange={(event) => state.setTitle(event.target.value)}
             />
-            <span className="field-hint">
-              {t("drama:titleHooks.charCount", { n: codePointCount(state.title) })}
+            <span className={tooLong ? "field-hint is-over" : "field-hint"}>
+              {counter(length, TITLE_LIMIT)}
             </span>
             <Button
               variant="primary"
@@ -82,6 +86,11 @@ function SettingsBody({
               {t("common:normal.save")}
             </Button>
           </span>
+          {tooLong && (
+            <span className="field-error" role="alert">
+              {t("projectSettings.titleTooLong", { limit: TITLE_LIMIT })}
+            </span>
+          )}
         </label>
         <div className="project-settings-title-hooks">
           <span className="field-label">{t("drama:titleHooks.label")}</span>

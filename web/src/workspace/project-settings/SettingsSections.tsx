@@ -101,10 +101,7 @@ export function CollectionSection({ project, state }: SectionProps) {
         {state.collections.map((collection) => (
           <option key={collection.id} value={String(collection.id)}>
             {collection.title} ·{" "}
-            {t("drama:clipCollections.countLabel", {
-              n: collection.count,
-              count: collection.count,
-            })}
+            {t("drama:clipCollections.countLabel", { count: collection.count })}
           </option>
         ))}
       </select>

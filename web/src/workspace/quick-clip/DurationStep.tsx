@@ -31,7 +31,9 @@ export function DurationStep({ form }: { form: ClipForm }) {
               <strong>{t("drama:clip.durValue", { sec: entry.seconds })}</strong>
               <span>
                 {price.member !== null && <s>{price.list}</s>}{" "}
-                {price.payable !== null ? t("drama:clip.durCredits", { n: price.payable }) : "—"}
+                {price.payable !== null
+                  ? t("drama:clip.durCredits", { count: price.payable })
+                  : "—"}
               </span>
               {count !== null && (
                 <small className={count === 0 ? "is-insufficient" : undefined}>

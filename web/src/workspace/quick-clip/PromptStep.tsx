@@ -1,4 +1,5 @@
 import { forwardRef } from "react";
+import { useDisplayFormat } from "../../i18n";
 import { Icon } from "../../ui";
 import { promptLimit, promptWarningFrom } from "./clipRules";
 import { QuickClipTemplateCards } from "./TemplateCards";
@@ -10,6 +11,7 @@ export const PromptStep = forwardRef<HTMLTextAreaElement, { form: ClipForm }>(fu
   promptRef,
 ) {
   const { t, prompt, busy, untouched, character, lastEnhancement, reference, picked } = form;
+  const { counter } = useDisplayFormat();
   const shortPrompt = prompt.trim().length < 4;
   const repolish =
     character !== null &&
@@ -43,7 +45,7 @@ export const PromptStep = forwardRef<HTMLTextAreaElement, { form: ClipForm }>(fu
             prompt.length >= promptWarningFrom ? "clip-counter is-warning" : "clip-counter"
           }
         >
-          {prompt.length} / {promptLimit}
+          {counter(prompt.length, promptLimit)}
         </span>
         {!untouched && (
           <>

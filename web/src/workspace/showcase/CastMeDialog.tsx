@@ -207,7 +207,7 @@ function OpenCastMe({
             </strong>
             <p>
               {price !== null
-                ? t("showcase:cast.firstEpisodePrice", { n: price })
+                ? t("showcase:cast.firstEpisodePrice", { count: price })
                 : t("showcase:cast.priceUnavailable")}
             </p>
           </div>

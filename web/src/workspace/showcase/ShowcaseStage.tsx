@@ -102,7 +102,7 @@ export function ShowcaseStage(props: ShowcaseStageProps) {
             <div className="showcase-overlay" role="status">
               <p>
                 {t("showcase:feed.upNextCountdown", {
-                  count: next.episodeNo,
+                  n: next.episodeNo,
                   seconds: autoplay.countdown.seconds,
                 })}
               </p>
@@ -119,7 +119,7 @@ export function ShowcaseStage(props: ShowcaseStageProps) {
                 icon="play"
                 onClick={() => autoplay.play(autoplay.pausedNext!)}
               >
-                {t("showcase:feed.playEpisode", { count: paused.episodeNo })}
+                {t("showcase:feed.playEpisode", { n: paused.episodeNo })}
               </Button>
             </div>
           )}

@@ -90,7 +90,7 @@ function ShotDetails({
           />
           <Row
             label={t("inspector.duration")}
-            value={t("inspector.seconds", { seconds: shot.durationSec })}
+            value={t("inspector.seconds", { count: shot.durationSec })}
           />
           <Row label={t("inspector.ratio")} value={project.aspectRatio} />
         </dl>

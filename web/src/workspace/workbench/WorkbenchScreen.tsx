@@ -42,7 +42,7 @@ export default function WorkbenchScreen() {
         subtitleVtt: choice.subtitleVtt,
       });
     } else {
-      host.showStatus(t("drama:assemble.notReady", { n: choice.pending }));
+      host.showStatus(t("drama:assemble.notReady", { count: choice.pending }));
     }
   };
 

@@ -1,6 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { ExportTarget } from "../../api";
 import type { WorkspaceProject } from "../../api/models";
+import { useDisplayFormat } from "../../i18n";
 import { Icon, ProjectCover, styleLabel } from "../../ui";
 import { WorkExportMenu } from "./WorkExportMenu";
 
@@ -19,6 +20,7 @@ export interface DramaCardProps {
 export function DramaCard(props: DramaCardProps) {
   const { project, connected } = props;
   const { t } = useTranslation();
+  const { shortDate } = useDisplayFormat();
   const style = project.artStyle ? styleLabel(t, project.artStyle) : "";
   const format = t(project.format === "Series" ? "project.series" : "project.shortFilm");
   const cloud = connected && project.remoteId !== undefined;
@@ -37,7 +39,8 @@ export function DramaCard(props: DramaCardProps) {
           <span className="works-card-title">{project.title}</span>
           {project.logline && <span className="works-card-detail">{project.logline}</span>}
           <span className="works-card-meta">
-            {t("library.episodes", { count: project.episodes.length })} · {project.updatedAt}
+            {t("library.episodes", { count: project.episodes.length })} ·{" "}
+            {shortDate(project.updatedAtMs)}
           </span>
         </span>
       </button>

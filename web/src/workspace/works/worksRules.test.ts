@@ -31,7 +31,6 @@ function project(id: string, fields: Partial<WorkspaceProject> = {}): WorkspaceP
     status: "draft",
     format: "Series",
     aspectRatio: "9:16",
-    updatedAt: "",
     updatedAtMs: 0,
     progress: 0,
     cover: "noir",
@@ -118,7 +117,7 @@ describe("mergeWorks", () => {
     const items = mergeWorks(
       [
         project("old", { updatedAtMs: Date.parse("2026-12-01T00:00:00Z") }),
-        project("same", { updatedAtMs: Number.NaN, updatedAt: "2026-12-05T00:00:00Z" }),
+        project("same", { updatedAtMs: Date.parse("2026-12-05T00:00:00Z") }),
       ],
       [
         clip(7, 2, "2026-12-05T00:00:00Z"),

@@ -37,9 +37,7 @@ export function mergeWorks(
   const dramas: WorkItem[] = projects.map((project) => ({
     kind: "drama",
     project,
-    time: Number.isFinite(project.updatedAtMs)
-      ? project.updatedAtMs
-      : parsedTime(project.updatedAt),
+    time: Number.isFinite(project.updatedAtMs) ? project.updatedAtMs : 0,
   }));
   const shorts: WorkItem[] = clips.map((clip) => ({
     kind: "clip",

@@ -27,7 +27,8 @@ export default {
         action: "Porträt neu zeichnen",
         title: "Dieses Porträt neu zeichnen?",
         proUnlimited: "Pro · unbegrenzt neu zeichnen",
-        freeLeft: "Noch {{n}} kostenlose Neuzeichnungen",
+        freeLeft_one: "Noch {{count}} kostenlose Neuzeichnung",
+        freeLeft_other: "Noch {{count}} kostenlose Neuzeichnungen",
         proOnlyBody:
           "Du hast beide kostenlosen Neuzeichnungen verbraucht. Mit Pro zeichnest du unbegrenzt neu, bis das Porträt genau passt.",
         failed: "Neuzeichnung konnte nicht gestartet werden, bitte erneut versuchen",
@@ -62,8 +63,10 @@ export default {
       },
     },
     series: {
-      summaryEp: "{{n}} Folgen",
-      summaryProj: "{{n}} Serien",
+      summaryEp_one: "{{count}} Folge",
+      summaryEp_other: "{{count}} Folgen",
+      summaryProj_one: "{{count}} Serie",
+      summaryProj_other: "{{count}} Serien",
       epNo: "Folge {{n}}",
       ready: "Fertig",
       generating: "Wird erstellt",

@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "Sammlung",
       railLabel: "SAMMLUNGEN",
-      countLabel_one: "{{n}} Clip",
-      countLabel_other: "{{n}} Clips",
+      countLabel_one: "{{count}} Drama",
+      countLabel_other: "{{count}} Dramen",
       styleActive: "Stilnotiz aktiv: {{s}}",
-      newInCollection: "＋ Neuer Clip in dieser Sammlung",
-      emptyDetail: "In dieser Sammlung gibt es noch keine Clips.",
+      newInCollection: "＋ Neues Drama in dieser Sammlung",
+      emptyDetail: "In dieser Sammlung gibt es noch keine Dramen.",
       picker: {
         createNew: "Neue Sammlung",
       },

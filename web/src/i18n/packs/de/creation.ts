@@ -89,8 +89,10 @@ export default {
       ledgerFootStep: "Du gibst jeden Schritt frei · {{bal}} Credits übrig",
       ledgerTightAuto: "Über deinem Guthaben – lade auf oder geh Schritt für Schritt vor.",
       ledgerTightStep: "Über deinem Guthaben – zum Fertigstellen brauchst du eine Aufladung.",
-      estimateHint:
-        "Kostet jetzt {{n}} Credits (Drehbuch); Bilder werden pro Einstellung berechnet",
+      estimateHint_one:
+        "Kostet jetzt {{count}} Credit (Drehbuch); Bilder werden pro Einstellung berechnet",
+      estimateHint_other:
+        "Kostet jetzt {{count}} Credits (Drehbuch); Bilder werden pro Einstellung berechnet",
       start: "Und Action!",
       startNovel: "Adaption starten",
       dupBody:
@@ -172,7 +174,8 @@ export default {
       sceneSeedJoin: "Speziell für diese Folge: {{line}}",
       realFaceTierClamp: "Fotografische Stile beginnen bei HD.",
       budgetLoading: "Wird geschätzt…",
-      estTotal: "~{{n}} Credits",
+      estTotal_one: "~{{count}} Credit",
+      estTotal_other: "~{{count}} Credits",
     },
     series: {
       newDramaWithCast: "Deine Figur",
@@ -183,13 +186,15 @@ export default {
     import: {
       pickFile: "Datei auswählen",
       parsing: "Dokument wird gelesen…",
-      charCount: "{{count}} Zeichen insgesamt",
+      charCount_one: "{{count}} Zeichen insgesamt",
+      charCount_other: "{{count}} Zeichen insgesamt",
       removeDocument: "Dokument entfernen",
     },
     mapping: {
       title: "Nach Kapiteln adaptieren",
       stats: "{{chapters}} Kapitel → {{episodes}} Folgen",
-      charCount: "{{count}} Zeichen",
+      charCount_one: "{{count}} Zeichen",
+      charCount_other: "{{count}} Zeichen",
       mergeUp: "Mit vorheriger zusammenführen",
       split: "Teilen",
       skip: "Überspringen",

@@ -4,7 +4,8 @@ import type { PackTexts } from "../namespaces";
 export default {
   drama: {
     common: {
-      creditsCount: "{{count}} Credits",
+      creditsCount_one: "{{count}} Credit",
+      creditsCount_other: "{{count}} Credits",
       confirm: "Bestätigen",
     },
     workflow: {
@@ -28,15 +29,16 @@ export default {
       failed: "Exposé fehlgeschlagen — Credits erstattet",
       waiting: "Die Chefautorin schreibt…",
       episodesTitle: "Episoden",
-      episodesCountOne: "1 Episode",
-      episodesCount: "{{count}} Episoden",
+      episodesCount_one: "{{count}} Episode",
+      episodesCount_other: "{{count}} Episoden",
       editHint: "Bearbeite, verbinde oder überspringe Episoden, bevor du bestätigst.",
       writeEndingTitle: "Wie soll es enden?",
       endingAiDecides: "Die KI entscheiden lassen",
       endingMine: "Ich schreibe es selbst",
       endingHint: "ein, zwei Sätze genügen",
       scriptCostTitle: "Drehbuch schreiben (wird jetzt berechnet)",
-      scriptCostDetail: "Drehbücher für {{count}} Episoden",
+      scriptCostDetail_one: "Drehbuch für {{count}} Episode",
+      scriptCostDetail_other: "Drehbücher für {{count}} Episoden",
       mediaLaterDetail: "Standbilder und Dreh werden später pro Einstellung berechnet: {{boards}}",
       confirmScriptHint: "Das Drehbuch jeder Episode wird jetzt geschrieben und einmal berechnet.",
       mediaStopAnytime: "Vor Standbildern und Dreh kannst du jederzeit aufhören.",
@@ -46,7 +48,8 @@ export default {
       sheetTitle: "Besetzung für {{name}}",
       aiGhost: "Die KI erstellt",
       protagonist: "Hauptrolle",
-      headline: "{{count}} Figuren in dieser Geschichte",
+      headline_one: "{{count}} Figur in dieser Geschichte",
+      headline_other: "{{count}} Figuren in dieser Geschichte",
       subline: "Besetze sie aus deiner Bibliothek oder lass die KI sie erstellen.",
       emptyRosterHint:
         "Deine Besetzungsbibliothek hat noch keine fertigen Figuren, daher erstellt die KI alle Rollen.",
@@ -101,7 +104,8 @@ export default {
       protagonist: "Hauptrolle",
       supporting: "Nebenrolle",
       regenerate: "Porträt neu erstellen",
-      regenSubmit: "Neu erstellen · {{count}} Credits",
+      regenSubmit_one: "Neu erstellen · {{count}} Credit",
+      regenSubmit_other: "Neu erstellen · {{count}} Credits",
       upload: "Referenz hochladen",
       notes: "Hinweise zum Porträt",
       notesPlaceholder: "z. B. kürzere Haare, ein roter Schal",
@@ -112,7 +116,8 @@ export default {
       fieldVoice: "Stimme",
       genderFemale: "Weiblich",
       genderMale: "Männlich",
-      price: "Porträt: {{count}} Credits",
+      price_one: "Porträt: {{count}} Credit",
+      price_other: "Porträt: {{count}} Credits",
       list: "Figuren",
     },
     voicePicker: {
@@ -150,7 +155,6 @@ export default {
       },
     },
     titleHooks: {
-      charCount: "{{n}}/30",
       regenerate: "Neu mischen",
       label: "Titelideen der KI",
       styles: {
@@ -186,8 +190,10 @@ export default {
       depthLabel: "Wie weit soll es gehen?",
       depthBoards: "Erst das Storyboard",
       depthFilm: "Bis zum Video",
-      estTotal: "~{{n}} Credits",
-      depthBoardsNote: "Der Dreh kostet etwa {{n}} Credits mehr als das Storyboard",
+      estTotal_one: "~{{count}} Credit",
+      estTotal_other: "~{{count}} Credits",
+      depthBoardsNote_one: "Der Dreh kostet etwa {{count}} Credit mehr als das Storyboard",
+      depthBoardsNote_other: "Der Dreh kostet etwa {{count}} Credits mehr als das Storyboard",
       confirm: "Erstellen und drehen",
       confirmBoards: "Storyboard erstellen",
       continueLocked: "Noch nichts, woran man anknüpfen kann",
@@ -198,8 +204,10 @@ export default {
       durStandard: "Normal ~60 s",
     },
     assemble: {
-      notReady:
-        "{{n}} Einstellung(en) dieser Episode sind noch nicht fertig — warte, bis sie fertig sind, und schneide dann zusammen",
+      notReady_one:
+        "{{count}} Einstellung dieser Episode ist noch nicht fertig — warte, bis sie fertig ist, und schneide dann zusammen",
+      notReady_other:
+        "{{count}} Einstellung(en) dieser Episode sind noch nicht fertig — warte, bis sie fertig sind, und schneide dann zusammen",
     },
   },
   showcase: {

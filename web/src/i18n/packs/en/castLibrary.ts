@@ -27,7 +27,8 @@ export default {
         action: "Redraw portrait",
         title: "Redraw this portrait?",
         proUnlimited: "Pro · unlimited redraws",
-        freeLeft: "{{n}} free redraws left",
+        freeLeft_one: "{{count}} free redraw left",
+        freeLeft_other: "{{count}} free redraws left",
         proOnlyBody:
           "You've used both free redraws. Upgrade to Pro for unlimited redraws — keep polishing the portrait until it's just right.",
         failed: "Couldn't start the redraw, please try again",
@@ -62,8 +63,10 @@ export default {
       },
     },
     series: {
-      summaryEp: "{{n}} episodes",
-      summaryProj: "{{n}} series",
+      summaryEp_one: "{{count}} episode",
+      summaryEp_other: "{{count}} episodes",
+      summaryProj_one: "{{count}} series",
+      summaryProj_other: "{{count}} series",
       epNo: "EP {{n}}",
       ready: "Ready",
       generating: "Generating",

@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "Collection",
       railLabel: "COLLECTIONS",
-      countLabel_one: "{{n}} clip",
-      countLabel_other: "{{n}} clips",
+      countLabel_one: "{{count}} drama",
+      countLabel_other: "{{count}} dramas",
       styleActive: "Style note applied: {{s}}",
-      newInCollection: "＋ New clip in this collection",
-      emptyDetail: "No clips in this collection yet.",
+      newInCollection: "＋ New drama in this collection",
+      emptyDetail: "No dramas in this collection yet.",
       picker: {
         createNew: "New collection",
       },

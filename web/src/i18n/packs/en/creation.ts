@@ -91,7 +91,8 @@ export default {
       ledgerFootStep: "You approve each step · {{bal}} credits left",
       ledgerTightAuto: "Over your balance — top up, or go step by step.",
       ledgerTightStep: "Over your balance — you'll need a top-up to finish.",
-      estimateHint: "Costs {{n}} credits now (script); visuals billed per shot",
+      estimateHint_one: "Costs {{count}} credit now (script); visuals billed per shot",
+      estimateHint_other: "Costs {{count}} credits now (script); visuals billed per shot",
       start: "Action!",
       startNovel: "Start Adapting",
       dupBody:
@@ -173,7 +174,8 @@ export default {
       sceneSeedJoin: "For this episode specifically: {{line}}",
       realFaceTierClamp: "Photographic styles start at HD.",
       budgetLoading: "Estimating…",
-      estTotal: "~{{n}} credits",
+      estTotal_one: "~{{count}} credit",
+      estTotal_other: "~{{count}} credits",
     },
     series: {
       newDramaWithCast: "Your character",
@@ -184,13 +186,15 @@ export default {
     import: {
       pickFile: "Choose a file",
       parsing: "Reading the document…",
-      charCount: "{{count}} characters in all",
+      charCount_one: "{{count}} character in all",
+      charCount_other: "{{count}} characters in all",
       removeDocument: "Remove document",
     },
     mapping: {
       title: "Adapt by Chapter",
       stats: "{{chapters}} chapters → {{episodes}} episodes",
-      charCount: "{{count}} characters",
+      charCount_one: "{{count}} character",
+      charCount_other: "{{count}} characters",
       mergeUp: "Merge up",
       split: "Split",
       skip: "Skip",

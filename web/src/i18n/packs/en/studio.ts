@@ -4,7 +4,8 @@ import type { PackTexts } from "../namespaces";
 export default {
   drama: {
     common: {
-      creditsCount: "{{count}} credits",
+      creditsCount_one: "{{count}} credit",
+      creditsCount_other: "{{count}} credits",
       confirm: "Confirm",
     },
     workflow: {
@@ -28,15 +29,16 @@ export default {
       failed: "Outline failed — credits refunded",
       waiting: "Head writer drafting…",
       episodesTitle: "Episodes",
-      episodesCountOne: "1 episode",
-      episodesCount: "{{count}} episodes",
+      episodesCount_one: "{{count}} episode",
+      episodesCount_other: "{{count}} episodes",
       editHint: "Edit, merge or skip episodes before you confirm.",
       writeEndingTitle: "How should it end?",
       endingAiDecides: "Let AI decide",
       endingMine: "I'll write it",
       endingHint: "a sentence or two is enough",
       scriptCostTitle: "Script writing (charged now)",
-      scriptCostDetail: "Scripts for {{count}} episodes",
+      scriptCostDetail_one: "Script for {{count}} episode",
+      scriptCostDetail_other: "Scripts for {{count}} episodes",
       mediaLaterDetail: "Frames and filming are charged later, shot by shot: {{boards}}",
       confirmScriptHint: "Every episode's script is written now and charged once.",
       mediaStopAnytime: "You can stop before frames and filming at any time.",
@@ -46,7 +48,8 @@ export default {
       sheetTitle: "Casting for {{name}}",
       aiGhost: "AI will create",
       protagonist: "Lead",
-      headline: "{{count}} characters in this story",
+      headline_one: "{{count}} character in this story",
+      headline_other: "{{count}} characters in this story",
       subline: "Cast them from your library, or let AI create them.",
       emptyRosterHint:
         "Your cast library has no finished characters yet, so AI will create every role.",
@@ -100,7 +103,8 @@ export default {
       protagonist: "Lead",
       supporting: "Supporting",
       regenerate: "Regenerate portrait",
-      regenSubmit: "Regenerate · {{count}} credits",
+      regenSubmit_one: "Regenerate · {{count}} credit",
+      regenSubmit_other: "Regenerate · {{count}} credits",
       upload: "Upload a reference",
       notes: "Portrait notes",
       notesPlaceholder: "e.g. shorter hair, a red scarf",
@@ -111,7 +115,8 @@ export default {
       fieldVoice: "Voice",
       genderFemale: "Female",
       genderMale: "Male",
-      price: "Portrait: {{count}} credits",
+      price_one: "Portrait: {{count}} credit",
+      price_other: "Portrait: {{count}} credits",
       list: "Characters",
     },
     voicePicker: {
@@ -149,7 +154,6 @@ export default {
       },
     },
     titleHooks: {
-      charCount: "{{n}}/30",
       regenerate: "Shuffle",
       label: "AI title ideas",
       styles: {
@@ -184,8 +188,10 @@ export default {
       depthLabel: "How far should we go?",
       depthBoards: "Storyboard first",
       depthFilm: "All the way to video",
-      estTotal: "~{{n}} credits",
-      depthBoardsNote: "Filming adds about {{n}} credits to the storyboard",
+      estTotal_one: "~{{count}} credit",
+      estTotal_other: "~{{count}} credits",
+      depthBoardsNote_one: "Filming adds about {{count}} credit to the storyboard",
+      depthBoardsNote_other: "Filming adds about {{count}} credits to the storyboard",
       confirm: "Create and film",
       confirmBoards: "Create storyboard",
       continueLocked: "Nothing to continue from yet",
@@ -196,8 +202,10 @@ export default {
       durStandard: "Standard ~60s",
     },
     assemble: {
-      notReady:
-        "{{n}} shot(s) in this episode still pending — wait until they finish, then assemble",
+      notReady_one:
+        "{{count}} shot in this episode is still pending — wait until it finishes, then assemble",
+      notReady_other:
+        "{{count}} shot(s) in this episode still pending — wait until they finish, then assemble",
     },
   },
   showcase: {

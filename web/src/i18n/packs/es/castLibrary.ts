@@ -27,7 +27,8 @@ export default {
         action: "Redibujar retrato",
         title: "¿Redibujar este retrato?",
         proUnlimited: "Pro · redibujos ilimitados",
-        freeLeft: "Te quedan {{n}} redibujos gratis",
+        freeLeft_one: "Te queda {{count}} redibujo gratis",
+        freeLeft_other: "Te quedan {{count}} redibujos gratis",
         proOnlyBody:
           "Ya usaste los dos redibujos gratis. Pásate a Pro para redibujar sin límite y pulir el retrato hasta que quede perfecto.",
         failed: "No se pudo iniciar el redibujo, inténtalo de nuevo",
@@ -63,8 +64,10 @@ export default {
       },
     },
     series: {
-      summaryEp: "{{n}} episodios",
-      summaryProj: "{{n}} dramas",
+      summaryEp_one: "{{count}} episodio",
+      summaryEp_other: "{{count}} episodios",
+      summaryProj_one: "{{count}} drama",
+      summaryProj_other: "{{count}} dramas",
       epNo: "Ep. {{n}}",
       ready: "Listo",
       generating: "Generando",

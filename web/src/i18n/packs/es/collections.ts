@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "Colección",
       railLabel: "COLECCIONES",
-      countLabel_one: "{{n}} clip",
-      countLabel_other: "{{n}} clips",
+      countLabel_one: "{{count}} drama",
+      countLabel_other: "{{count}} dramas",
       styleActive: "Nota de estilo aplicada: {{s}}",
-      newInCollection: "＋ Nuevo clip en esta colección",
-      emptyDetail: "Aún no hay clips en esta colección.",
+      newInCollection: "＋ Nuevo drama en esta colección",
+      emptyDetail: "Todavía no hay dramas en esta colección.",
       picker: {
         createNew: "Nueva colección",
       },

@@ -89,7 +89,9 @@ export default {
       ledgerFootStep: "Apruebas cada paso · quedan {{bal}} créditos",
       ledgerTightAuto: "Supera tu saldo: recarga o ve paso a paso.",
       ledgerTightStep: "Supera tu saldo: necesitarás recargar para terminar.",
-      estimateHint: "Cuesta {{n}} créditos ahora (guion); las imágenes se cobran por plano",
+      estimateHint_one: "Cuesta {{count}} crédito ahora (guion); las imágenes se cobran por plano",
+      estimateHint_other:
+        "Cuesta {{count}} créditos ahora (guion); las imágenes se cobran por plano",
       start: "¡Acción!",
       startNovel: "Empezar a adaptar",
       dupBody:
@@ -171,7 +173,8 @@ export default {
       sceneSeedJoin: "Para este episodio en concreto: {{line}}",
       realFaceTierClamp: "Los estilos fotográficos empiezan en HD.",
       budgetLoading: "Calculando…",
-      estTotal: "~{{n}} créditos",
+      estTotal_one: "~{{count}} crédito",
+      estTotal_other: "~{{count}} créditos",
     },
     series: {
       newDramaWithCast: "Tu personaje",
@@ -182,13 +185,15 @@ export default {
     import: {
       pickFile: "Elegir un archivo",
       parsing: "Leyendo el documento…",
-      charCount: "{{count}} caracteres en total",
+      charCount_one: "{{count}} carácter en total",
+      charCount_other: "{{count}} caracteres en total",
       removeDocument: "Quitar documento",
     },
     mapping: {
       title: "Adaptar por capítulos",
       stats: "{{chapters}} capítulos → {{episodes}} episodios",
-      charCount: "{{count}} caracteres",
+      charCount_one: "{{count}} carácter",
+      charCount_other: "{{count}} caracteres",
       mergeUp: "Unir al anterior",
       split: "Dividir",
       skip: "Omitir",

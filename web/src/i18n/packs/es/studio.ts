@@ -4,7 +4,8 @@ import type { PackTexts } from "../namespaces";
 export default {
   drama: {
     common: {
-      creditsCount: "{{count}} créditos",
+      creditsCount_one: "{{count}} crédito",
+      creditsCount_other: "{{count}} créditos",
       confirm: "Confirmar",
     },
     workflow: {
@@ -28,15 +29,16 @@ export default {
       failed: "El esquema falló — créditos devueltos",
       waiting: "El guionista principal está escribiendo…",
       episodesTitle: "Episodios",
-      episodesCountOne: "1 episodio",
-      episodesCount: "{{count}} episodios",
+      episodesCount_one: "{{count}} episodio",
+      episodesCount_other: "{{count}} episodios",
       editHint: "Edita, une u omite episodios antes de confirmar.",
       writeEndingTitle: "¿Cómo debería terminar?",
       endingAiDecides: "Que decida la IA",
       endingMine: "Lo escribo yo",
       endingHint: "basta con una o dos frases",
       scriptCostTitle: "Escritura del guion (se cobra ahora)",
-      scriptCostDetail: "Guiones de {{count}} episodios",
+      scriptCostDetail_one: "Guion de {{count}} episodio",
+      scriptCostDetail_other: "Guiones de {{count}} episodios",
       mediaLaterDetail: "Los fotogramas y el rodaje se cobran después, plano a plano: {{boards}}",
       confirmScriptHint: "El guion de cada episodio se escribe ahora y se cobra una sola vez.",
       mediaStopAnytime: "Puedes detenerte antes de los fotogramas y el rodaje cuando quieras.",
@@ -46,7 +48,8 @@ export default {
       sheetTitle: "Reparto de {{name}}",
       aiGhost: "Lo creará la IA",
       protagonist: "Protagonista",
-      headline: "{{count}} personajes en esta historia",
+      headline_one: "{{count}} personaje en esta historia",
+      headline_other: "{{count}} personajes en esta historia",
       subline: "Elige el reparto de tu biblioteca o deja que la IA los cree.",
       emptyRosterHint:
         "Tu biblioteca de reparto aún no tiene personajes terminados, así que la IA creará todos los papeles.",
@@ -101,7 +104,8 @@ export default {
       protagonist: "Protagonista",
       supporting: "Secundario",
       regenerate: "Regenerar retrato",
-      regenSubmit: "Regenerar · {{count}} créditos",
+      regenSubmit_one: "Regenerar · {{count}} crédito",
+      regenSubmit_other: "Regenerar · {{count}} créditos",
       upload: "Subir una referencia",
       notes: "Notas del retrato",
       notesPlaceholder: "p. ej., pelo más corto, una bufanda roja",
@@ -112,7 +116,8 @@ export default {
       fieldVoice: "Voz",
       genderFemale: "Femenino",
       genderMale: "Masculino",
-      price: "Retrato: {{count}} créditos",
+      price_one: "Retrato: {{count}} crédito",
+      price_other: "Retrato: {{count}} créditos",
       list: "Personajes",
     },
     voicePicker: {
@@ -150,7 +155,6 @@ export default {
       },
     },
     titleHooks: {
-      charCount: "{{n}}/30",
       regenerate: "Mezclar",
       label: "Ideas de título de la IA",
       styles: {
@@ -186,8 +190,10 @@ export default {
       depthLabel: "¿Hasta dónde llegamos?",
       depthBoards: "Primero el guion gráfico",
       depthFilm: "Hasta el vídeo",
-      estTotal: "~{{n}} créditos",
-      depthBoardsNote: "Rodarlo cuesta unos {{n}} créditos más que el guion gráfico",
+      estTotal_one: "~{{count}} crédito",
+      estTotal_other: "~{{count}} créditos",
+      depthBoardsNote_one: "Rodarlo cuesta unos {{count}} crédito más que el guion gráfico",
+      depthBoardsNote_other: "Rodarlo cuesta unos {{count}} créditos más que el guion gráfico",
       confirm: "Crear y rodar",
       confirmBoards: "Crear guion gráfico",
       continueLocked: "Todavía no hay nada que continuar",
@@ -198,8 +204,10 @@ export default {
       durStandard: "Estándar ~60 s",
     },
     assemble: {
-      notReady:
-        "{{n}} plano(s) de este episodio siguen pendientes — espera a que terminen y después monta",
+      notReady_one:
+        "{{count}} plano de este episodio sigue pendiente — espera a que termine y después monta",
+      notReady_other:
+        "{{count}} plano(s) de este episodio siguen pendientes — espera a que terminen y después monta",
     },
   },
   showcase: {

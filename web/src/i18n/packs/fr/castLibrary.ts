@@ -27,7 +27,8 @@ export default {
         action: "Redessiner le portrait",
         title: "Redessiner ce portrait ?",
         proUnlimited: "Pro · redessins illimités",
-        freeLeft: "Encore {{n}} redessins gratuits",
+        freeLeft_one: "Encore {{count}} redessin gratuit",
+        freeLeft_other: "Encore {{count}} redessins gratuits",
         proOnlyBody:
           "Vous avez utilisé vos deux redessins gratuits. Passez à Pro pour redessiner sans limite jusqu'au portrait parfait.",
         failed: "Impossible de lancer le redessin, veuillez réessayer",
@@ -63,8 +64,10 @@ export default {
       },
     },
     series: {
-      summaryEp: "{{n}} épisodes",
-      summaryProj: "{{n}} séries",
+      summaryEp_one: "{{count}} épisode",
+      summaryEp_other: "{{count}} épisodes",
+      summaryProj_one: "{{count}} série",
+      summaryProj_other: "{{count}} séries",
       epNo: "Ép. {{n}}",
       ready: "Prêt",
       generating: "Génération en cours",

@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "Collection",
       railLabel: "COLLECTIONS",
-      countLabel_one: "{{n}} clip",
-      countLabel_other: "{{n}} clips",
+      countLabel_one: "{{count}} drame",
+      countLabel_other: "{{count}} drames",
       styleActive: "Note de style appliquée : {{s}}",
-      newInCollection: "＋ Nouveau clip dans cette collection",
-      emptyDetail: "Aucun clip dans cette collection pour l’instant.",
+      newInCollection: "＋ Nouveau drame dans cette collection",
+      emptyDetail: "Aucun drame dans cette collection pour l’instant.",
       picker: {
         createNew: "Nouvelle collection",
       },

@@ -91,7 +91,9 @@ export default {
       ledgerFootStep: "Vous validez chaque étape · {{bal}} crédits restants",
       ledgerTightAuto: "Au-delà de votre solde : rechargez, ou passez en étape par étape.",
       ledgerTightStep: "Au-delà de votre solde : il faudra recharger pour terminer.",
-      estimateHint: "Coûte {{n}} crédits maintenant (scénario) ; images facturées par plan",
+      estimateHint_one: "Coûte {{count}} crédit maintenant (scénario) ; images facturées par plan",
+      estimateHint_other:
+        "Coûte {{count}} crédits maintenant (scénario) ; images facturées par plan",
       start: "Moteur !",
       startNovel: "Lancer l'adaptation",
       dupBody:
@@ -174,7 +176,8 @@ export default {
       sceneSeedJoin: "Pour cet épisode en particulier : {{line}}",
       realFaceTierClamp: "Les styles photographiques commencent en HD.",
       budgetLoading: "Estimation…",
-      estTotal: "~{{n}} crédits",
+      estTotal_one: "~{{count}} crédit",
+      estTotal_other: "~{{count}} crédits",
     },
     series: {
       newDramaWithCast: "Votre personnage",
@@ -185,13 +188,15 @@ export default {
     import: {
       pickFile: "Choisir un fichier",
       parsing: "Lecture du document…",
-      charCount: "{{count}} caractères au total",
+      charCount_one: "{{count}} caractère au total",
+      charCount_other: "{{count}} caractères au total",
       removeDocument: "Retirer le document",
     },
     mapping: {
       title: "Adapter par chapitre",
       stats: "{{chapters}} chapitres → {{episodes}} épisodes",
-      charCount: "{{count}} caractères",
+      charCount_one: "{{count}} caractère",
+      charCount_other: "{{count}} caractères",
       mergeUp: "Fusionner avec le précédent",
       split: "Scinder",
       skip: "Passer",

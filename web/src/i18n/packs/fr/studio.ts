@@ -4,7 +4,8 @@ import type { PackTexts } from "../namespaces";
 export default {
   drama: {
     common: {
-      creditsCount: "{{count}} crédits",
+      creditsCount_one: "{{count}} crédit",
+      creditsCount_other: "{{count}} crédits",
       confirm: "Confirmer",
     },
     workflow: {
@@ -28,15 +29,16 @@ export default {
       failed: "Échec du synopsis — crédits remboursés",
       waiting: "La scénariste en chef écrit…",
       episodesTitle: "Épisodes",
-      episodesCountOne: "1 épisode",
-      episodesCount: "{{count}} épisodes",
+      episodesCount_one: "{{count}} épisode",
+      episodesCount_other: "{{count}} épisodes",
       editHint: "Modifiez, fusionnez ou passez des épisodes avant de confirmer.",
       writeEndingTitle: "Comment doit-il finir ?",
       endingAiDecides: "Laisser l'IA décider",
       endingMine: "Je l'écris",
       endingHint: "une ou deux phrases suffisent",
       scriptCostTitle: "Écriture du scénario (facturée maintenant)",
-      scriptCostDetail: "Scénarios de {{count}} épisodes",
+      scriptCostDetail_one: "Scénario de {{count}} épisode",
+      scriptCostDetail_other: "Scénarios de {{count}} épisodes",
       mediaLaterDetail:
         "Les images et le tournage sont facturés plus tard, plan par plan : {{boards}}",
       confirmScriptHint:
@@ -48,7 +50,8 @@ export default {
       sheetTitle: "Distribution de {{name}}",
       aiGhost: "Créé par l'IA",
       protagonist: "Premier rôle",
-      headline: "{{count}} personnages dans cette histoire",
+      headline_one: "{{count}} personnage dans cette histoire",
+      headline_other: "{{count}} personnages dans cette histoire",
       subline: "Distribuez-les depuis votre bibliothèque ou laissez l'IA les créer.",
       emptyRosterHint:
         "Votre bibliothèque ne contient pas encore de personnage terminé : l'IA créera tous les rôles.",
@@ -103,7 +106,8 @@ export default {
       protagonist: "Premier rôle",
       supporting: "Second rôle",
       regenerate: "Régénérer le portrait",
-      regenSubmit: "Régénérer · {{count}} crédits",
+      regenSubmit_one: "Régénérer · {{count}} crédit",
+      regenSubmit_other: "Régénérer · {{count}} crédits",
       upload: "Importer une référence",
       notes: "Notes pour le portrait",
       notesPlaceholder: "ex. cheveux plus courts, une écharpe rouge",
@@ -114,7 +118,8 @@ export default {
       fieldVoice: "Voix",
       genderFemale: "Féminin",
       genderMale: "Masculin",
-      price: "Portrait : {{count}} crédits",
+      price_one: "Portrait : {{count}} crédit",
+      price_other: "Portrait : {{count}} crédits",
       list: "Personnages",
     },
     voicePicker: {
@@ -152,7 +157,6 @@ export default {
       },
     },
     titleHooks: {
-      charCount: "{{n}}/30",
       regenerate: "Mélanger",
       label: "Idées de titre de l'IA",
       styles: {
@@ -187,8 +191,11 @@ export default {
       depthLabel: "Jusqu'où aller ?",
       depthBoards: "D'abord le storyboard",
       depthFilm: "Jusqu'à la vidéo",
-      estTotal: "~{{n}} crédits",
-      depthBoardsNote: "Le tournage coûte environ {{n}} crédits de plus que le storyboard",
+      estTotal_one: "~{{count}} crédit",
+      estTotal_other: "~{{count}} crédits",
+      depthBoardsNote_one: "Le tournage coûte environ {{count}} crédit de plus que le storyboard",
+      depthBoardsNote_other:
+        "Le tournage coûte environ {{count}} crédits de plus que le storyboard",
       confirm: "Créer et tourner",
       confirmBoards: "Créer le storyboard",
       continueLocked: "Rien à poursuivre pour l'instant",
@@ -199,8 +206,10 @@ export default {
       durStandard: "Standard ~60 s",
     },
     assemble: {
-      notReady:
-        "{{n}} plan(s) de cet épisode sont encore en attente — attendez qu'ils soient terminés, puis montez",
+      notReady_one:
+        "{{count}} plan de cet épisode est encore en attente — attendez qu'il soit terminé, puis montez",
+      notReady_other:
+        "{{count}} plan(s) de cet épisode sont encore en attente — attendez qu'ils soient terminés, puis montez",
     },
   },
   showcase: {

@@ -27,7 +27,8 @@ export default {
         action: "Gambar ulang potret",
         title: "Gambar ulang potret ini?",
         proUnlimited: "Pro · gambar ulang tanpa batas",
-        freeLeft: "Sisa {{n}} gambar ulang gratis",
+        freeLeft_one: "Sisa {{count}} gambar ulang gratis",
+        freeLeft_other: "Sisa {{count}} gambar ulang gratis",
         proOnlyBody:
           "Kedua gambar ulang gratis sudah terpakai. Tingkatkan ke Pro untuk gambar ulang tanpa batas sampai potretnya pas.",
         failed: "Tidak dapat memulai gambar ulang, coba lagi",
@@ -62,8 +63,10 @@ export default {
       },
     },
     series: {
-      summaryEp: "{{n}} episode",
-      summaryProj: "{{n}} serial",
+      summaryEp_one: "{{count}} episode",
+      summaryEp_other: "{{count}} episode",
+      summaryProj_one: "{{count}} serial",
+      summaryProj_other: "{{count}} serial",
       epNo: "Ep. {{n}}",
       ready: "Siap",
       generating: "Sedang dibuat",

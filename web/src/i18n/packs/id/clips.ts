@@ -59,8 +59,10 @@ export default {
       castFullBody:
         "Pemeran Anda sudah penuh. Hapus satu aktor di Pemeran Saya untuk menambah yang baru.",
       durValue: "{{sec}} dtk",
-      durCredits: "{{n}} kredit",
-      durAfford: "Saldo cukup ×{{count}}",
+      durCredits_one: "{{count}} kredit",
+      durCredits_other: "{{count}} kredit",
+      durAfford_one: "Saldo cukup ×{{count}}",
+      durAfford_other: "Saldo cukup ×{{count}}",
       durAffordNone: "Kredit tidak cukup",
       settings: "Pengaturan",
       quality: "Kualitas",
@@ -99,16 +101,18 @@ export default {
       retry: "Coba lagi",
       emptyTitle: "Etalase segera dibuka",
       emptyBody: "Film contoh masih diproduksi. Buat karya Anda sendiri dulu.",
-      upNextCountdown: "Episode {{count}} dimulai dalam {{seconds}} dtk",
+      upNextCountdown: "Episode {{n}} dimulai dalam {{seconds}} dtk",
       cancelAutoPlay: "Batalkan putar otomatis",
       autoPlayPaused: "Putar otomatis dijeda",
-      playEpisode: "Putar episode {{count}}",
+      playEpisode: "Putar episode {{n}}",
       seriesFinished: "Serial selesai",
       replaySeries: "Putar ulang dari episode 1",
       clipBadge: "Templat · satu klip",
       episodeProgress: "Episode {{current}} dari {{total}}",
-      metaEpisodes: "{{count}} episode",
-      tryCredits: "~{{count}} kredit untuk mencoba",
+      metaEpisodes_one: "{{count}} episode",
+      metaEpisodes_other: "{{count}} episode",
+      tryCredits_one: "~{{count}} kredit untuk mencoba",
+      tryCredits_other: "~{{count}} kredit untuk mencoba",
       muteOn: "Dibisukan",
       muteOff: "Suara",
       keysHint: "↑ ↓ untuk menjelajah · M untuk suara",
@@ -142,11 +146,15 @@ export default {
       },
       lockedHint: "Gaya dan genre mengikuti aslinya dan tidak bisa diubah",
       firstEpisodeSection: "Rekam episode 1 dulu (dari {{total}})",
-      firstEpisodePrice:
-        "Episode 1 · sekitar {{n}} kredit — lanjutkan episode demi episode setelahnya",
+      firstEpisodePrice_one:
+        "Episode 1 · sekitar {{count}} kredit — lanjutkan episode demi episode setelahnya",
+      firstEpisodePrice_other:
+        "Episode 1 · sekitar {{count}} kredit — lanjutkan episode demi episode setelahnya",
       ctaGoLead: "Buat sekarang · Aku pemeran utamanya",
       ctaUploading: "Menyiapkan…",
-      confirmDesc:
+      confirmDesc_one:
+        "Buat ulang {{count}} episode dalam kualitas {{tier}} dengan Anda sebagai pemeran utama.",
+      confirmDesc_other:
         "Buat ulang {{count}} episode dalam kualitas {{tier}} dengan Anda sebagai pemeran utama.",
       noFaceBody:
         "Ini soal menjadikan ANDA (atau hewan peliharaan Anda) pemeran utama. Satu foto yang jelas sudah cukup.",

@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "Koleksi",
       railLabel: "KOLEKSI",
-      countLabel_one: "{{n}} klip",
-      countLabel_other: "{{n}} klip",
+      countLabel_one: "{{count}} drama",
+      countLabel_other: "{{count}} drama",
       styleActive: "Catatan gaya diterapkan: {{s}}",
-      newInCollection: "＋ Klip baru di koleksi ini",
-      emptyDetail: "Belum ada klip di koleksi ini.",
+      newInCollection: "＋ Drama baru di koleksi ini",
+      emptyDetail: "Belum ada drama di koleksi ini.",
       picker: {
         createNew: "Koleksi baru",
       },

@@ -90,7 +90,8 @@ export default {
       ledgerFootStep: "Anda menyetujui tiap langkah · sisa {{bal}} kredit",
       ledgerTightAuto: "Melebihi saldo — isi ulang, atau jalankan langkah demi langkah.",
       ledgerTightStep: "Melebihi saldo — Anda perlu isi ulang untuk menyelesaikannya.",
-      estimateHint: "Biaya sekarang {{n}} kredit (naskah); visual ditagih per shot",
+      estimateHint_one: "Biaya sekarang {{count}} kredit (naskah); visual ditagih per shot",
+      estimateHint_other: "Biaya sekarang {{count}} kredit (naskah); visual ditagih per shot",
       start: "Aksi!",
       startNovel: "Mulai Adaptasi",
       dupBody:
@@ -172,7 +173,8 @@ export default {
       sceneSeedJoin: "Khusus untuk episode ini: {{line}}",
       realFaceTierClamp: "Gaya fotografis dimulai dari HD.",
       budgetLoading: "Menghitung…",
-      estTotal: "~{{n}} kredit",
+      estTotal_one: "~{{count}} kredit",
+      estTotal_other: "~{{count}} kredit",
     },
     series: {
       newDramaWithCast: "Karakter Anda",
@@ -183,13 +185,15 @@ export default {
     import: {
       pickFile: "Pilih file",
       parsing: "Membaca dokumen…",
-      charCount: "Total {{count}} karakter",
+      charCount_one: "Total {{count}} karakter",
+      charCount_other: "Total {{count}} karakter",
       removeDocument: "Hapus dokumen",
     },
     mapping: {
       title: "Adaptasi per Bab",
       stats: "{{chapters}} bab → {{episodes}} episode",
-      charCount: "{{count}} karakter",
+      charCount_one: "{{count}} karakter",
+      charCount_other: "{{count}} karakter",
       mergeUp: "Gabung ke atas",
       split: "Pisahkan",
       skip: "Lewati",

@@ -4,7 +4,8 @@ import type { PackTexts } from "../namespaces";
 export default {
   drama: {
     common: {
-      creditsCount: "{{count}} kredit",
+      creditsCount_one: "{{count}} kredit",
+      creditsCount_other: "{{count}} kredit",
       confirm: "Konfirmasi",
     },
     workflow: {
@@ -28,15 +29,16 @@ export default {
       failed: "Kerangka gagal — kredit dikembalikan",
       waiting: "Penulis utama sedang menyusun…",
       episodesTitle: "Episode",
-      episodesCountOne: "Satu episode",
-      episodesCount: "{{count}} episode",
+      episodesCount_one: "{{count}} episode",
+      episodesCount_other: "{{count}} episode",
       editHint: "Edit, gabungkan, atau lewati episode sebelum mengonfirmasi.",
       writeEndingTitle: "Bagaimana akhirnya?",
       endingAiDecides: "Biarkan AI memutuskan",
       endingMine: "Saya yang menulis",
       endingHint: "satu atau dua kalimat sudah cukup",
       scriptCostTitle: "Penulisan naskah (ditagih sekarang)",
-      scriptCostDetail: "Naskah untuk {{count}} episode",
+      scriptCostDetail_one: "Naskah untuk {{count}} episode",
+      scriptCostDetail_other: "Naskah untuk {{count}} episode",
       mediaLaterDetail: "Bingkai dan syuting ditagih nanti, per bidikan: {{boards}}",
       confirmScriptHint: "Naskah setiap episode ditulis sekarang dan ditagih sekali.",
       mediaStopAnytime: "Anda bisa berhenti kapan saja sebelum bingkai dan syuting.",
@@ -46,7 +48,8 @@ export default {
       sheetTitle: "Pemeran untuk {{name}}",
       aiGhost: "AI akan membuat",
       protagonist: "Pemeran utama",
-      headline: "{{count}} tokoh dalam cerita ini",
+      headline_one: "{{count}} tokoh dalam cerita ini",
+      headline_other: "{{count}} tokoh dalam cerita ini",
       subline: "Pilih pemeran dari pustaka Anda, atau biarkan AI membuatnya.",
       emptyRosterHint:
         "Pustaka pemeran Anda belum punya tokoh yang selesai, jadi AI akan membuat semua peran.",
@@ -99,7 +102,8 @@ export default {
       protagonist: "Pemeran utama",
       supporting: "Pemeran pendukung",
       regenerate: "Buat ulang potret",
-      regenSubmit: "Buat ulang · {{count}} kredit",
+      regenSubmit_one: "Buat ulang · {{count}} kredit",
+      regenSubmit_other: "Buat ulang · {{count}} kredit",
       upload: "Unggah referensi",
       notes: "Catatan potret",
       notesPlaceholder: "mis. rambut lebih pendek, syal merah",
@@ -110,7 +114,8 @@ export default {
       fieldVoice: "Suara",
       genderFemale: "Perempuan",
       genderMale: "Laki-laki",
-      price: "Potret: {{count}} kredit",
+      price_one: "Potret: {{count}} kredit",
+      price_other: "Potret: {{count}} kredit",
       list: "Tokoh",
     },
     voicePicker: {
@@ -148,7 +153,6 @@ export default {
       },
     },
     titleHooks: {
-      charCount: "{{n}}/30",
       regenerate: "Acak",
       label: "Ide judul dari AI",
       styles: {
@@ -183,8 +187,10 @@ export default {
       depthLabel: "Sampai sejauh mana?",
       depthBoards: "Papan cerita dulu",
       depthFilm: "Sampai jadi video",
-      estTotal: "~{{n}} kredit",
-      depthBoardsNote: "Syuting menambah sekitar {{n}} kredit dari papan cerita",
+      estTotal_one: "~{{count}} kredit",
+      estTotal_other: "~{{count}} kredit",
+      depthBoardsNote_one: "Syuting menambah sekitar {{count}} kredit dari papan cerita",
+      depthBoardsNote_other: "Syuting menambah sekitar {{count}} kredit dari papan cerita",
       confirm: "Buat dan syuting",
       confirmBoards: "Buat papan cerita",
       continueLocked: "Belum ada yang bisa dilanjutkan",
@@ -195,7 +201,10 @@ export default {
       durStandard: "Standar ~60 dtk",
     },
     assemble: {
-      notReady: "{{n}} bidikan di episode ini masih tertunda — tunggu sampai selesai, lalu rakit",
+      notReady_one:
+        "{{count}} bidikan di episode ini masih tertunda — tunggu sampai selesai, lalu rakit",
+      notReady_other:
+        "{{count}} bidikan di episode ini masih tertunda — tunggu sampai selesai, lalu rakit",
     },
   },
   showcase: {

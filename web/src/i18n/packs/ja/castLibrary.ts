@@ -26,7 +26,8 @@ export default {
         action: "肖像を描き直す",
         title: "この肖像を描き直しますか？",
         proUnlimited: "Pro · 描き直し無制限",
-        freeLeft: "無料の描き直しは残り {{n}} 回",
+        freeLeft_one: "無料の描き直しは残り {{count}} 回",
+        freeLeft_other: "無料の描き直しは残り {{count}} 回",
         proOnlyBody:
           "無料の描き直しを2回とも使いました。Pro にアップグレードすると無制限に描き直せ、納得いくまで肖像を磨けます。",
         failed: "描き直しを開始できませんでした。もう一度お試しください",
@@ -61,8 +62,10 @@ export default {
       },
     },
     series: {
-      summaryEp: "{{n}} 話",
-      summaryProj: "{{n}} シリーズ",
+      summaryEp_one: "{{count}} 話",
+      summaryEp_other: "{{count}} 話",
+      summaryProj_one: "{{count}} シリーズ",
+      summaryProj_other: "{{count}} シリーズ",
       epNo: "第 {{n}} 話",
       ready: "完成",
       generating: "生成中",

@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "コレクション",
       railLabel: "コレクション",
-      countLabel_one: "{{n}} 本のクリップ",
-      countLabel_other: "{{n}} 本のクリップ",
+      countLabel_one: "ドラマ {{count}} 本",
+      countLabel_other: "ドラマ {{count}} 本",
       styleActive: "スタイルメモを適用中：{{s}}",
-      newInCollection: "＋ このコレクションで新しいクリップ",
-      emptyDetail: "このコレクションにはまだクリップがありません。",
+      newInCollection: "＋ このコレクションで新しいドラマ",
+      emptyDetail: "このコレクションにはまだドラマがありません。",
       picker: {
         createNew: "新しいコレクション",
       },

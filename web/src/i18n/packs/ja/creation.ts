@@ -88,7 +88,8 @@ export default {
       ledgerFootStep: "各ステップをあなたが承認 · 残り {{bal}} クレジット",
       ledgerTightAuto: "残高を超えています。チャージするか、ステップごとに切り替えてください。",
       ledgerTightStep: "残高を超えています。最後まで作るにはチャージが必要です。",
-      estimateHint: "今 {{n}} クレジット（脚本）；映像はショットごとに課金",
+      estimateHint_one: "今 {{count}} クレジット（脚本）；映像はショットごとに課金",
+      estimateHint_other: "今 {{count}} クレジット（脚本）；映像はショットごとに課金",
       start: "アクション！",
       startNovel: "脚色を始める",
       dupBody:
@@ -170,7 +171,8 @@ export default {
       sceneSeedJoin: "このエピソードでは特に：{{line}}",
       realFaceTierClamp: "写真のようなスタイルはHD以上になります。",
       budgetLoading: "見積もり中…",
-      estTotal: "約 {{n}} クレジット",
+      estTotal_one: "約 {{count}} クレジット",
+      estTotal_other: "約 {{count}} クレジット",
     },
     series: {
       newDramaWithCast: "あなたのキャラクター",
@@ -181,13 +183,15 @@ export default {
     import: {
       pickFile: "ファイルを選ぶ",
       parsing: "ドキュメントを読み込み中…",
-      charCount: "合計 {{count}} 文字",
+      charCount_one: "合計 {{count}} 文字",
+      charCount_other: "合計 {{count}} 文字",
       removeDocument: "ドキュメントを外す",
     },
     mapping: {
       title: "章ごとに脚色",
       stats: "{{chapters}} 章 → {{episodes}} 話",
-      charCount: "{{count}} 文字",
+      charCount_one: "{{count}} 文字",
+      charCount_other: "{{count}} 文字",
       mergeUp: "前の話に統合",
       split: "分割",
       skip: "スキップ",

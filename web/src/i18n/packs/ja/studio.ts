@@ -4,7 +4,8 @@ import type { PackTexts } from "../namespaces";
 export default {
   drama: {
     common: {
-      creditsCount: "{{count}} クレジット",
+      creditsCount_one: "{{count}} クレジット",
+      creditsCount_other: "{{count}} クレジット",
       confirm: "確定",
     },
     workflow: {
@@ -28,15 +29,16 @@ export default {
       failed: "アウトラインの作成に失敗しました — クレジットは返還済みです",
       waiting: "メイン脚本家が執筆中…",
       episodesTitle: "エピソード",
-      episodesCountOne: "全 1 話",
-      episodesCount: "全 {{count}} 話",
+      episodesCount_one: "全 {{count}} 話",
+      episodesCount_other: "全 {{count}} 話",
       editHint: "確定する前に、エピソードを編集・統合・スキップできます。",
       writeEndingTitle: "結末はどうしますか？",
       endingAiDecides: "AI に任せる",
       endingMine: "自分で書く",
       endingHint: "一、二文で十分です",
       scriptCostTitle: "脚本の執筆（今すぐ課金）",
-      scriptCostDetail: "{{count}} 話分の脚本",
+      scriptCostDetail_one: "{{count}} 話分の脚本",
+      scriptCostDetail_other: "{{count}} 話分の脚本",
       mediaLaterDetail: "絵コンテと撮影は後でショットごとに課金されます：{{boards}}",
       confirmScriptHint: "全エピソードの脚本を今から執筆し、一度だけ課金します。",
       mediaStopAnytime: "絵コンテと撮影の前なら、いつでも止められます。",
@@ -46,7 +48,8 @@ export default {
       sheetTitle: "{{name}} のキャスティング",
       aiGhost: "AI が作成",
       protagonist: "主役",
-      headline: "この物語の登場人物は {{count}} 人",
+      headline_one: "この物語の登場人物は {{count}} 人",
+      headline_other: "この物語の登場人物は {{count}} 人",
       subline: "ライブラリからキャストを選ぶか、AI に作成を任せましょう。",
       emptyRosterHint:
         "キャストライブラリに完成したキャラクターがまだないため、すべての役を AI が作成します。",
@@ -100,7 +103,8 @@ export default {
       protagonist: "主役",
       supporting: "脇役",
       regenerate: "ポートレートを再生成",
-      regenSubmit: "再生成 · {{count}} クレジット",
+      regenSubmit_one: "再生成 · {{count}} クレジット",
+      regenSubmit_other: "再生成 · {{count}} クレジット",
       upload: "参考写真をアップロード",
       notes: "ポートレートのメモ",
       notesPlaceholder: "例：短めの髪、赤いマフラー",
@@ -111,7 +115,8 @@ export default {
       fieldVoice: "声",
       genderFemale: "女性",
       genderMale: "男性",
-      price: "ポートレート：{{count}} クレジット",
+      price_one: "ポートレート：{{count}} クレジット",
+      price_other: "ポートレート：{{count}} クレジット",
       list: "登場人物",
     },
     voicePicker: {
@@ -149,7 +154,6 @@ export default {
       },
     },
     titleHooks: {
-      charCount: "{{n}}/30",
       regenerate: "シャッフル",
       label: "AI のタイトル案",
       styles: {
@@ -184,8 +188,10 @@ export default {
       depthLabel: "どこまで作りますか？",
       depthBoards: "まず絵コンテ",
       depthFilm: "動画まで一気に",
-      estTotal: "約 {{n}} クレジット",
-      depthBoardsNote: "撮影まで行うと絵コンテより約 {{n}} クレジット多くかかります",
+      estTotal_one: "約 {{count}} クレジット",
+      estTotal_other: "約 {{count}} クレジット",
+      depthBoardsNote_one: "撮影まで行うと絵コンテより約 {{count}} クレジット多くかかります",
+      depthBoardsNote_other: "撮影まで行うと絵コンテより約 {{count}} クレジット多くかかります",
       confirm: "作成して撮影",
       confirmBoards: "絵コンテを作成",
       continueLocked: "まだ続きを作れるエピソードがありません",
@@ -196,8 +202,10 @@ export default {
       durStandard: "スタンダード 約60秒",
     },
     assemble: {
-      notReady:
-        "このエピソードにはまだ完成していないショットが {{n}} 個あります — 完成を待ってから結合してください",
+      notReady_one:
+        "このエピソードにはまだ完成していないショットが {{count}} 個あります — 完成を待ってから結合してください",
+      notReady_other:
+        "このエピソードにはまだ完成していないショットが {{count}} 個あります — 完成を待ってから結合してください",
     },
   },
   showcase: {

@@ -26,7 +26,8 @@ export default {
         action: "초상화 다시 그리기",
         title: "이 초상화를 다시 그릴까요?",
         proUnlimited: "Pro · 무제한 다시 그리기",
-        freeLeft: "무료 다시 그리기 {{n}}회 남음",
+        freeLeft_one: "무료 다시 그리기 {{count}}회 남음",
+        freeLeft_other: "무료 다시 그리기 {{count}}회 남음",
         proOnlyBody:
           "무료 다시 그리기 2회를 모두 사용했습니다. Pro로 업그레이드하면 마음에 들 때까지 무제한으로 다시 그릴 수 있습니다.",
         failed: "다시 그리기를 시작하지 못했습니다. 다시 시도해 주세요",
@@ -61,8 +62,10 @@ export default {
       },
     },
     series: {
-      summaryEp: "{{n}}화",
-      summaryProj: "시리즈 {{n}}편",
+      summaryEp_one: "{{count}}화",
+      summaryEp_other: "{{count}}화",
+      summaryProj_one: "시리즈 {{count}}편",
+      summaryProj_other: "시리즈 {{count}}편",
       epNo: "{{n}}화",
       ready: "완료",
       generating: "생성 중",

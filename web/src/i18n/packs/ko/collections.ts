@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "컬렉션",
       railLabel: "컬렉션",
-      countLabel_one: "클립 {{n}}개",
-      countLabel_other: "클립 {{n}}개",
+      countLabel_one: "드라마 {{count}}편",
+      countLabel_other: "드라마 {{count}}편",
       styleActive: "스타일 메모 적용됨: {{s}}",
-      newInCollection: "＋ 이 컬렉션에 새 클립",
-      emptyDetail: "이 컬렉션에는 아직 클립이 없습니다.",
+      newInCollection: "＋ 이 컬렉션에 새 드라마",
+      emptyDetail: "이 컬렉션에는 아직 드라마가 없습니다.",
       picker: {
         createNew: "새 컬렉션",
       },

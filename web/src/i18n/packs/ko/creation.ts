@@ -87,7 +87,8 @@ export default {
       ledgerFootStep: "단계마다 직접 승인 · {{bal}} 크레딧 남음",
       ledgerTightAuto: "잔액을 초과합니다. 충전하거나 단계별로 진행하세요.",
       ledgerTightStep: "잔액을 초과합니다. 끝까지 만들려면 충전이 필요합니다.",
-      estimateHint: "지금 {{n}} 크레딧(대본); 영상은 샷마다 청구",
+      estimateHint_one: "지금 {{count}} 크레딧(대본); 영상은 샷마다 청구",
+      estimateHint_other: "지금 {{count}} 크레딧(대본); 영상은 샷마다 청구",
       start: "액션!",
       startNovel: "각색 시작",
       dupBody:
@@ -169,7 +170,8 @@ export default {
       sceneSeedJoin: "이번 에피소드에서는 특히: {{line}}",
       realFaceTierClamp: "사진 같은 스타일은 HD부터 가능합니다.",
       budgetLoading: "견적 중…",
-      estTotal: "약 {{n}} 크레딧",
+      estTotal_one: "약 {{count}} 크레딧",
+      estTotal_other: "약 {{count}} 크레딧",
     },
     series: {
       newDramaWithCast: "나의 캐릭터",
@@ -180,13 +182,15 @@ export default {
     import: {
       pickFile: "파일 선택",
       parsing: "문서를 읽는 중…",
-      charCount: "총 {{count}}자",
+      charCount_one: "총 {{count}}자",
+      charCount_other: "총 {{count}}자",
       removeDocument: "문서 제거",
     },
     mapping: {
       title: "챕터별 각색",
       stats: "{{chapters}}개 챕터 → {{episodes}}개 에피소드",
-      charCount: "{{count}}자",
+      charCount_one: "{{count}}자",
+      charCount_other: "{{count}}자",
       mergeUp: "앞 에피소드와 합치기",
       split: "나누기",
       skip: "건너뛰기",

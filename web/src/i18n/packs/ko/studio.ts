@@ -4,7 +4,8 @@ import type { PackTexts } from "../namespaces";
 export default {
   drama: {
     common: {
-      creditsCount: "{{count}} 크레딧",
+      creditsCount_one: "{{count}} 크레딧",
+      creditsCount_other: "{{count}} 크레딧",
       confirm: "확인",
     },
     workflow: {
@@ -28,15 +29,16 @@ export default {
       failed: "개요 생성 실패 — 크레딧이 환불되었습니다",
       waiting: "메인 작가가 집필 중…",
       episodesTitle: "에피소드",
-      episodesCountOne: "총 1화",
-      episodesCount: "총 {{count}}화",
+      episodesCount_one: "총 {{count}}화",
+      episodesCount_other: "총 {{count}}화",
       editHint: "확정하기 전에 에피소드를 편집, 병합하거나 건너뛸 수 있습니다.",
       writeEndingTitle: "결말은 어떻게 할까요?",
       endingAiDecides: "AI에게 맡기기",
       endingMine: "직접 쓰기",
       endingHint: "한두 문장이면 충분합니다",
       scriptCostTitle: "대본 집필 (지금 차감)",
-      scriptCostDetail: "{{count}}화 분량의 대본",
+      scriptCostDetail_one: "{{count}}화 분량의 대본",
+      scriptCostDetail_other: "{{count}}화 분량의 대본",
       mediaLaterDetail: "콘티와 촬영은 나중에 샷마다 차감됩니다: {{boards}}",
       confirmScriptHint: "모든 에피소드의 대본을 지금 집필하고 한 번에 차감합니다.",
       mediaStopAnytime: "콘티와 촬영 전이라면 언제든 멈출 수 있습니다.",
@@ -46,7 +48,8 @@ export default {
       sheetTitle: "{{name}} 캐스팅",
       aiGhost: "AI가 생성",
       protagonist: "주연",
-      headline: "이 이야기의 등장인물 {{count}}명",
+      headline_one: "이 이야기의 등장인물 {{count}}명",
+      headline_other: "이 이야기의 등장인물 {{count}}명",
       subline: "라이브러리에서 캐스팅하거나 AI에게 맡기세요.",
       emptyRosterHint: "캐스트 라이브러리에 완성된 캐릭터가 아직 없어 모든 역할을 AI가 만듭니다.",
       confirmCta: "캐스팅 확정 · 액션!",
@@ -99,7 +102,8 @@ export default {
       protagonist: "주연",
       supporting: "조연",
       regenerate: "초상화 다시 생성",
-      regenSubmit: "다시 생성 · {{count}} 크레딧",
+      regenSubmit_one: "다시 생성 · {{count}} 크레딧",
+      regenSubmit_other: "다시 생성 · {{count}} 크레딧",
       upload: "참고 사진 업로드",
       notes: "초상화 메모",
       notesPlaceholder: "예: 짧은 머리, 빨간 목도리",
@@ -110,7 +114,8 @@ export default {
       fieldVoice: "목소리",
       genderFemale: "여성",
       genderMale: "남성",
-      price: "초상화: {{count}} 크레딧",
+      price_one: "초상화: {{count}} 크레딧",
+      price_other: "초상화: {{count}} 크레딧",
       list: "등장인물",
     },
     voicePicker: {
@@ -148,7 +153,6 @@ export default {
       },
     },
     titleHooks: {
-      charCount: "{{n}}/30",
       regenerate: "섞기",
       label: "AI 제목 아이디어",
       styles: {
@@ -183,8 +187,10 @@ export default {
       depthLabel: "어디까지 만들까요?",
       depthBoards: "콘티 먼저",
       depthFilm: "영상까지 한 번에",
-      estTotal: "약 {{n}} 크레딧",
-      depthBoardsNote: "촬영까지 하면 콘티보다 약 {{n}} 크레딧이 더 듭니다",
+      estTotal_one: "약 {{count}} 크레딧",
+      estTotal_other: "약 {{count}} 크레딧",
+      depthBoardsNote_one: "촬영까지 하면 콘티보다 약 {{count}} 크레딧이 더 듭니다",
+      depthBoardsNote_other: "촬영까지 하면 콘티보다 약 {{count}} 크레딧이 더 듭니다",
       confirm: "만들고 촬영하기",
       confirmBoards: "콘티 만들기",
       continueLocked: "아직 이어갈 내용이 없습니다",
@@ -195,7 +201,10 @@ export default {
       durStandard: "스탠다드 ~60초",
     },
     assemble: {
-      notReady: "이 에피소드에 아직 완료되지 않은 샷이 {{n}}개 있습니다 — 완료된 후 합치세요",
+      notReady_one:
+        "이 에피소드에 아직 완료되지 않은 샷이 {{count}}개 있습니다 — 완료된 후 합치세요",
+      notReady_other:
+        "이 에피소드에 아직 완료되지 않은 샷이 {{count}}개 있습니다 — 완료된 후 합치세요",
     },
   },
   showcase: {

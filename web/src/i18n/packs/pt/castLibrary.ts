@@ -26,7 +26,8 @@ export default {
         action: "Redesenhar retrato",
         title: "Redesenhar este retrato?",
         proUnlimited: "Pro · redesenhos ilimitados",
-        freeLeft: "Restam {{n}} redesenhos grátis",
+        freeLeft_one: "Resta {{count}} redesenho grátis",
+        freeLeft_other: "Restam {{count}} redesenhos grátis",
         proOnlyBody:
           "Você já usou os dois redesenhos grátis. Assine o Pro para redesenhar sem limite e deixar o retrato do jeito certo.",
         failed: "Não foi possível iniciar o redesenho, tente novamente",
@@ -62,8 +63,10 @@ export default {
       },
     },
     series: {
-      summaryEp: "{{n}} episódios",
-      summaryProj: "{{n}} séries",
+      summaryEp_one: "{{count}} episódio",
+      summaryEp_other: "{{count}} episódios",
+      summaryProj_one: "{{count}} série",
+      summaryProj_other: "{{count}} séries",
       epNo: "Ep. {{n}}",
       ready: "Pronto",
       generating: "Gerando",

@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "Coleção",
       railLabel: "COLEÇÕES",
-      countLabel_one: "{{n}} clipe",
-      countLabel_other: "{{n}} clipes",
+      countLabel_one: "{{count}} drama",
+      countLabel_other: "{{count}} dramas",
       styleActive: "Nota de estilo aplicada: {{s}}",
-      newInCollection: "＋ Novo clipe nesta coleção",
-      emptyDetail: "Ainda não há clipes nesta coleção.",
+      newInCollection: "＋ Novo drama nesta coleção",
+      emptyDetail: "Ainda não há dramas nesta coleção.",
       picker: {
         createNew: "Nova coleção",
       },

@@ -88,7 +88,8 @@ export default {
       ledgerFootStep: "Você aprova cada etapa · restam {{bal}} créditos",
       ledgerTightAuto: "Acima do seu saldo — recarregue ou vá passo a passo.",
       ledgerTightStep: "Acima do seu saldo — você vai precisar recarregar para terminar.",
-      estimateHint: "Custa {{n}} créditos agora (roteiro); imagens cobradas por plano",
+      estimateHint_one: "Custa {{count}} crédito agora (roteiro); imagens cobradas por plano",
+      estimateHint_other: "Custa {{count}} créditos agora (roteiro); imagens cobradas por plano",
       start: "Ação!",
       startNovel: "Começar adaptação",
       dupBody:
@@ -170,7 +171,8 @@ export default {
       sceneSeedJoin: "Especificamente para este episódio: {{line}}",
       realFaceTierClamp: "Estilos fotográficos começam em HD.",
       budgetLoading: "Calculando…",
-      estTotal: "~{{n}} créditos",
+      estTotal_one: "~{{count}} crédito",
+      estTotal_other: "~{{count}} créditos",
     },
     series: {
       newDramaWithCast: "Seu personagem",
@@ -181,13 +183,15 @@ export default {
     import: {
       pickFile: "Escolher um arquivo",
       parsing: "Lendo o documento…",
-      charCount: "{{count}} caracteres no total",
+      charCount_one: "{{count}} caractere no total",
+      charCount_other: "{{count}} caracteres no total",
       removeDocument: "Remover documento",
     },
     mapping: {
       title: "Adaptar por capítulo",
       stats: "{{chapters}} capítulos → {{episodes}} episódios",
-      charCount: "{{count}} caracteres",
+      charCount_one: "{{count}} caractere",
+      charCount_other: "{{count}} caracteres",
       mergeUp: "Juntar ao anterior",
       split: "Dividir",
       skip: "Pular",

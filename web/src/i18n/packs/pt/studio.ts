@@ -4,7 +4,8 @@ import type { PackTexts } from "../namespaces";
 export default {
   drama: {
     common: {
-      creditsCount: "{{count}} créditos",
+      creditsCount_one: "{{count}} crédito",
+      creditsCount_other: "{{count}} créditos",
       confirm: "Confirmar",
     },
     workflow: {
@@ -28,15 +29,16 @@ export default {
       failed: "O esboço falhou — créditos devolvidos",
       waiting: "O roteirista-chefe está escrevendo…",
       episodesTitle: "Episódios",
-      episodesCountOne: "1 episódio",
-      episodesCount: "{{count}} episódios",
+      episodesCount_one: "{{count}} episódio",
+      episodesCount_other: "{{count}} episódios",
       editHint: "Edite, junte ou pule episódios antes de confirmar.",
       writeEndingTitle: "Como deve terminar?",
       endingAiDecides: "Deixar a IA decidir",
       endingMine: "Eu escrevo",
       endingHint: "uma ou duas frases bastam",
       scriptCostTitle: "Escrita do roteiro (cobrada agora)",
-      scriptCostDetail: "Roteiros de {{count}} episódios",
+      scriptCostDetail_one: "Roteiro de {{count}} episódio",
+      scriptCostDetail_other: "Roteiros de {{count}} episódios",
       mediaLaterDetail: "Quadros e filmagem são cobrados depois, plano a plano: {{boards}}",
       confirmScriptHint: "O roteiro de cada episódio é escrito agora e cobrado uma única vez.",
       mediaStopAnytime: "Você pode parar antes dos quadros e da filmagem a qualquer momento.",
@@ -46,7 +48,8 @@ export default {
       sheetTitle: "Elenco de {{name}}",
       aiGhost: "A IA vai criar",
       protagonist: "Protagonista",
-      headline: "{{count}} personagens nesta história",
+      headline_one: "{{count}} personagem nesta história",
+      headline_other: "{{count}} personagens nesta história",
       subline: "Escolha o elenco da sua biblioteca ou deixe a IA criá-los.",
       emptyRosterHint:
         "Sua biblioteca de elenco ainda não tem personagens prontos, então a IA vai criar todos os papéis.",
@@ -101,7 +104,8 @@ export default {
       protagonist: "Protagonista",
       supporting: "Coadjuvante",
       regenerate: "Gerar retrato de novo",
-      regenSubmit: "Gerar de novo · {{count}} créditos",
+      regenSubmit_one: "Gerar de novo · {{count}} crédito",
+      regenSubmit_other: "Gerar de novo · {{count}} créditos",
       upload: "Enviar uma referência",
       notes: "Notas do retrato",
       notesPlaceholder: "ex.: cabelo mais curto, um cachecol vermelho",
@@ -112,7 +116,8 @@ export default {
       fieldVoice: "Voz",
       genderFemale: "Feminino",
       genderMale: "Masculino",
-      price: "Retrato: {{count}} créditos",
+      price_one: "Retrato: {{count}} crédito",
+      price_other: "Retrato: {{count}} créditos",
       list: "Personagens",
     },
     voicePicker: {
@@ -150,7 +155,6 @@ export default {
       },
     },
     titleHooks: {
-      charCount: "{{n}}/30",
       regenerate: "Embaralhar",
       label: "Ideias de título da IA",
       styles: {
@@ -185,8 +189,10 @@ export default {
       depthLabel: "Até onde vamos?",
       depthBoards: "Storyboard primeiro",
       depthFilm: "Até o vídeo",
-      estTotal: "~{{n}} créditos",
-      depthBoardsNote: "Filmar custa cerca de {{n}} créditos a mais que o storyboard",
+      estTotal_one: "~{{count}} crédito",
+      estTotal_other: "~{{count}} créditos",
+      depthBoardsNote_one: "Filmar custa cerca de {{count}} crédito a mais que o storyboard",
+      depthBoardsNote_other: "Filmar custa cerca de {{count}} créditos a mais que o storyboard",
       confirm: "Criar e filmar",
       confirmBoards: "Criar storyboard",
       continueLocked: "Ainda não há nada para continuar",
@@ -197,8 +203,10 @@ export default {
       durStandard: "Padrão ~60 s",
     },
     assemble: {
-      notReady:
-        "{{n}} plano(s) deste episódio ainda estão pendentes — espere terminarem e depois monte",
+      notReady_one:
+        "{{count}} plano deste episódio ainda está pendente — espere terminar e depois monte",
+      notReady_other:
+        "{{count}} plano(s) deste episódio ainda estão pendentes — espere terminarem e depois monte",
     },
   },
   showcase: {

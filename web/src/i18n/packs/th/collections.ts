@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "คอลเลกชัน",
       railLabel: "คอลเลกชัน",
-      countLabel_one: "{{n}} คลิป",
-      countLabel_other: "{{n}} คลิป",
+      countLabel_one: "ละคร {{count}} เรื่อง",
+      countLabel_other: "ละคร {{count}} เรื่อง",
       styleActive: "ใช้โน้ตสไตล์แล้ว: {{s}}",
-      newInCollection: "＋ คลิปใหม่ในคอลเลกชันนี้",
-      emptyDetail: "ยังไม่มีคลิปในคอลเลกชันนี้",
+      newInCollection: "＋ ละครใหม่ในคอลเลกชันนี้",
+      emptyDetail: "ยังไม่มีละครในคอลเลกชันนี้",
       picker: {
         createNew: "คอลเลกชันใหม่",
       },

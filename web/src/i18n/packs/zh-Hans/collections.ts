@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "合集",
       railLabel: "合集",
-      countLabel_one: "{{n}} 个短片",
-      countLabel_other: "{{n}} 个短片",
+      countLabel_one: "{{count}} 部短剧",
+      countLabel_other: "{{count}} 部短剧",
       styleActive: "已应用风格说明：{{s}}",
-      newInCollection: "＋ 在此合集中新建短片",
-      emptyDetail: "这个合集里还没有短片。",
+      newInCollection: "＋ 在此合集中新建短剧",
+      emptyDetail: "这个合集里还没有短剧。",
       picker: {
         createNew: "新建合集",
       },

@@ -6,11 +6,11 @@ export default {
     clipCollections: {
       title: "合集",
       railLabel: "合集",
-      countLabel_one: "{{n}} 支短片",
-      countLabel_other: "{{n}} 支短片",
+      countLabel_one: "{{count}} 部短劇",
+      countLabel_other: "{{count}} 部短劇",
       styleActive: "已套用風格說明：{{s}}",
-      newInCollection: "＋ 在此合集中新增短片",
-      emptyDetail: "這個合集裡還沒有短片。",
+      newInCollection: "＋ 在此合集中新增短劇",
+      emptyDetail: "這個合集裡還沒有短劇。",
       picker: {
         createNew: "新增合集",
       },

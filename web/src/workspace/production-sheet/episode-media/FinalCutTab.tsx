@@ -48,7 +48,7 @@ export function FinalCutTab(props: EpisodeMediaProps) {
           <p>
             {figures.allVideosDone
               ? t("works.assemblyHint")
-              : t("drama:assemble.notReady", { n: figures.videosMissing })}
+              : t("drama:assemble.notReady", { count: figures.videosMissing })}
           </p>
         </section>
       )}

@@ -1,5 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { postEpisodeWholeclipGroups, type WholeclipGroup } from "../../../api";
+import { useDisplayFormat } from "../../../i18n";
 import { Button, useServiceRead } from "../../../ui";
 import { groupLabel } from "./groupLabel";
 import { mediaFigures } from "./mediaFigures";
@@ -47,7 +48,7 @@ export function ProductionTab({
     phase === "image"
       ? t("drama:workflow.storyboardReviewTitle")
       : phase === "video"
-        ? t("drama:episodeReview.estimateEpisode", { n: figures.videosMissing })
+        ? t("drama:episodeReview.estimateEpisode", { count: figures.videosMissing })
         : t("production.mediaComplete");
   const reason = figures.anyPending
     ? "drama:workflow.autoLeave"
@@ -91,7 +92,9 @@ export function ProductionTab({
               }}
             />
             {t("drama:episodeReview.mixByStar")}
-            <span className="notice">{t("production.starredCount", { n: figures.starred })}</span>
+            <span className="notice">
+              {t("production.starredCount", { count: figures.starred })}
+            </span>
           </label>
         )}
         {gate && <p className="warning-notice">{t(gate)}</p>}
@@ -155,6 +158,7 @@ export function ProductionTab({
 }
 
 function Counter(props: { label: string; done: number; total: number; complete: boolean }) {
+  const { counter } = useDisplayFormat();
   return (
     <div
       className={
@@ -162,9 +166,7 @@ function Counter(props: { label: string; done: number; total: number; complete: 
       }
     >
       <span>{props.label}</span>
-      <strong>
-        {props.done}/{props.total}
-      </strong>
+      <strong>{counter(props.done, props.total)}</strong>
     </div>
   );
 }

@@ -1,0 +1,61 @@
+import { uiLanguageInfo } from "./languages";
+
+// Dates and numbers are formatted when they are shown, in the interface language, so that a
+// language switch reformats them with the texts around them.
+
+/** The locale tag `Intl` understands for a UI language code ("Hans" → "zh-Hans"). */
+export function localeOf(language: unknown): string {
+  return uiLanguageInfo(language).resourceDirectory;
+}
+
+function withFallback<T>(make: (locale: string) => T, language: unknown): T {
+  try {
+    return make(localeOf(language));
+  } catch {
+    return make("en");
+  }
+}
+
+export function formatNumber(value: number, language: unknown): string {
+  return withFallback((locale) => new Intl.NumberFormat(locale).format(value), language);
+}
+
+/** The one counter style of the page: "used / limit", both numbers in the interface language. */
+export function formatCounter(used: number, limit: number, language: unknown): string {
+  return `${formatNumber(used, language)} / ${formatNumber(limit, language)}`;
+}
+
+function dateOf(value: unknown): Date | null {
+  if (typeof value !== "string" && typeof value !== "number") return null;
+  if (value === "" || value === 0) return null;
+  const date = new Date(value);
+  return Number.isNaN(date.getTime()) ? null : date;
+}
+
+/** Day and month ("Dec 17", "12月17日"); an unknown date shows "—". */
+export function formatShortDate(value: unknown, language: unknown): string {
+  const date = dateOf(value);
+  if (!date) return "—";
+  return withFallback(
+    (locale) => new Intl.DateTimeFormat(locale, { day: "numeric", month: "short" }).format(date),
+    language,
+  );
+}
+
+/** Date and time of day; an unknown date shows "—". */
+export function formatDateTime(value: unknown, language: unknown): string {
+  const date = dateOf(value);
+  if (!date) return "—";
+  return withFallback(
+    (locale) =>
+      new Intl.DateTimeFormat(locale, { dateStyle: "medium", timeStyle: "short" }).format(date),
+    language,
+  );
+}
+
+/** A value put into a text: a number in the text's language, anything else as it is. */
+export function formatInterpolated<T>(value: T, language: string | undefined): T | string {
+  return typeof value === "number" && Number.isFinite(value)
+    ? formatNumber(value, language ?? "en")
+    : value;
+}
