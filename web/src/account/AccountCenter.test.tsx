@@ -465,7 +465,7 @@ describe("feedback thread", () => {
       expect(
         within(thread).getByRole("button", { name: /^Upload Screenshots \(Optional\)/ })
           .textContent,
-      ).toBe("0/9");
+      ).toBe("0 / 9");
     },
   );
 
