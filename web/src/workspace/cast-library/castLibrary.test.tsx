@@ -99,7 +99,7 @@ describe("CastLibrary", () => {
     const first = await screen.findByRole("button", { name: /Harbor Lights/ });
     expect(first.textContent).toBe("Harbor Lights2 episodes · Anime");
     expect(screen.getByRole("button", { name: /Night Market/ }).textContent).toBe(
-      "Night Market1 episodes · oil paint",
+      "Night Market1 episode · oil paint",
     );
     expect(screen.getByText("EP 1 · Arrival · Ready")).toBeTruthy();
     fireEvent.click(first);
