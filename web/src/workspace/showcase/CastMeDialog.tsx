@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { failureLine, postTemplateCast, uploadImage } from "../../api";
 import type { TemplateFeedItem } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
-import { Button, Dialog, Icon, httpsUrl, useRestartBlocker } from "../../ui";
+import { Button, Dialog, Icon, httpsUrl, useRestartBlocker, useServiceMutation } from "../../ui";
 import { castKeyFor, openingCastKey, type CastOrderKey } from "./castKey";
 import { castPriceAt, castTiers, type CastTier } from "./pricing";
 
@@ -34,7 +34,12 @@ function OpenCastMe({
   const [tier, setTier] = useState<CastTier>("standard");
   const [leadName, setLeadName] = useState("");
   const [photo, setPhoto] = useState<{ fileName: string; url: string } | null>(null);
-  const [busyAction, setBusyAction] = useState<"" | "upload" | "cast">("");
+  // One action at a time, refused at once: a second press while the consent is asked sends nothing.
+  const action = useServiceMutation(
+    ["cast-me", template.id],
+    (_kind: "upload" | "cast", work: () => Promise<void>) => work(),
+  );
+  const busyAction = action.running?.[0] ?? "";
   const [confirmOpen, setConfirmOpen] = useState(false);
   const [consentOpen, setConsentOpen] = useState(false);
   const [castError, setCastError] = useState("");
@@ -57,19 +62,18 @@ function OpenCastMe({
     setConsentOpen(false);
     setCastError("");
     if (!(await onRequireAIConsent())) return;
-    setBusyAction("upload");
-    try {
-      const picked = await uploadImage();
-      if (picked) {
-        const url = httpsUrl(picked.url);
-        if (!url) throw new Error(t("showcase:errors.pickFailed"));
-        setPhoto({ fileName: picked.fileName, url });
+    await action.run("upload", async () => {
+      try {
+        const picked = await uploadImage();
+        if (picked) {
+          const url = httpsUrl(picked.url);
+          if (!url) throw new Error(t("showcase:errors.pickFailed"));
+          setPhoto({ fileName: picked.fileName, url });
+        }
+      } catch (failure) {
+        showFailure(failure, "showcase:errors.pickFailed");
       }
-    } catch (failure) {
-      showFailure(failure, "showcase:errors.pickFailed");
-    } finally {
-      setBusyAction("");
-    }
+    });
   };
 
   const go = () => {
@@ -84,32 +88,31 @@ function OpenCastMe({
   const order = async () => {
     if (!photo || price === null || busy) return;
     if (!(await onRequireAIConsent())) return;
-    setBusyAction("cast");
-    setCastError("");
-    const displayName = leadName.trim();
-    const held = orderKey.current ?? openingCastKey(template.id);
-    orderKey.current = castKeyFor(held, {
-      templateId: template.id,
-      photoUrl: photo.url,
-      tier,
-      displayName,
-    });
-    try {
-      const { projectId } = await postTemplateCast(template.id, {
-        displayName: displayName || null,
-        idempotencyKey: orderKey.current.key,
-        lang: currentApiLanguage(),
+    await action.run("cast", async () => {
+      setCastError("");
+      const displayName = leadName.trim();
+      const held = orderKey.current ?? openingCastKey(template.id);
+      orderKey.current = castKeyFor(held, {
+        templateId: template.id,
         photoUrl: photo.url,
         tier,
+        displayName,
       });
-      await onCreated(projectId);
-      onClose();
-    } catch (failure) {
-      setConfirmOpen(false);
-      showFailure(failure, "drama:common.netRetry");
-    } finally {
-      setBusyAction("");
-    }
+      try {
+        const { projectId } = await postTemplateCast(template.id, {
+          displayName: displayName || null,
+          idempotencyKey: orderKey.current.key,
+          lang: currentApiLanguage(),
+          photoUrl: photo.url,
+          tier,
+        });
+        await onCreated(projectId);
+        onClose();
+      } catch (failure) {
+        setConfirmOpen(false);
+        showFailure(failure, "drama:common.netRetry");
+      }
+    });
   };
 
   const close = () => {

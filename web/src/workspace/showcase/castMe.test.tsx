@@ -1,4 +1,12 @@
-import { cleanup, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import {
+  act,
+  cleanup,
+  configure,
+  fireEvent,
+  render,
+  screen,
+  waitFor,
+} from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError } from "../../api";
 import type { TemplateFeedItem } from "../../api/types";
@@ -90,6 +98,20 @@ describe("CastMeDialog", () => {
       }),
     ]);
     expect(props.onError).toHaveBeenCalledTimes(3);
+  });
+
+  it("orders once when Confirm is pressed twice while the consent is asked", async () => {
+    postTemplateCast.mockResolvedValue({ projectId: 5003 });
+    const props = renderDialog();
+    await addPhoto();
+    fireEvent.click(screen.getByRole("button", { name: "Create now · I'll play the lead" }));
+    const confirm = await screen.findByRole("button", { name: "Confirm" });
+    await act(async () => {
+      fireEvent.click(confirm);
+      fireEvent.click(confirm);
+    });
+    await waitFor(() => expect(props.onClose).toHaveBeenCalled());
+    expect(postTemplateCast).toHaveBeenCalledTimes(1);
   });
 
   it("orders without a name when the name is blank, then hands over the project", async () => {
