@@ -131,4 +131,32 @@ describe("ProjectSettings", () => {
       videoResolution: "720p",
     });
   });
+
+  it.each([
+    ["a tone", () => screen.getByRole("button", { name: /^Noir/ }), api.postProjectTone],
+    ["a tier", () => screen.getByRole("button", { name: /720P/ }), api.patchProjectVideoSettings],
+  ])(
+    "sends %s once and stays open while it and the re-read run",
+    async (_name, button, request) => {
+      request.mockResolvedValue({});
+      let reread: () => void = () => undefined;
+      const { onChanged, onClose } = renderSettings(project());
+      onChanged.mockReturnValue(
+        new Promise<undefined>((resolve) => (reread = () => resolve(undefined))),
+      );
+      await act(async () => {
+        fireEvent.click(button());
+        fireEvent.click(button());
+      });
+      await waitFor(() => expect(onChanged).toHaveBeenCalled());
+      await act(async () => fireEvent.click(button()));
+      fireEvent.keyDown(document.activeElement ?? document.body, { key: "Escape" });
+      fireEvent.click(screen.getByRole("button", { name: "Close" }));
+      expect(request).toHaveBeenCalledTimes(1);
+      expect(onClose).not.toHaveBeenCalled();
+      await act(async () => reread());
+      fireEvent.click(screen.getByRole("button", { name: "Close" }));
+      expect(onClose).toHaveBeenCalledTimes(1);
+    },
+  );
 });

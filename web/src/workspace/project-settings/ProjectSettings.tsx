@@ -1,3 +1,4 @@
+import { useEffect, useRef } from "react";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import type { PricesAndStyles } from "../../api/types";
@@ -24,11 +25,15 @@ export function ProjectSettings({
   ...actions
 }: ProjectSettingsProps) {
   const { t } = useTranslation();
+  // While a change runs, Escape, the backdrop and × leave the dialog open.
+  const busy = useRef(false);
   if (!project || project.remoteId == null) return null;
   return (
     <Dialog
       open={open}
-      onClose={onClose}
+      onClose={() => {
+        if (!busy.current) onClose();
+      }}
       title={t("palette.settings")}
       kicker={t("project.series")}
       layer="project-settings"
@@ -39,6 +44,9 @@ export function ProjectSettings({
         project={project}
         catalog={catalog}
         onClose={onClose}
+        onBusy={(value) => {
+          busy.current = value;
+        }}
         {...actions}
       />
     </Dialog>
@@ -49,14 +57,18 @@ function SettingsBody({
   project,
   catalog,
   onClose,
+  onBusy,
   ...actions
 }: SettingsActions & {
   project: WorkspaceProject;
   catalog: PricesAndStyles | null;
   onClose: () => void;
+  onBusy: (busy: boolean) => void;
 }) {
   const { t } = useTranslation();
   const state = useProjectSettings(project, actions);
+  const busy = state.busy !== "";
+  useEffect(() => onBusy(busy), [busy, onBusy]);
   const lineText = (line: SettingsLine) => ("text" in line ? line.text : t(line.key, line.values));
   const { counter } = useDisplayFormat();
   const length = codePointCount(state.title);

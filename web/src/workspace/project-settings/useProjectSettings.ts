@@ -41,6 +41,15 @@ function hooksOf(list: unknown[]): TitleHook[] {
   });
 }
 
+/** One change of the dialog: its busy marker, its request, and what follows a current answer. */
+interface SettingsWrite {
+  marker: Exclude<SettingsBusy, "">;
+  send: () => Promise<unknown>;
+  after: (value: unknown) => void;
+  /** Whether the project is read again afterwards. */
+  reread: boolean;
+}
+
 /**
  * The settings dialog's state for one project and title; the dialog mounts it afresh when either
  * changes, so a re-read of the same project keeps what the user typed.
@@ -51,13 +60,23 @@ export function useProjectSettings(project: WorkspaceProject, actions: SettingsA
   const [hooks, setHooks] = useState<TitleHook[]>([]);
   const [created, setCreated] = useState<Collection[]>([]);
   const [name, setName] = useState("");
-  const [busy, setBusy] = useState<SettingsBusy>("");
   const [error, setError] = useState<Line | null>(null);
   const [notice, setNotice] = useState<Line | null>(null);
   const [toneLocked, setToneLocked] = useState(false);
-  const write = useServiceMutation(["project-settings", remoteId], (send: () => Promise<unknown>) =>
-    send(),
+  const refresh = () => actions.onChanged().catch(() => undefined);
+  // The project re-read after a change is part of it: the dialog stays busy until it is over.
+  const write = useServiceMutation(
+    ["project-settings", remoteId],
+    (action: SettingsWrite) => action.send(),
+    {
+      then: async (value, action) => {
+        setNotice({ key: "common:normal.saved" });
+        action.after(value);
+        if (action.reread) await refresh();
+      },
+    },
   );
+  const busy: SettingsBusy = write.running?.[0].marker ?? "";
   const read = useServiceRead(
     ["project-settings-collections", remoteId, project.title],
     getCollections,
@@ -82,36 +101,34 @@ export function useProjectSettings(project: WorkspaceProject, actions: SettingsA
 
   /** One change at a time: the lines clear, the request runs, success says so. */
   const change = async <T>(
-    marker: SettingsBusy,
+    marker: SettingsWrite["marker"],
     send: () => Promise<T>,
-  ): Promise<{ value: T } | null> => {
-    if (busy) return null;
-    setBusy(marker);
+    after: (value: T) => void = () => undefined,
+    reread = true,
+  ) => {
+    if (write.busy) return;
     setChanged(true);
     setError(null);
     setNotice(null);
-    const outcome = await write.run(send);
-    if (outcome.status === "busy" || outcome.status === "stale") return null;
-    setBusy("");
-    if (outcome.status === "failed") {
-      const failure = outcome.error;
-      onError(failure);
-      if (marker.startsWith("tone-") && isToneLockedError(failure)) {
-        setToneLocked(true);
-        setError({ key: "desktop:projectSettings.toneLocked" });
-        return null;
-      }
-      const line = errorMessageKey(failure, UPDATE_FAILED);
-      const own =
-        marker.startsWith("tier-") && line.key === UPDATE_FAILED ? serviceMessageOf(failure) : null;
-      setError(own ? { text: own } : line);
-      return null;
+    const outcome = await write.run({
+      marker,
+      send,
+      after: (value) => after(value as T),
+      reread,
+    });
+    if (outcome.status !== "failed") return;
+    const failure = outcome.error;
+    onError(failure);
+    if (marker.startsWith("tone-") && isToneLockedError(failure)) {
+      setToneLocked(true);
+      setError({ key: "desktop:projectSettings.toneLocked" });
+      return;
     }
-    if (outcome.status !== "done") return null;
-    setNotice({ key: "common:normal.saved" });
-    return { value: outcome.value as T };
+    const line = errorMessageKey(failure, UPDATE_FAILED);
+    const own =
+      marker.startsWith("tier-") && line.key === UPDATE_FAILED ? serviceMessageOf(failure) : null;
+    setError(own ? { text: own } : line);
   };
-  const refresh = () => actions.onChanged().catch(() => undefined);
 
   return {
     title,
@@ -126,46 +143,42 @@ export function useProjectSettings(project: WorkspaceProject, actions: SettingsA
     toneLocked,
     suggestTitles: async () => {
       if (busy || !(await actions.onRequireAIConsent())) return;
-      const done = await change("hooks", () => postProjectTitleHooks(remoteId, hooks.length > 0));
-      if (done) setHooks(hooksOf(done.value.hooks));
+      await change(
+        "hooks",
+        () => postProjectTitleHooks(remoteId, hooks.length > 0),
+        (value) => setHooks(hooksOf(value.hooks)),
+        false,
+      );
     },
-    saveTitle: async () => {
-      const done = await change("title", () => postProjectTitle(remoteId, title));
-      if (!done) return;
-      setTitle(done.value.title);
-      await refresh();
-    },
-    chooseTone: async (tone: string) => {
-      if (await change(`tone-${tone}`, () => postProjectTone(remoteId, tone))) await refresh();
-    },
-    chooseTier: async (key: string, tier: QualityTier) => {
-      if (
-        await change(`tier-${key}`, () =>
-          patchProjectVideoSettings(remoteId, videoSettingsOf(tier)),
-        )
-      ) {
-        await refresh();
-      }
-    },
-    chooseCollection: async (collectionId: number | null) => {
-      if (await change("collection", () => patchProjectCollection(remoteId, collectionId)))
-        await refresh();
-    },
+    saveTitle: () =>
+      change(
+        "title",
+        () => postProjectTitle(remoteId, title),
+        (value) => setTitle(value.title),
+      ),
+    chooseTone: (tone: string) => change(`tone-${tone}`, () => postProjectTone(remoteId, tone)),
+    chooseTier: (key: string, tier: QualityTier) =>
+      change(`tier-${key}`, () => patchProjectVideoSettings(remoteId, videoSettingsOf(tier))),
+    chooseCollection: (collectionId: number | null) =>
+      change("collection", () => patchProjectCollection(remoteId, collectionId)),
     createCollection: async () => {
       const title = name.trim();
       if (!title) return;
-      const done = await change("new-collection", async () => {
-        const created = await postCollections(title, {
-          artStyle: project.artStyle,
-          videoRatio: project.aspectRatio,
-        });
-        await patchProjectCollection(remoteId, created.id);
-        return created;
-      });
-      if (!done) return;
-      setCreated((list) => [done.value, ...list.filter((entry) => entry.id !== done.value.id)]);
-      setName("");
-      await refresh();
+      await change(
+        "new-collection",
+        async () => {
+          const created = await postCollections(title, {
+            artStyle: project.artStyle,
+            videoRatio: project.aspectRatio,
+          });
+          await patchProjectCollection(remoteId, created.id);
+          return created;
+        },
+        (made) => {
+          setCreated((list) => [made, ...list.filter((entry) => entry.id !== made.id)]);
+          setName("");
+        },
+      );
     },
   };
 }
