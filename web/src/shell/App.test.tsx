@@ -357,7 +357,7 @@ describe("App layers and restart", () => {
     fireEvent.keyDown(window, { key: "k", ctrlKey: true });
     expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
     const chooser = screen.getByRole("dialog", { name: "Choose how to shoot" });
-    fireEvent.click(within(chooser).getByRole("button", { name: "Director mode" }));
+    fireEvent.click(within(chooser).getByRole("button", { name: /Director mode/ }));
     expect(screen.getByRole("dialog", { name: "Director mode" })).toBeTruthy();
     fireEvent.keyDown(window, { key: "k", ctrlKey: true });
     expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
@@ -393,7 +393,7 @@ describe("App layers and restart", () => {
     installService();
     render(<App />);
     await waitFor(() => expect(callsOf("has_access_token")).toHaveLength(1));
-    fireEvent.click(screen.getByRole("button", { name: "Shoot one clip" }));
+    fireEvent.click(screen.getByRole("button", { name: /Shoot one clip/ }));
     expect(screen.getByRole("dialog", { name: "Account and settings" })).toBeTruthy();
   });
 

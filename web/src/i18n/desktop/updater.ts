@@ -124,9 +124,9 @@ export default defineTexts({
   },
   ja: {
     updater: {
-      sidebarCheck: "アップデートを確認",
+      sidebarCheck: "更新を確認",
       sidebarAvailable: "新しいバージョン",
-      sidebarDownloadPage: "最新版をダウンロード",
+      sidebarDownloadPage: "最新版を入手",
       title: "デスクトップのアップデート",
       available: "Sorvanta {{version}} が利用可能です",
       currentVersion: "インストール済みのバージョン：{{version}}",

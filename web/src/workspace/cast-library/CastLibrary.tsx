@@ -1,4 +1,4 @@
-import { useId, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { errorMessageKey, getCast } from "../../api";
 import type { CastCharacter } from "../../api/types";
@@ -176,9 +176,8 @@ function CastCard({ character, onOpen }: { character: CastCharacter; onOpen: () 
   const { t } = useTranslation();
   const portrait = character.imageStatus === "done" ? httpsUrl(character.imageUrl) : null;
   const pet = character.kind === "pet";
-  const nameId = useId();
   return (
-    <button type="button" className="cast-card" onClick={onOpen} aria-labelledby={nameId}>
+    <button type="button" className="cast-card" onClick={onOpen}>
       <span className="cast-card-portrait">
         {portrait ? (
           <img src={portrait} alt="" />
@@ -192,9 +191,7 @@ function CastCard({ character, onOpen }: { character: CastCharacter; onOpen: () 
           <span className="cast-card-status is-failed">{t("drama:cast.card.failed")}</span>
         )}
       </span>
-      <span className="cast-card-name" id={nameId}>
-        {character.name}
-      </span>
+      <span className="cast-card-name">{character.name}</span>
       <span className="cast-card-meta">
         {t(pet ? "drama:cast.create.kind.pet" : "drama:cast.create.kind.human")}
         {" · "}

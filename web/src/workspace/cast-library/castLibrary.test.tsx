@@ -142,7 +142,7 @@ describe("CastLibrary", () => {
     getCastStyles.mockResolvedValue([]);
     postCastRedraw.mockResolvedValue({ character: character({ redrawCount: 3 }) });
     show();
-    fireEvent.click(await screen.findByRole("button", { name: "Mira" }));
+    fireEvent.click(await screen.findByRole("button", { name: /^Mira/ }));
     fireEvent.click(await screen.findByRole("button", { name: "Redraw portrait" }));
     if (!row.sent) {
       await screen.findByText(/You've used both free redraws/);
@@ -164,11 +164,11 @@ describe("CastLibrary", () => {
         : Promise.resolve([{ styleToken: "webtoon", imageStatus: "done", imageUrl: portrait }]),
     );
     show();
-    fireEvent.click(await screen.findByRole("button", { name: "Mira" }));
+    fireEvent.click(await screen.findByRole("button", { name: /^Mira/ }));
     await waitFor(() => expect(getCastStyles).toHaveBeenCalledWith(1));
     fireEvent.keyDown(document.activeElement ?? document.body, { key: "Escape" });
     await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
-    fireEvent.click(screen.getByRole("button", { name: "Ana" }));
+    fireEvent.click(screen.getByRole("button", { name: /^Ana/ }));
     const versions = () =>
       [...document.querySelectorAll(".cast-versions li")].map((item) => item.textContent);
     await waitFor(() => expect(versions()).toEqual(["Webtoon"]));
@@ -194,7 +194,7 @@ describe("CastLibrary", () => {
         styles: { active: [{ value: "cgi3d" }, { value: "watercolor" }] },
       },
     });
-    fireEvent.click(await screen.findByRole("button", { name: "Mira" }));
+    fireEvent.click(await screen.findByRole("button", { name: /^Mira/ }));
     const versions = () =>
       [...document.querySelectorAll(".cast-versions li")].map((item) => item.textContent);
     await waitFor(() => expect(versions()).toEqual(rows.map(([, label]) => label)));

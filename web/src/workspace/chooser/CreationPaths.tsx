@@ -1,4 +1,3 @@
-import { useId } from "react";
 import { useTranslation } from "react-i18next";
 import { Icon } from "../../ui";
 import "./chooser.css";
@@ -14,55 +13,32 @@ export function CreationPaths({ onDirector, onGuided, onQuickClip }: CreationPat
   const clip = t("home.ctaClip");
   const director = t("home.ctaDirector");
   const guided = t("home.ctaDrama");
-  // Each card is named by its visible title; the rest of its text describes it.
-  const ids = useId();
   return (
     <div className="chooser-actions">
       <div className="chooser-path-grid">
-        <button
-          type="button"
-          className="chooser-path-card is-quick"
-          aria-labelledby={`${ids}-clip`}
-          onClick={onQuickClip}
-        >
+        <button type="button" className="chooser-path-card is-quick" onClick={onQuickClip}>
           <span className="chooser-path-icon">
             <Icon name="spark" size={20} />
           </span>
           <span className="chooser-path-tag">{t("home.clipTag")}</span>
-          <span className="chooser-path-title" id={`${ids}-clip`}>
-            {clip}
-          </span>
+          <span className="chooser-path-title">{clip}</span>
           <span className="chooser-path-line">{t("home.ctaClipSub")}</span>
           <Icon className="chooser-path-arrow" name="arrow-right" size={18} />
         </button>
-        <button
-          type="button"
-          className="chooser-path-card is-director"
-          aria-labelledby={`${ids}-director`}
-          onClick={onDirector}
-        >
+        <button type="button" className="chooser-path-card is-director" onClick={onDirector}>
           <span className="chooser-path-icon">
             <Icon name="film" size={20} />
           </span>
           <span className="chooser-path-tag">{t("home.stepTag")}</span>
-          <span className="chooser-path-title" id={`${ids}-director`}>
-            {director}
-          </span>
+          <span className="chooser-path-title">{director}</span>
           <span className="chooser-path-line">{t("home.ctaDirectorSub")}</span>
         </button>
       </div>
-      <button
-        type="button"
-        className="chooser-path-guided"
-        aria-labelledby={`${ids}-guided`}
-        onClick={onGuided}
-      >
+      <button type="button" className="chooser-path-guided" onClick={onGuided}>
         <span className="chooser-path-icon">
           <Icon name="film" size={20} />
         </span>
-        <span className="chooser-path-title" id={`${ids}-guided`}>
-          {guided}
-        </span>
+        <span className="chooser-path-title">{guided}</span>
         <span className="chooser-path-line">{t("home.ctaDramaSub")}</span>
         <Icon className="chooser-path-arrow" name="arrow-right" size={18} />
       </button>
