@@ -191,6 +191,29 @@ describe("ConnectionSheet", () => {
     );
   });
 
+  it.each([
+    ["a sign-in", "sign-in"],
+    ["a code being sent", "send"],
+  ])("Enter in the code field starts nothing while %s runs", async (_name, first) => {
+    let answer: () => void = () => undefined;
+    const running = () => new Promise<undefined>((resolve) => (answer = () => resolve(undefined)));
+    const onConnect = vi.fn(first === "sign-in" ? running : async () => undefined);
+    const onSendCode = vi.fn(first === "send" ? running : async () => undefined);
+    sheet({ onConnect, onSendCode });
+    chooseEmail();
+    typeEmail("mira@sorvanta.test");
+    const code = screen.getByPlaceholderText("Enter code");
+    fireEvent.change(code, { target: { value: "1234" } });
+    await act(async () => {
+      if (first === "send") fireEvent.click(sendButton());
+      fireEvent.keyDown(code, { key: "Enter" });
+      fireEvent.keyDown(code, { key: "Enter" });
+    });
+    expect(onConnect).toHaveBeenCalledTimes(first === "sign-in" ? 1 : 0);
+    expect(screen.queryByRole("alert")).toBeNull();
+    await act(async () => answer());
+  });
+
   it("shows the handler's failure and clears the code on success", async () => {
     const onConnect = vi
       .fn()

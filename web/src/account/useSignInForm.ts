@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import { isChineseUi, normalizeUiLanguage } from "../i18n";
+import { useServiceMutation } from "../ui";
 import { useRestartBlocker } from "../ui/restartBlockers";
 import {
   appleErrorText,
@@ -48,8 +49,13 @@ export function useSignInForm(
   const [code, setCode] = useState("");
   const [codeSent, setCodeSent] = useState(false);
   const [resendSeconds, setResendSeconds] = useState(0);
-  const [signingIn, setSigningIn] = useState(false);
-  const [sending, setSending] = useState(false);
+  // One request at a time, refused at once: Enter during a sign-in or a code send starts nothing.
+  const action = useServiceMutation(
+    "sign-in-sheet",
+    (_kind: "send" | "signIn", work: () => Promise<void>) => work(),
+  );
+  const signingIn = action.running?.[0] === "signIn";
+  const sending = action.running?.[0] === "send";
   const [error, setError] = useState<SheetError | null>(null);
 
   const wantsIdentityFocus = useRef(false);
@@ -118,17 +124,16 @@ export function useSignInForm(
       identityField.current?.focus();
       return;
     }
-    setSending(true);
-    setError(null);
-    try {
-      await onSendCode(codeMethod, target);
-      setCodeSent(true);
-      setResendSeconds(resendWait);
-    } catch (failure) {
-      setError({ at: "code", text: failureText(failure) || t("account.sendFailed") });
-    } finally {
-      setSending(false);
-    }
+    await action.run("send", async () => {
+      setError(null);
+      try {
+        await onSendCode(codeMethod, target);
+        setCodeSent(true);
+        setResendSeconds(resendWait);
+      } catch (failure) {
+        setError({ at: "code", text: failureText(failure) || t("account.sendFailed") });
+      }
+    });
   };
 
   const signIn = async () => {
@@ -143,34 +148,33 @@ export function useSignInForm(
       setError({ at: "code", text: t("account.missingCode") });
       return;
     }
-    setSigningIn(true);
-    setError(null);
-    try {
-      await onConnect(codeMethod, target, code);
-      setCode("");
-    } catch (failure) {
-      setError({ at: "code", text: failureText(failure) || t("account.signInFailed") });
-    } finally {
-      setSigningIn(false);
-    }
+    await action.run("signIn", async () => {
+      setError(null);
+      try {
+        await onConnect(codeMethod, target, code);
+        setCode("");
+      } catch (failure) {
+        setError({ at: "code", text: failureText(failure) || t("account.signInFailed") });
+      }
+    });
   };
 
   const signInWithApple = async () => {
+    if (action.busy) return;
     setMethod("idle");
-    setSigningIn(true);
-    setError(null);
-    try {
-      await onAppleConnect();
-    } catch (failure) {
-      const text = appleErrorText(
-        failure,
-        t("account.signInFailed"),
-        t("account.appleUnavailable"),
-      );
-      setError(text ? { at: "apple", text } : null);
-    } finally {
-      setSigningIn(false);
-    }
+    await action.run("signIn", async () => {
+      setError(null);
+      try {
+        await onAppleConnect();
+      } catch (failure) {
+        const text = appleErrorText(
+          failure,
+          t("account.signInFailed"),
+          t("account.appleUnavailable"),
+        );
+        setError(text ? { at: "apple", text } : null);
+      }
+    });
   };
 
   /** Shows a failure of the language picker or the legal links where it belongs. */
