@@ -6,13 +6,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import {
-  clickLabel,
-  clickText,
-  exists,
-  signIn,
-  waitForProjects,
-} from "../lib/page-actions.mjs";
+import { clickLabel, clickText, exists, signIn, waitForProjects } from "../lib/page-actions.mjs";
 
 const engine = fs.readFileSync(
   path.join(
@@ -49,9 +43,7 @@ const openProject = (app, title) =>
   });
 
 const closeTopDialog = (app) =>
-  app.run(
-    `window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" })); return true;`,
-  );
+  app.run(`window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" })); return true;`);
 
 test(
   "the main screens pass the WCAG 2.1 A and AA checks",
@@ -70,19 +62,17 @@ test(
       what: "the creation chooser",
     });
     await assertClean(app, "creation chooser");
-    await waitFor(
-      () => clickText(app, ".chooser-path-card", "Director mode"),
-      { what: "the director card" },
-    );
+    await waitFor(() => clickText(app, ".chooser-path-card", "Director mode"), {
+      what: "the director card",
+    });
     await waitFor(() => exists(app, ".creation-form #creation-idea"), {
       what: "the creation form",
     });
     await assertClean(app, "creation form");
     await closeTopDialog(app);
-    await waitFor(
-      () => app.run(`return !document.querySelector(".creation-form");`),
-      { what: "the creation form to close" },
-    );
+    await waitFor(() => app.run(`return !document.querySelector(".creation-form");`), {
+      what: "the creation form to close",
+    });
 
     await openProject(app, "Paper Moon Bakery");
     await waitFor(() => exists(app, ".outline-episode h4"), {
@@ -95,19 +85,17 @@ test(
       what: "the workbench",
     });
     await assertClean(app, "workbench");
-    await waitFor(
-      () => clickText(app, ".workbench-actions .primary-button", ""),
-      { what: "the workbench's main action" },
-    );
+    await waitFor(() => clickText(app, ".workbench-actions .primary-button", ""), {
+      what: "the workbench's main action",
+    });
     await waitFor(() => exists(app, ".production-sheet .tab-row"), {
       what: "the production sheet",
     });
     await assertClean(app, "production sheet");
     await closeTopDialog(app);
-    await waitFor(
-      () => app.run(`return !document.querySelector(".production-sheet");`),
-      { what: "the production sheet to close" },
-    );
+    await waitFor(() => app.run(`return !document.querySelector(".production-sheet");`), {
+      what: "the production sheet to close",
+    });
 
     await app.session.click(await app.session.find(".avatar-button"));
     await waitFor(() => exists(app, ".account-connection-sheet"), {
@@ -133,9 +121,7 @@ test("the first Tab stop skips to the main area", async (app) => {
   assert.equal(first, "skip-link", "the skip link is the first Tab stop");
   await app.run(`document.querySelector(".skip-link").click(); return true;`);
   assert.equal(
-    await app.run(
-      `return document.activeElement === document.querySelector("main.workbench h2");`,
-    ),
+    await app.run(`return document.activeElement === document.querySelector("main.workbench h2");`),
     true,
     "the skip link leaves the focus on the main area's heading",
   );
