@@ -13,7 +13,7 @@ import { Button, httpsUrl, Icon, useShellHost } from "../../ui";
 import { DialogueEditor } from "./DialogueEditor";
 import { ShotMedia } from "./ShotMedia";
 import { dialogueLinesOf, isFilmed, isShotPending, savedLines } from "./shotRules";
-import { ShotVersions } from "./ShotVersions";
+import { ShotVersions, useShotVersions } from "./ShotVersions";
 import { failureLine, useShotAction, type ShotLine } from "./useShotAction";
 
 export interface ShotEditorBodyProps {
@@ -32,6 +32,9 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
   const host = useShellHost();
   const action = useShotAction();
   const [tab, setTab] = useState<"edit" | "versions">("edit");
+  const [versionsWanted, setVersionsWanted] = useState(false);
+  if (tab === "versions" && !versionsWanted) setVersionsWanted(true);
+  const versions = useShotVersions(shot.remoteId, versionsWanted);
   const [direction, setDirection] = useState(shot.scene);
   const [lines, setLines] = useState<DialogueLine[]>(() => dialogueLinesOf(shot));
   const filmed = isFilmed(shot);
@@ -145,7 +148,7 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
           <ShotMedia {...props} action={action} onChanged={onChanged} />
         </div>
       ) : (
-        <ShotVersions shot={shot} action={action} onChanged={onChanged} />
+        <ShotVersions shot={shot} action={action} versions={versions} onChanged={onChanged} />
       )}
       <footer className="shot-editor-footer">
         <span className={action.error ? "form-error" : "notice"} role="status">

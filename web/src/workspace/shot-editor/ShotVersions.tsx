@@ -7,13 +7,34 @@ import {
   type StoryboardVersion,
   type WorkspaceShot,
 } from "../../api";
-import { httpsUrl, Icon, useShellHost } from "../../ui";
+import { httpsUrl, Icon, useServiceRead, useShellHost, type ServiceRead } from "../../ui";
 import type { useShotAction } from "./useShotAction";
+
+type VersionLists = Record<StoryboardMediaKind, StoryboardVersion[]>;
 
 export interface ShotVersionsProps {
   shot: WorkspaceShot;
   action: ReturnType<typeof useShotAction>;
+  versions: ServiceRead<VersionLists>;
   onChanged: () => Promise<void>;
+}
+
+/**
+ * Both version lists of a shot, read once the versions tab was first shown and kept while the
+ * editor stays open; a read of its own, so a running shot action never holds it back.
+ */
+export function useShotVersions(id: number | undefined, wanted: boolean) {
+  return useServiceRead(
+    ["shot-versions", id ?? 0],
+    async (): Promise<VersionLists> => {
+      const [image, video] = await Promise.all([
+        getStoryboardVersions(id as number, "image"),
+        getStoryboardVersions(id as number, "video"),
+      ]);
+      return { image, video };
+    },
+    { enabled: wanted && id !== undefined },
+  );
 }
 
 const sourceKey = (source: string) =>
@@ -24,23 +45,12 @@ const sourceKey = (source: string) =>
       : "drama:versions.sourceAi";
 
 /** Every image and video the shot has had; choosing one makes it the shot's again. */
-export function ShotVersions({ shot, action, onChanged }: ShotVersionsProps) {
+export function ShotVersions({ shot, action, versions: read, onChanged }: ShotVersionsProps) {
   const { t } = useTranslation();
   const host = useShellHost();
   const [kind, setKind] = useState<StoryboardMediaKind>("image");
-  const [versions, setVersions] = useState<Record<StoryboardMediaKind, StoryboardVersion[]> | null>(
-    null,
-  );
+  const versions = read.data ?? null;
   const id = shot.remoteId;
-
-  const load = (live: () => boolean) =>
-    id === undefined
-      ? Promise.resolve()
-      : Promise.all([getStoryboardVersions(id, "image"), getStoryboardVersions(id, "video")]).then(
-          ([image, video]) => {
-            if (live()) setVersions({ image, video });
-          },
-        );
 
   const fail = (error: unknown, live: () => boolean) => {
     if (!live()) return;
@@ -49,19 +59,18 @@ export function ShotVersions({ shot, action, onChanged }: ShotVersionsProps) {
     host.onError(error);
   };
 
-  const { run } = action;
   useEffect(() => {
-    void run("versions", (live) => load(live).catch((error) => fail(error, live)));
-    // Both lists are read once, when the tab opens.
+    if (read.error) fail(read.error, () => true);
+    // Each failed read is told once.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [run]);
+  }, [read.error]);
 
   const activate = (version: StoryboardVersion) =>
     action.run(`activate-${version.id}`, async (live) => {
       if (id === undefined) return;
       try {
         await postStoryboardActivate(id, kind, version.id);
-        await Promise.all([load(live), onChanged()]);
+        await Promise.all([read.reload(), onChanged()]);
         if (live()) action.setNotice({ key: "drama:common.done" });
       } catch (error) {
         fail(error, live);

@@ -8,6 +8,9 @@ import ShotEditor from "./ShotEditor";
 vi.mock("../../api", async (original) => ({
   ...(await original<typeof import("../../api")>()),
   postStoryboardStar: vi.fn(async () => ({})),
+  getStoryboardVersions: vi.fn(async (_id: number, kind: string) => [
+    { id: kind === "image" ? 501 : 601, versionNo: 1, source: "ai", url: "", isActive: true },
+  ]),
   patchEpisodeSegment: vi.fn(async () => ({})),
 }));
 
@@ -66,5 +69,22 @@ describe("the shot editor's project re-read", () => {
     fireEvent.click(screen.getByRole("button", { name: "Star this shot" }));
     await waitFor(() => expect(host.refreshProject).toHaveBeenCalledOnce());
     await waitFor(() => expect(screen.getByRole("status").textContent).toBe("Done"));
+  });
+});
+
+describe("the versions tab", () => {
+  it("shows the versions while another shot action runs, and reads them once per opening of the editor", async () => {
+    const api = await import("../../api");
+    let reread: () => void = () => undefined;
+    show(() => new Promise<void>((resolve) => (reread = resolve)));
+    fireEvent.click(screen.getByRole("button", { name: "Star this shot" }));
+    const tab = (name: string) => fireEvent.click(screen.getByRole("tab", { name }));
+    tab("Versions");
+    expect(await screen.findByText(/v1/)).toBeTruthy();
+    tab("Edit");
+    tab("Versions");
+    await screen.findByText(/v1/);
+    expect(api.getStoryboardVersions).toHaveBeenCalledTimes(2);
+    reread();
   });
 });
