@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
+import { useServiceMutation } from "../../ui";
 
 /** A status or error text: a translation key with values, or the service's own words. */
 export type ShotLine = { key: string; values?: Record<string, unknown> } | { text: string };
@@ -10,14 +11,12 @@ export function failureLine(error: unknown): ShotLine {
 }
 
 /**
- * One action at a time in the shot editor. An answer that arrives after the editor closed or
- * moved to another shot is dropped.
+ * One action at a time in the shot editor, refused at once while another runs. An answer that
+ * arrives after the editor closed or moved to another shot is dropped.
  */
 export function useShotAction() {
-  const [busy, setBusy] = useState("");
   const [error, setError] = useState<ShotLine | null>(null);
   const [notice, setNotice] = useState<ShotLine | null>(null);
-  const running = useRef(false);
   const mounted = useRef(true);
   useEffect(() => {
     mounted.current = true;
@@ -25,19 +24,21 @@ export function useShotAction() {
       mounted.current = false;
     };
   }, []);
+  const action = useServiceMutation(
+    "shot-editor",
+    (_marker: string, work: (live: () => boolean) => Promise<void>) => work(() => mounted.current),
+  );
+  const start = action.run;
 
-  const run = useCallback(async (marker: string, work: (live: () => boolean) => Promise<void>) => {
-    if (running.current) return;
-    running.current = true;
-    setBusy(marker);
-    setError(null);
-    setNotice(null);
-    try {
-      await work(() => mounted.current);
-    } finally {
-      running.current = false;
-      if (mounted.current) setBusy("");
-    }
-  }, []);
-  return { busy, error, notice, setError, setNotice, run };
+  const run = useCallback(
+    async (marker: string, work: (live: () => boolean) => Promise<void>) => {
+      await start(marker, (live) => {
+        setError(null);
+        setNotice(null);
+        return work(live);
+      });
+    },
+    [start],
+  );
+  return { busy: action.running?.[0] ?? "", error, notice, setError, setNotice, run };
 }
