@@ -1,6 +1,12 @@
 import { lazyScreen, type DialogRow } from "../ui";
 
-export const connectionSheetRow: DialogRow = {
+declare module "../ui/dialogs" {
+  interface DialogArgs {
+    connection: undefined;
+  }
+}
+
+export const connectionSheetRow: DialogRow<"connection"> = {
   id: "connection",
   kind: "dialog",
   component: lazyScreen(() => import("./ConnectionSheetDialog")),

@@ -23,6 +23,7 @@ import { startDetailChain } from "./detailPolling";
 import { EmptyStudioHome } from "./EmptyStudioHome";
 import { followedClipAfterRemoval, followedClipAfterUpdate } from "./followedClip";
 import { useDialogStack } from "./dialogStack";
+import { RegistryDialog } from "./RegistryDialog";
 import { ProjectRail } from "./ProjectRail";
 import {
   collectionLibrary,
@@ -56,6 +57,8 @@ import {
   adaptPlatformWording,
   ShellHostContext,
   type CreationPresets,
+  type DialogId,
+  type OpenDialog,
   type Preview,
   type ShellHost,
 } from "../ui";
@@ -510,8 +513,8 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   }, []);
 
   /** Opens a registry dialog; one that needs a session asks for the sign-in while signed out. */
-  const openRegistryDialog = useCallback(
-    (id: string, args?: unknown) => {
+  const openRegistryDialog = useCallback<OpenDialog>(
+    (id, ...[args]) => {
       const row = dialogRows.find((entry) => entry.id === id);
       if (row?.needsSession && !guard.connected) openDialog("connection", undefined, ["palette"]);
       else openDialog(id, args);
@@ -519,7 +522,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
     [guard, openDialog],
   );
 
-  const closeDialog = useCallback((id: string) => closeDialogs(id), [closeDialogs]);
+  const closeDialog = useCallback((id: DialogId) => closeDialogs(id), [closeDialogs]);
 
   const selectProject = useCallback(
     (projectId: string) => {
@@ -721,12 +724,7 @@ function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
           />
         )}
         {dialogRows.map((row) => (
-          <row.component
-            key={row.keepsState ? row.id : `${row.id}-${dialogs.openingOf(row.id)}`}
-            open={dialogs.isOpen(row.id)}
-            onClose={() => closeDialogs(row.id)}
-            args={dialogs.argsOf(row.id) as never}
-          />
+          <RegistryDialog key={row.id} row={row} dialogs={dialogs} />
         ))}
         <StatusLine text={toast} />
       </div>

@@ -1,7 +1,9 @@
 import { connectionSheetRow } from "../account";
 import {
   lazyScreen,
-  type DialogRow,
+  type AnyDialogRow,
+  type DialogId,
+  type Preview,
   type MainArea,
   type Opener,
   type ScreenRow,
@@ -23,6 +25,14 @@ import { shotEditorRow } from "../workspace/shot-editor";
 import { showcaseRow } from "../workspace/showcase";
 import { workbenchRow } from "../workspace/workbench";
 import { worksLibraryRow } from "../workspace/works";
+
+declare module "../ui/dialogs" {
+  interface DialogArgs {
+    palette: undefined;
+    videoPreview: Preview;
+    aiConsent: undefined;
+  }
+}
 
 const underWork: readonly Opener[] = ["palette", "chooser"];
 
@@ -77,11 +87,11 @@ export const viewRows: readonly ViewRow[] = screenRows.filter(
   (row): row is ViewRow => row.kind === "view",
 );
 
-export const dialogRows: readonly DialogRow[] = screenRows.filter(
-  (row): row is DialogRow => row.kind === "dialog",
+export const dialogRows: readonly AnyDialogRow[] = screenRows.filter(
+  (row): row is AnyDialogRow => row.kind === "dialog",
 );
 
-const dialogIdsWhere = (test: (row: DialogRow) => boolean) =>
+const dialogIdsWhere = (test: (row: AnyDialogRow) => boolean): DialogId[] =>
   dialogRows.filter(test).map((row) => row.id);
 
 /** Open, these refuse an update restart. */

@@ -9,6 +9,7 @@ import {
 import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
 import type { CreationRequest } from "../api/createProject";
 import type { AppInfo, ClipTask, Collection, PricesAndStyles } from "../api/types";
+import type { DialogId, OpenDialog } from "./dialogs";
 
 export type WorkspaceView = "studio" | "projects" | "cast" | "showcase" | "academy";
 export type WorksTypeFilter = "all" | "drama" | "clip" | "collections";
@@ -91,8 +92,8 @@ export interface ShellOpeners {
   selectView: (view: WorkspaceView, filter?: WorksTypeFilter) => void;
   openVideoPreview: (preview: Preview) => void;
   /** Opens a registry dialog by its row id, handing it `args`. */
-  openDialog: (id: string, args?: unknown) => void;
-  closeDialog: (id: string) => void;
+  openDialog: OpenDialog;
+  closeDialog: (id: DialogId) => void;
 }
 
 /**

@@ -20,8 +20,10 @@ export {
   type WorksTypeFilter,
 } from "./host";
 export { Icon, type IconName } from "./Icon";
+export type { DialogArgs, DialogId, DialogOpening, OpenDialog } from "./dialogs";
 export {
   lazyScreen,
+  type AnyDialogRow,
   type DialogLayer,
   type DialogRow,
   type LazyScreen,

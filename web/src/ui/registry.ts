@@ -1,5 +1,6 @@
 import { createElement, useEffect, useState, type ComponentType, type ReactNode } from "react";
 import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
+import type { DialogArgs, DialogId } from "./dialogs";
 import type { WorkspaceView } from "./host";
 
 /** Stacking layers of the style sheet (`--layer-<name>` in tokens.css), lowest first. */
@@ -42,15 +43,15 @@ export type LazyScreen<Props> = ((props: Props) => ReactNode) & {
 };
 
 interface RowBase {
-  /** Unique among all rows; the name `openDialog` and `selectView` use. */
-  id: string;
   /** Signed out, the row is closed at sign-out and its opener shows the sign-in sheet instead. */
   needsSession: boolean;
 }
 
-export interface DialogRow<Args = never> extends RowBase {
+export interface DialogRow<Id extends DialogId = DialogId> extends RowBase {
+  /** Unique among all rows; the name `openDialog` uses. */
+  id: Id;
   kind: "dialog";
-  component: LazyScreen<RegistryDialogProps<Args>>;
+  component: LazyScreen<RegistryDialogProps<NonNullable<DialogArgs[Id]>>>;
   layer: DialogLayer;
   /** While open, an update restart is refused (the user may have unsaved input). */
   blocksRestart: boolean;
@@ -64,14 +65,18 @@ export interface DialogRow<Args = never> extends RowBase {
 }
 
 export interface ViewRow extends RowBase {
+  /** Unique among all rows; the name `selectView` uses. */
+  id: string;
   kind: "view";
   component: LazyScreen<object>;
   /** True when this view fills the main area; the first row that answers true wins. */
   shows: (area: MainArea) => boolean;
 }
 
-/** Any row; a dialog's own argument type narrows only inside its folder. */
-export type ScreenRow = DialogRow | ViewRow;
+/** Any dialog row, each with its own argument type. */
+export type AnyDialogRow = { [Id in DialogId]: DialogRow<Id> }[DialogId];
+
+export type ScreenRow = AnyDialogRow | ViewRow;
 
 type Loaded<Props> = { default: ComponentType<Props> };
 

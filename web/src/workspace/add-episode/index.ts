@@ -1,6 +1,12 @@
 import { lazyScreen, type DialogRow } from "../../ui";
 
-export const addEpisodeRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    addEpisode: undefined;
+  }
+}
+
+export const addEpisodeRow: DialogRow<"addEpisode"> = {
   id: "addEpisode",
   kind: "dialog",
   component: lazyScreen(() => import("./AddEpisodeRegistryDialog")),

@@ -2,7 +2,13 @@ import { lazyScreen, type DialogRow } from "../../ui";
 
 export { CreationPaths, type CreationPathsProps } from "./CreationPaths";
 
-export const creationChooserRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    creationChooser: undefined;
+  }
+}
+
+export const creationChooserRow: DialogRow<"creationChooser"> = {
   id: "creationChooser",
   kind: "dialog",
   component: lazyScreen(() => import("./CreationChooser")),

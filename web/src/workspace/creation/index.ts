@@ -1,6 +1,12 @@
 import { lazyScreen, type DialogRow } from "../../ui";
 
-export const creationFormRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    creationForm: undefined;
+  }
+}
+
+export const creationFormRow: DialogRow<"creationForm"> = {
   id: "creationForm",
   kind: "dialog",
   component: lazyScreen(() => import("./CreationForm")),

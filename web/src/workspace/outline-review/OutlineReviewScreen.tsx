@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { useShellHost } from "../../ui";
+import { useShellHost, type DialogId } from "../../ui";
 import { OutlineReview } from "./OutlineReview";
 
 /** The outline review of the selected project; one instance per project, so nothing carries over. */
@@ -10,7 +10,7 @@ export default function OutlineReviewScreen() {
   if (!project) return null;
   const remoteId = project.remoteId;
 
-  const openProjectDialog = (id: string) => {
+  const openProjectDialog = (id: Extract<DialogId, "projectCharacters" | "projectSettings">) => {
     if (host.sessionChanging) return;
     if (!host.connected) host.openAccount();
     else if (remoteId == null) host.showStatus(t("studioEmpty.states.cloudReadFailed.body"));

@@ -1,6 +1,12 @@
 import { lazyScreen, type DialogRow } from "../../ui";
 
-export const productionSheetRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    productionSheet: undefined;
+  }
+}
+
+export const productionSheetRow: DialogRow<"productionSheet"> = {
   id: "productionSheet",
   kind: "dialog",
   component: lazyScreen(() => import("./ProductionSheet")),

@@ -1,6 +1,12 @@
 import { lazyScreen, type DialogRow } from "../../ui";
 
-export const projectCharactersRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    projectCharacters: undefined;
+  }
+}
+
+export const projectCharactersRow: DialogRow<"projectCharacters"> = {
   id: "projectCharacters",
   kind: "dialog",
   component: lazyScreen(() => import("./ProjectCharactersRegistryDialog")),

@@ -1,6 +1,12 @@
 import { lazyScreen, type DialogRow } from "../../ui";
 
-export const projectSettingsRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    projectSettings: undefined;
+  }
+}
+
+export const projectSettingsRow: DialogRow<"projectSettings"> = {
   id: "projectSettings",
   kind: "dialog",
   component: lazyScreen(() => import("./ProjectSettingsRegistryDialog")),

@@ -1,6 +1,13 @@
 import { lazyScreen, type DialogRow } from "../../ui";
+import type { QuickCastArgs } from "./quickCastArgs";
 
-export const quickCastCreatorRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    quickCastCreator: QuickCastArgs | undefined;
+  }
+}
+
+export const quickCastCreatorRow: DialogRow<"quickCastCreator"> = {
   id: "quickCastCreator",
   kind: "dialog",
   component: lazyScreen(() => import("./QuickCastCreator")),

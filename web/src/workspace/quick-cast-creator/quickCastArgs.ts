@@ -11,6 +11,6 @@ export interface QuickCastPhoto {
  * creator closes itself once `onCreated` has the new character.
  */
 export interface QuickCastArgs {
-  initialPhoto?: QuickCastPhoto;
+  initialPhoto?: QuickCastPhoto | null;
   onCreated?: (character: CastCharacter) => void;
 }

@@ -1,8 +1,15 @@
 import { lazyScreen, type DialogRow } from "../../ui";
+import type { QuickClipArgs } from "./clipOpening";
 
 export type { QuickClipArgs } from "./clipOpening";
 
-export const quickClipRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    quickClip: QuickClipArgs | undefined;
+  }
+}
+
+export const quickClipRow: DialogRow<"quickClip"> = {
   id: "quickClip",
   kind: "dialog",
   component: lazyScreen(() => import("./QuickClip")),

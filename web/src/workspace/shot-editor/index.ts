@@ -1,6 +1,12 @@
 import { lazyScreen, type DialogRow } from "../../ui";
 
-export const shotEditorRow: DialogRow = {
+declare module "../../ui/dialogs" {
+  interface DialogArgs {
+    shotEditor: undefined;
+  }
+}
+
+export const shotEditorRow: DialogRow<"shotEditor"> = {
   id: "shotEditor",
   kind: "dialog",
   component: lazyScreen(() => import("./ShotEditor")),
