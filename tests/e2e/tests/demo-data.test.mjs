@@ -7,7 +7,6 @@ import os from "node:os";
 import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
-  clickLabel,
   clickText,
   exists,
   signInByCommands,
@@ -54,7 +53,7 @@ test(
         ),
       { what: "Ada's drawn portrait", timeoutMs: 30000 },
     );
-    await waitFor(() => clickLabel(app, ".cast-card", "Edit Ada"), { what: "Ada's card" });
+    await waitFor(() => clickText(app, ".cast-card", "Ada"), { what: "Ada's card" });
     const restyle = await waitFor(
       () =>
         app.run(
@@ -70,7 +69,7 @@ test(
     });
     // Leo, the account's own lead, has used both free redraws: the Pro text, no request.
     await app.run(`document.querySelector(".cast-editor .modal-header .icon-button").click();`);
-    await waitFor(() => clickLabel(app, ".cast-card", "Edit Leo"), { what: "Leo's card" });
+    await waitFor(() => clickText(app, ".cast-card", "Leo"), { what: "Leo's card" });
     await waitFor(async () => /0 free redraws left/.test(await textOf(app, ".cast-styles")), {
       what: "Leo's free redraws",
     });
@@ -98,7 +97,7 @@ test("a finished short of the demo saves its script as a PDF", async (app) => {
       app.run(
         `const card = [...document.querySelectorAll(".drama-card")]
            .find((element) => element.textContent.includes("The Umbrella Exchange"));
-         const menu = card?.querySelector(".work-export-menu button");
+         const menu = card?.querySelector(".works-export-menu button");
          if (!menu) return false;
          menu.click();
          return true;`,
@@ -109,7 +108,7 @@ test("a finished short of the demo saves its script as a PDF", async (app) => {
   try {
     const pdfPath = path.join(folder, "The Umbrella Exchange-script.pdf");
     await app.service.answerNextDialog(pdfPath);
-    await waitFor(() => clickText(app, ".work-export-list button", "Export script PDF"), {
+    await waitFor(() => clickText(app, ".works-export-list button", "Export script PDF"), {
       what: "the script export",
     });
     await waitFor(

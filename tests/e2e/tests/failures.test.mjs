@@ -5,7 +5,6 @@
 // batch whose answer is held or lost after the work was accepted.
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
-  clickLabel,
   clickText,
   exists,
   signInByCommands,
@@ -58,26 +57,26 @@ async function openProductionSheet(app, title) {
 // The shot editor of the `index`-th shot on the board, from the inspector.
 async function openShotEditor(app, title, index) {
   await openProject(app, title);
-  await waitFor(() => app.run(`return document.querySelectorAll(".shot-card").length > arguments[0];`, index), {
+  await waitFor(() => app.run(`return document.querySelectorAll(".workbench-shot-card").length > arguments[0];`, index), {
     what: "the shots on the board",
   });
-  await app.run(`if (!document.querySelector("aside.inspector"))
+  await app.run(`if (!document.querySelector("aside.workbench-inspector"))
     document.querySelector(".workbench-actions .icon-button").click();`);
-  await app.run(`document.querySelectorAll(".shot-card")[arguments[0]].click();`, index);
-  await waitFor(() => clickText(app, "aside.inspector .text-button", "Edit"), {
+  await app.run(`document.querySelectorAll(".workbench-shot-card")[arguments[0]].click();`, index);
+  await waitFor(() => clickText(app, "aside.workbench-inspector .text-button", "Edit"), {
     what: "the inspector's edit button",
   });
-  await waitFor(() => exists(app, ".shot-editor .shot-media-buttons"), { what: "the shot editor" });
+  await waitFor(() => exists(app, ".shot-editor .shot-editor-media-buttons"), { what: "the shot editor" });
 }
 
 async function requestShotMedia(app, label) {
-  await waitFor(() => clickText(app, ".shot-media-buttons button", label), {
+  await waitFor(() => clickText(app, ".shot-editor-media-buttons button", label), {
     what: `the "${label}" button`,
   });
-  await waitFor(() => clickText(app, ".shot-confirmation button", "Confirm"), {
+  await waitFor(() => clickText(app, ".shot-editor-confirmation button", "Confirm"), {
     what: "the price confirmation",
   });
-  await agreeIfAsked(app, () => app.run(`return !document.querySelector(".shot-confirmation");`));
+  await agreeIfAsked(app, () => app.run(`return !document.querySelector(".shot-editor-confirmation");`));
   return waitFor(
     async () => {
       const line = await textOf(app, ".shot-editor-footer [role=status]");
@@ -103,7 +102,7 @@ test(
     });
     await agreeIfAsked(app, () => app.run(`return !document.querySelector(".production-confirmation");`));
     await waitFor(
-      async () => /rewrite did not complete/.test(await textOf(app, ".script-tab")),
+      async () => /rewrite did not complete/.test(await textOf(app, ".production-script-tab")),
       { ...slow, what: "the rolled-back rewrite" },
     );
     assert.equal(
@@ -161,7 +160,7 @@ test(
     );
 
     await fault(app, "style");
-    await waitFor(() => clickLabel(app, ".cast-card", "Edit Mira"), { what: "Mira's card" });
+    await waitFor(() => clickText(app, ".cast-card", "Mira"), { what: "Mira's card" });
     await waitFor(() => clickText(app, ".cast-styles button", "Generate style"), {
       what: "the restyle button",
     });
@@ -188,7 +187,7 @@ test(
     });
     await waitFor(() => exists(app, ".clip-cast-card[aria-checked=true]"), { what: "the chosen actor" });
     await typeInto(app, ".clip-prompt", "Mira waves from a ferry at dawn.");
-    await waitFor(() => clickText(app, ".quick-clip-footer button", "Generate clip"), {
+    await waitFor(() => clickText(app, ".clip-footer button", "Generate clip"), {
       what: "the generate button",
     });
     await waitFor(() => clickText(app, ".clip-layer button", "Confirm"), { what: "the confirmation" });
@@ -207,12 +206,12 @@ test(
   async (app) => {
     await openDemo(app);
     await openProductionSheet(app, "Rain Check");
-    assert.ok(await clickText(app, ".production-tabs button", "Production"));
+    assert.ok(await clickText(app, ".tab-row button", "Production"));
     const batch = "/v1/tobrel/drama/project/:id/media-batch";
     const framesDrawn = () =>
-      app.run(`return document.querySelectorAll(".media-counter strong")[0]?.textContent;`);
+      app.run(`return document.querySelectorAll(".production-media-counter strong")[0]?.textContent;`);
     const confirmQuote = async () => {
-      await waitFor(() => clickText(app, ".next-step-card .primary-button", "Draw all frames"), {
+      await waitFor(() => clickText(app, ".production-next-step-card .primary-button", "Draw all frames"), {
         ...slow,
         what: "the frames button",
       });

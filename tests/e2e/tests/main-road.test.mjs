@@ -247,7 +247,7 @@ test(
     // The window's own player decodes it: the preview plays on.
     await waitFor(
       () =>
-        app.run(`const video = document.querySelector(".final-cut-preview video");
+        app.run(`const video = document.querySelector(".production-final-cut-preview video");
           video.play().catch(() => {});
           return video.videoWidth > 0 && video.currentTime > 0.5;`),
       { ...slow, what: "the assembled video playing" },
@@ -255,7 +255,7 @@ test(
     // The workbench's strip followed the work: frames, filming and the final cut are done.
     await waitFor(
       () =>
-        app.run(`const steps = [...document.querySelectorAll(".workflow-step")];
+        app.run(`const steps = [...document.querySelectorAll(".workbench-workflow-step")];
           return steps.length === 4 && steps.every((step) => step.classList.contains("is-done"));`),
       { ...slow, what: "every step of the workflow strip done" },
     );
