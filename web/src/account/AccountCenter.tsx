@@ -14,7 +14,15 @@ import { unreadBadge } from "./messages";
 import { MessagesTab } from "./MessagesTab";
 import { SettingsTab } from "./SettingsTab";
 import { StorePanel } from "./StorePanel";
-import "./accountCentre.css";
+// In this order: later sheets refine the shared looks set by earlier ones.
+import "./styles/summary.css";
+import "./styles/tabs.css";
+import "./styles/cardsAndFields.css";
+import "./styles/contactAndNotices.css";
+import "./styles/lists.css";
+import "./styles/inviteAndFeedback.css";
+import "./styles/feedbackThread.css";
+import "./styles/store.css";
 
 export type AccountTab = "membership" | "activity" | "messages" | "invite" | "help" | "settings";
 
