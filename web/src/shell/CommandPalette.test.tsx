@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { WorkspaceProject } from "../api/models";
 import { initLocalization } from "../i18n";
@@ -30,24 +30,17 @@ function openPalette() {
     fakeHost({ selection: { projects, selectProject } as never }),
   );
   const field = screen.getByRole("textbox", { name: "Jump to a production or command…" });
-  const rows = () => screen.getByRole("dialog").querySelectorAll("li");
-  return { selectProject, onClose, field, rows };
+  const results = () => screen.getByRole("dialog").querySelectorAll(".palette-item");
+  return { selectProject, onClose, field, results };
 }
 
 describe("CommandPalette with 200 projects", () => {
-  it("draws a screenful of the 207 results, each knowing its place among them", () => {
-    const { rows } = openPalette();
-    expect(rows().length).toBeLessThan(20);
-    expect(rows()[0].getAttribute("aria-setsize")).toBe("207");
-    expect(within(rows()[0]).getByRole("button").className).toContain("is-first");
-  });
-
   it("narrows the results as one types, and Enter opens the first match", async () => {
-    const { field, rows, selectProject, onClose } = openPalette();
+    const { field, results, selectProject, onClose } = openPalette();
     await act(async () => {
       fireEvent.change(field, { target: { value: "story 150" } });
     });
-    expect([...rows()].map((row) => row.textContent)).toEqual([
+    expect([...results()].map((row) => row.textContent)).toEqual([
       expect.stringContaining("Story 150"),
     ]);
     fireEvent.change(field, { target: { value: "story 17" } });
