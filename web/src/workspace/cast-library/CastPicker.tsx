@@ -1,7 +1,14 @@
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { errorMessageKey, getCastGenerated, postCastPromote } from "../../api";
-import { Button, Dialog, httpsUrl, useServiceRead, useShellHost } from "../../ui";
+import {
+  Button,
+  Dialog,
+  httpsUrl,
+  useServiceMutation,
+  useServiceRead,
+  useShellHost,
+} from "../../ui";
 
 export interface CastPickerProps {
   full: boolean;
@@ -17,27 +24,25 @@ export function CastPicker({ full, onBusyChange, onClose, onCreateNew, onAdded }
   const host = useShellHost();
   const generated = useServiceRead(["castGenerated"], getCastGenerated);
   const [added, setAdded] = useState<number[]>([]);
-  const [busyId, setBusyId] = useState<number | null>(null);
   const [error, setError] = useState("");
   const entries = (generated.data ?? []).filter((entry) => !added.includes(entry.id));
-
-  const promote = async (id: number) => {
-    if (busyId !== null || full) return;
-    setBusyId(id);
-    onBusyChange(true);
-    setError("");
-    try {
-      await postCastPromote(id);
+  const promotion = useServiceMutation(["cast-promote"], postCastPromote, {
+    then: (_value, id) => {
       setAdded((current) => [...current, id]);
       onAdded();
-    } catch (failure) {
-      const message = errorMessageKey(failure, "drama:cast.pick.failed");
-      setError(t(message.key, message.values));
-      host.onError(failure);
-    } finally {
-      setBusyId(null);
-      onBusyChange(false);
-    }
+    },
+  });
+  const busyId = promotion.running?.[0] ?? null;
+  useEffect(() => onBusyChange(promotion.busy), [promotion.busy, onBusyChange]);
+
+  const promote = async (id: number) => {
+    if (full) return;
+    setError("");
+    const outcome = await promotion.run(id);
+    if (outcome.status !== "failed") return;
+    const message = errorMessageKey(outcome.error, "drama:cast.pick.failed");
+    setError(t(message.key, message.values));
+    host.onError(outcome.error);
   };
 
   const loadError = generated.error
