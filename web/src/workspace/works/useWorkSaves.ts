@@ -1,6 +1,7 @@
-import { useCallback, useRef, useState } from "react";
+import { useCallback, useState } from "react";
 import { errorMessageKey, errorText } from "../../api";
 import type { SavedRemoteFile } from "../../api/types";
+import { useServiceMutation } from "../../ui";
 import { fileNameOf } from "./worksRules";
 
 /** The line under the works after a save: a translation key, maybe the file name, or a text. */
@@ -41,29 +42,29 @@ export interface WorkSaves {
 }
 
 export function useWorkSaves(onError: (error: unknown) => void): WorkSaves {
-  const [busyKey, setBusyKey] = useState<string | null>(null);
   const [message, setMessage] = useState<SaveMessage | null>(null);
-  const running = useRef(false);
+  const saving = useServiceMutation(
+    "work-saves",
+    (_key: string, save: () => Promise<SavedRemoteFile | null>) => save(),
+    { onUnauthorized: onError },
+  );
+  const start = saving.run;
 
   const run = useCallback<WorkSaves["run"]>(
     async (key, save, savedKey, failureKey) => {
-      if (running.current) return;
-      running.current = true;
-      setBusyKey(key);
-      setMessage(null);
-      try {
-        const saved = await save();
-        if (saved) setMessage({ error: false, key: savedKey, fileName: fileNameOf(saved.path) });
-      } catch (error) {
-        onError(error);
-        setMessage(saveFailureMessage(error, failureKey));
-      } finally {
-        running.current = false;
-        setBusyKey(null);
+      const outcome = await start(key, () => {
+        setMessage(null);
+        return save();
+      });
+      if (outcome.status === "done" && outcome.value) {
+        setMessage({ error: false, key: savedKey, fileName: fileNameOf(outcome.value.path) });
+      } else if (outcome.status === "failed") {
+        onError(outcome.error);
+        setMessage(saveFailureMessage(outcome.error, failureKey));
       }
     },
-    [onError],
+    [start, onError],
   );
 
-  return { busyKey, message, run, show: setMessage };
+  return { busyKey: saving.running?.[0] ?? null, message, run, show: setMessage };
 }
