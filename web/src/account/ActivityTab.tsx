@@ -87,7 +87,7 @@ export function ActivityTab() {
           onClick={() => setQuery((q) => ({ points: 0, orders: 0, serial: q.serial + 1 }))}
         >
           <Icon name="refresh" size={15} />
-          {t("message:retry")}
+          {t("works.refresh")}
         </button>
       </header>
       {rows.length === 0 ? (

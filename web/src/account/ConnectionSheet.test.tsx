@@ -279,12 +279,11 @@ describe("ConnectionSheet", () => {
     }
   });
 
-  it("names the registered platform on Linux as Windows", () => {
+  it("names no other operating system on Linux", () => {
     sheet();
-    expect(
-      screen.getByText("Continue with Apple or email. New accounts are registered as Windows."),
-    ).toBeTruthy();
-    expect(screen.getByText("1.0.14 · linux · direct")).toBeTruthy();
+    expect(screen.getByText("Continue with Apple or email.")).toBeTruthy();
+    expect(screen.getByText("1.0.14 · Linux · direct")).toBeTruthy();
+    expect(document.body.textContent).not.toMatch(/Windows|macOS|\bMac\b/);
   });
 });
 

@@ -99,7 +99,7 @@ export function SignInView({
                 {entry === "phone" ? t("account.phoneMethod") : t("account.emailMethod")}
               </strong>
               <small className="account-auth-method-tag">
-                {entry === "phone" ? "+86" : "GLOBAL"}
+                {entry === "phone" ? "+86" : t("account.emailRegion")}
               </small>
             </button>
           ))}

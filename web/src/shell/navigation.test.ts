@@ -12,6 +12,7 @@ const projects = [
   project("cloud-1", "Clip Show", "A variety hour"),
   project("cloud-2", "Night Shift", "a nurse keeps a clipboard of secrets", "review"),
   project("local-3", "Harbor Lights", "two sisters"),
+  project("cloud-4", "Last Train", "the final cut", "finished"),
 ];
 
 // English labels stand in for the translation lookup.
@@ -36,6 +37,7 @@ describe("palette filtering", () => {
         "cloud-1",
         "cloud-2",
         "local-3",
+        "cloud-4",
       ],
     ],
     ["clip", ["new", "projects", "showcase", "works-clips", "cloud-1", "cloud-2"]],
@@ -49,11 +51,11 @@ describe("palette filtering", () => {
     expect(ids(query)).toEqual(expected);
   });
 
-  it("labels review projects and routes the clip entry to the works filter", () => {
-    expect(entries.find((entry) => entry.id === "cloud-2")?.meta).toBe(
-      "drama:gallery.statusReview",
-    );
-    expect(entries.find((entry) => entry.id === "cloud-1")?.meta).toBe("palette.production");
+  it("labels each project by its status and routes the clip entry to the works filter", () => {
+    const meta = (id: string) => entries.find((entry) => entry.id === id)?.meta;
+    expect(meta("cloud-2")).toBe("drama:gallery.statusReview");
+    expect(meta("cloud-1")).toBe("drama:gallery.filterOngoing");
+    expect(meta("cloud-4")).toBe("drama:gallery.statusCompleted");
     expect(entries.find((entry) => entry.id === "works-clips")?.action).toEqual({
       kind: "view",
       view: "projects",
@@ -66,7 +68,7 @@ describe("platform wording", () => {
   it.each([
     ["Win32 ", "Windows"],
     ["darwin", "macOS"],
-    ["linux", "linux"],
+    ["linux", "Linux"],
     [undefined, ""],
   ])("platformName(%j) is %j", (value, expected) => {
     expect(platformName(value)).toBe(expected);
@@ -79,7 +81,7 @@ describe("platform wording", () => {
     [
       "Draft created on this Mac. Registered as macOS.",
       "linux",
-      "Draft created on this PC. Registered as Windows.",
+      "Draft created on this computer. Registered as Linux.",
     ],
   ])("adapts %j on %s", (text, platform, expected) => {
     expect(adaptPlatformWording(text, platform)).toBe(expected);

@@ -1,5 +1,6 @@
 import type { WorkspaceProject } from "../api/models";
 import type { IconName } from "../ui/Icon";
+import { statusLabelKey } from "../ui/platform";
 import type { WorksTypeFilter, WorkspaceView } from "./workspace";
 
 export type PaletteAction =
@@ -83,14 +84,16 @@ export function paletteEntries(
       action: { kind: "account" },
     },
   ];
-  const production = t("palette.production");
-  const review = t("drama:gallery.statusReview");
+  const statusText = (project: WorkspaceProject) => {
+    const key = statusLabelKey(project.status);
+    return key ? t(key) : t("palette.production");
+  };
   return [
     ...fixed,
     ...projects.map<PaletteEntry>((project) => ({
       id: project.id,
       label: project.title,
-      meta: project.status === "review" ? review : production,
+      meta: statusText(project),
       icon: "film",
       searchWords: `${project.title} ${project.logline}`,
       action: { kind: "project", projectId: project.id },

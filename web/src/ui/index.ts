@@ -57,7 +57,6 @@ export {
   platformName,
   shortcutLabel,
   statusLabelKey,
-  usesWindowsWording,
 } from "./platform";
 export {
   createRestartBlockerRegistry,

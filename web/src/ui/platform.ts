@@ -8,17 +8,8 @@ export function platformName(platform: unknown): string {
   const key = value.trim().toLowerCase();
   if (key === "windows" || key === "win32") return "Windows";
   if (key === "macos" || key === "darwin") return "macOS";
+  if (key === "linux") return "Linux";
   return value;
-}
-
-/** This build runs on Linux but is registered with the service as a Windows client. */
-export function usesWindowsWording(platform: unknown): boolean {
-  return (
-    platformName(platform) === "Windows" ||
-    String(platform ?? "")
-      .trim()
-      .toLowerCase() === "linux"
-  );
 }
 
 /**
@@ -26,22 +17,29 @@ export function usesWindowsWording(platform: unknown): boolean {
  * language by the caller.
  */
 export function credentialStoreName(platform: unknown, systemKeyring = "system keyring"): string {
-  if (platformName(platform) === "Windows") return "Windows Credential Manager";
-  if (usesWindowsWording(platform)) return systemKeyring;
+  const name = platformName(platform);
+  if (name === "Windows") return "Windows Credential Manager";
+  if (name === "Linux") return systemKeyring;
   return "macOS Keychain";
 }
 
+/**
+ * A text naming the Mac, for the system the page runs on. The service hears of this client as
+ * a Windows one, but the user on Linux reads of Linux and "this computer", never of another system.
+ */
 export function adaptPlatformWording(
   text: string,
   platform: unknown,
   systemKeyring?: string,
 ): string {
-  if (!usesWindowsWording(platform)) return text;
+  const name = platformName(platform);
+  if (name !== "Windows" && name !== "Linux") return text;
+  const computer = name === "Windows" ? "PC" : "computer";
   return text
     .replaceAll("macOS Keychain", credentialStoreName(platform, systemKeyring))
-    .replaceAll("macOS", "Windows")
-    .replaceAll("this Mac", "this PC")
-    .replaceAll("This Mac", "This PC");
+    .replaceAll("macOS", name)
+    .replaceAll("this Mac", `this ${computer}`)
+    .replaceAll("This Mac", `This ${computer}`);
 }
 
 const statusKeys: Record<string, string> = {

@@ -35,7 +35,7 @@ export default defineTexts({
       restoreSuccess_other: "Restored {{count}} subscription.",
       restoreNone: "No restorable subscription was found.",
       deferred: "This purchase is awaiting approval.",
-      unavailable: "App Store purchases are unavailable on this Mac.",
+      unavailable: "App Store purchases are unavailable on this computer.",
       verificationPending:
         "Apple may have accepted the payment, but delivery is not complete. For membership, use Restore Purchases; for credits, retry the same pack.",
       catalogFailed: "Could not load products from the App Store.",
@@ -106,7 +106,7 @@ export default defineTexts({
       restoreSuccess_other: "已恢复 {{count}} 个订阅。",
       restoreNone: "没有找到可恢复的订阅。",
       deferred: "此次购买正在等待批准。",
-      unavailable: "此 Mac 无法使用 App Store 购买。",
+      unavailable: "这台电脑无法使用 App Store 购买。",
       verificationPending:
         "Apple 可能已收款，但尚未完成发放。会员请使用“恢复购买”；积分请重试同一积分包。",
       catalogFailed: "无法从 App Store 加载商品。",
@@ -175,7 +175,7 @@ export default defineTexts({
       restoreSuccess_other: "已恢復 {{count}} 個訂閱。",
       restoreNone: "找不到可恢復的訂閱。",
       deferred: "此筆購買正在等待核准。",
-      unavailable: "此 Mac 無法使用 App Store 購買。",
+      unavailable: "這台電腦無法使用 App Store 購買。",
       verificationPending:
         "Apple 可能已收款，但尚未完成發放。會員請使用「恢復購買」；積分請重試同一積分包。",
       catalogFailed: "無法從 App Store 載入商品。",
@@ -245,7 +245,7 @@ export default defineTexts({
       restoreSuccess_other: "{{count}} 件の登録を復元しました。",
       restoreNone: "復元できる登録は見つかりませんでした。",
       deferred: "この購入は承認待ちです。",
-      unavailable: "この Mac では App Store で購入できません。",
+      unavailable: "このコンピューターでは App Store で購入できません。",
       verificationPending:
         "Apple で支払いが完了している可能性がありますが、付与はまだ完了していません。メンバーシップは「購入を復元」を、クレジットは同じパックをもう一度お試しください。",
       catalogFailed: "App Store から商品を読み込めませんでした。",
@@ -320,7 +320,7 @@ export default defineTexts({
       restoreSuccess_other: "구독 {{count}}개를 복원했습니다.",
       restoreNone: "복원할 구독을 찾지 못했습니다.",
       deferred: "이 구매는 승인을 기다리고 있습니다.",
-      unavailable: "이 Mac에서는 App Store 구매를 사용할 수 없습니다.",
+      unavailable: "이 컴퓨터에서는 App Store 구매를 사용할 수 없습니다.",
       verificationPending:
         "Apple에서 결제가 완료되었을 수 있지만 지급이 끝나지 않았습니다. 멤버십은 '구매 복원'을, 크레딧은 같은 팩을 다시 시도하세요.",
       catalogFailed: "App Store에서 상품을 불러오지 못했습니다.",
@@ -394,7 +394,7 @@ export default defineTexts({
       restoreSuccess_other: "Se restauró {{count}} suscripción.",
       restoreNone: "No se encontró ninguna suscripción que restaurar.",
       deferred: "Esta compra está pendiente de aprobación.",
-      unavailable: "Las compras de la App Store no están disponibles en este Mac.",
+      unavailable: "Las compras de la App Store no están disponibles en este equipo.",
       verificationPending:
         "Es posible que Apple haya aceptado el pago, pero la entrega no se completó. Para la membresía, usa Restaurar compras; para créditos, vuelve a intentar el mismo paquete.",
       catalogFailed: "No se pudieron cargar los productos de la App Store.",
@@ -470,7 +470,7 @@ export default defineTexts({
       restoreSuccess_other: "กู้คืนการสมัครสมาชิก {{count}} รายการแล้ว",
       restoreNone: "ไม่พบการสมัครสมาชิกที่กู้คืนได้",
       deferred: "การซื้อนี้กำลังรอการอนุมัติ",
-      unavailable: "ไม่สามารถซื้อผ่าน App Store บน Mac เครื่องนี้ได้",
+      unavailable: "ไม่สามารถซื้อผ่าน App Store บนคอมพิวเตอร์เครื่องนี้ได้",
       verificationPending:
         'Apple อาจรับชำระเงินแล้ว แต่การส่งมอบยังไม่เสร็จ สำหรับสมาชิกให้ใช้ "กู้คืนการซื้อ" สำหรับเครดิตให้ลองซื้อแพ็กเดิมอีกครั้ง',
       catalogFailed: "โหลดสินค้าจาก App Store ไม่ได้",
@@ -541,7 +541,7 @@ export default defineTexts({
       restoreSuccess_other: "{{count}} langganan dipulihkan.",
       restoreNone: "Tidak ada langganan yang bisa dipulihkan.",
       deferred: "Pembelian ini menunggu persetujuan.",
-      unavailable: "Pembelian App Store tidak tersedia di Mac ini.",
+      unavailable: "Pembelian App Store tidak tersedia di komputer ini.",
       verificationPending:
         "Apple mungkin sudah menerima pembayaran, tetapi pengiriman belum selesai. Untuk keanggotaan, gunakan Pulihkan Pembelian; untuk kredit, coba lagi paket yang sama.",
       catalogFailed: "Tidak dapat memuat produk dari App Store.",
@@ -616,7 +616,7 @@ export default defineTexts({
       restoreSuccess_other: "{{count}} assinatura restaurada.",
       restoreNone: "Nenhuma assinatura para restaurar foi encontrada.",
       deferred: "Esta compra está aguardando aprovação.",
-      unavailable: "Compras na App Store não estão disponíveis neste Mac.",
+      unavailable: "Compras na App Store não estão disponíveis neste computador.",
       verificationPending:
         "A Apple pode ter aceitado o pagamento, mas a entrega não foi concluída. Para assinatura, use Restaurar compras; para créditos, tente o mesmo pacote novamente.",
       catalogFailed: "Não foi possível carregar os produtos da App Store.",
@@ -694,7 +694,7 @@ export default defineTexts({
       restoreSuccess_other: "{{count}} Abo wiederhergestellt.",
       restoreNone: "Kein wiederherstellbares Abo gefunden.",
       deferred: "Dieser Kauf wartet auf Freigabe.",
-      unavailable: "Käufe im App Store sind auf diesem Mac nicht verfügbar.",
+      unavailable: "Käufe im App Store sind auf diesem Computer nicht verfügbar.",
       verificationPending:
         "Apple hat die Zahlung eventuell angenommen, die Gutschrift ist aber nicht abgeschlossen. Für die Mitgliedschaft nutze „Käufe wiederherstellen“, für Credits versuche dasselbe Paket erneut.",
       catalogFailed: "Produkte aus dem App Store konnten nicht geladen werden.",
@@ -773,7 +773,7 @@ export default defineTexts({
       restoreSuccess_other: "{{count}} abonnement restauré.",
       restoreNone: "Aucun abonnement à restaurer.",
       deferred: "Cet achat attend une approbation.",
-      unavailable: "Les achats sur l'App Store ne sont pas disponibles sur ce Mac.",
+      unavailable: "Les achats sur l’App Store ne sont pas disponibles sur cet ordinateur.",
       verificationPending:
         "Apple a peut-être accepté le paiement, mais la livraison n'est pas terminée. Pour l'abonnement, utilisez Restaurer les achats ; pour les crédits, réessayez le même pack.",
       catalogFailed: "Impossible de charger les produits de l'App Store.",

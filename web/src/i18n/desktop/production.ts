@@ -19,6 +19,7 @@ export default defineTexts({
       filmedEditLocked: "This shot is filmed: its direction and dialogue are locked.",
       manualEditFree: "Editing by hand is free; applying the edits is charged.",
       mediaComplete: "Every frame and shot is done",
+      finalCutNotReady: "Not ready for the final cut yet",
       mediaGateOtherScripts:
         "Other episodes' scripts are still being written. Media can start once they are done.",
       mediaGateScriptRunning:
@@ -95,6 +96,7 @@ export default defineTexts({
       filmedEditLocked: "该镜头已拍摄，画面说明和台词已锁定。",
       manualEditFree: "手动编辑免费，应用修改时才扣费。",
       mediaComplete: "所有画面和镜头都已完成",
+      finalCutNotReady: "还不能剪辑成片",
       mediaGateOtherScripts: "其他集的剧本仍在撰写中，完成后才能开始制作素材。",
       mediaGateScriptRunning: "本集剧本正在撰写中，完成后才能开始制作素材。",
       mediaGateUnavailable: "该项目目前无法制作素材。",
@@ -166,6 +168,7 @@ export default defineTexts({
       filmedEditLocked: "該鏡頭已拍攝，畫面說明和台詞已鎖定。",
       manualEditFree: "手動編輯免費，套用修改時才扣費。",
       mediaComplete: "所有畫面和鏡頭都已完成",
+      finalCutNotReady: "還不能剪輯成片",
       mediaGateOtherScripts: "其他集的劇本仍在撰寫中，完成後才能開始製作素材。",
       mediaGateScriptRunning: "本集劇本正在撰寫中，完成後才能開始製作素材。",
       mediaGateUnavailable: "該專案目前無法製作素材。",
@@ -238,6 +241,7 @@ export default defineTexts({
       filmedEditLocked: "撮影済みのショットです。演出とセリフは編集できません。",
       manualEditFree: "手動編集は無料です。反映時に課金されます。",
       mediaComplete: "すべてのフレームとショットが完成しました",
+      finalCutNotReady: "まだ完成版を編集できません",
       mediaGateOtherScripts: "他のエピソードの脚本を執筆中です。完了後に素材を作成できます。",
       mediaGateScriptRunning: "このエピソードの脚本を執筆中です。完成後に素材を作成できます。",
       mediaGateUnavailable: "このプロジェクトでは現在素材を作成できません。",
@@ -311,6 +315,7 @@ export default defineTexts({
       filmedEditLocked: "촬영된 샷이라 연출과 대사를 수정할 수 없어요.",
       manualEditFree: "직접 편집은 무료이고, 반영할 때 차감돼요.",
       mediaComplete: "모든 프레임과 샷이 완성됐어요",
+      finalCutNotReady: "아직 최종본을 편집할 수 없어요",
       mediaGateOtherScripts:
         "다른 에피소드의 대본을 아직 쓰는 중이에요. 끝나면 미디어를 시작할 수 있어요.",
       mediaGateScriptRunning:
@@ -387,6 +392,7 @@ export default defineTexts({
       filmedEditLocked: "Este plano ya está rodado: su dirección y diálogo están bloqueados.",
       manualEditFree: "Editar a mano es gratis; aplicar los cambios tiene coste.",
       mediaComplete: "Todos los fotogramas y planos están hechos",
+      finalCutNotReady: "Aún no está listo para el montaje final",
       mediaGateOtherScripts:
         "Aún se están escribiendo los guiones de otros episodios. El material podrá empezar cuando terminen.",
       mediaGateScriptRunning:
@@ -463,6 +469,7 @@ export default defineTexts({
       filmedEditLocked: "ช็อตนี้ถ่ายแล้ว คำกำกับและบทพูดถูกล็อก",
       manualEditFree: "แก้ไขเองฟรี คิดเครดิตเมื่อนำการแก้ไขไปใช้",
       mediaComplete: "ทุกเฟรมและทุกช็อตเสร็จแล้ว",
+      finalCutNotReady: "ยังไม่พร้อมตัดต่อฉบับสมบูรณ์",
       mediaGateOtherScripts: "บทของตอนอื่นยังเขียนอยู่ เริ่มสร้างสื่อได้เมื่อเสร็จแล้ว",
       mediaGateScriptRunning: "บทของตอนนี้กำลังเขียนอยู่ เริ่มสร้างสื่อได้เมื่อพร้อม",
       mediaGateUnavailable: "ขณะนี้สร้างสื่อให้โปรเจกต์นี้ไม่ได้",
@@ -535,6 +542,7 @@ export default defineTexts({
       filmedEditLocked: "Shot ini sudah direkam: arahan dan dialognya terkunci.",
       manualEditFree: "Menyunting manual gratis; menerapkannya berbayar.",
       mediaComplete: "Semua frame dan shot selesai",
+      finalCutNotReady: "Belum siap untuk potongan akhir",
       mediaGateOtherScripts:
         "Naskah episode lain masih ditulis. Media bisa dimulai setelah selesai.",
       mediaGateScriptRunning: "Naskah episode ini sedang ditulis. Media bisa dimulai setelah siap.",
@@ -613,6 +621,7 @@ export default defineTexts({
       filmedEditLocked: "Este plano já foi filmado: a direção e o diálogo estão bloqueados.",
       manualEditFree: "Editar à mão é grátis; aplicar as edições é cobrado.",
       mediaComplete: "Todos os quadros e planos estão prontos",
+      finalCutNotReady: "Ainda não está pronto para a montagem final",
       mediaGateOtherScripts:
         "Os roteiros de outros episódios ainda estão sendo escritos. A mídia pode começar quando terminarem.",
       mediaGateScriptRunning:
@@ -691,6 +700,7 @@ export default defineTexts({
       filmedEditLocked: "Diese Einstellung ist gedreht: Regie und Dialog sind gesperrt.",
       manualEditFree: "Von Hand bearbeiten ist kostenlos; das Übernehmen kostet Credits.",
       mediaComplete: "Alle Bilder und Einstellungen sind fertig",
+      finalCutNotReady: "Noch nicht bereit für den Endschnitt",
       mediaGateOtherScripts:
         "Die Drehbücher anderer Folgen werden noch geschrieben. Medien können danach starten.",
       mediaGateScriptRunning:
@@ -774,6 +784,7 @@ export default defineTexts({
       filmedEditLocked: "Ce plan est tourné : sa mise en scène et ses dialogues sont verrouillés.",
       manualEditFree: "Modifier à la main est gratuit ; appliquer les modifications est payant.",
       mediaComplete: "Toutes les images et tous les plans sont prêts",
+      finalCutNotReady: "Pas encore prêt pour le montage final",
       mediaGateOtherScripts:
         "Les scripts d’autres épisodes sont encore en cours d’écriture. Les médias pourront démarrer ensuite.",
       mediaGateScriptRunning:

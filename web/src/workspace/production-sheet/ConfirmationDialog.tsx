@@ -101,7 +101,11 @@ export function ConfirmationDialog(props: ConfirmationDialogProps) {
             <dt>{t("drama:workflow.budgetDue")}</dt>
             <dd>{t("drama:common.creditsCount", { count: quote.estimate })}</dd>
             <dt>{t("production.balance")}</dt>
-            <dd>{typeof quote.balance === "number" ? quote.balance : "—"}</dd>
+            <dd>
+              {typeof quote.balance === "number"
+                ? t("drama:common.creditsCount", { count: quote.balance })
+                : "—"}
+            </dd>
           </dl>
         )}
         {short && <p className="warning-notice">{t("drama:workflow.reason_credits")}</p>}

@@ -69,9 +69,10 @@ async function syncWith(detail: EpisodeDetail, api: Partial<SheetApi> = {}) {
 
 describe("the media confirmation", () => {
   it.each([
-    { balance: 40, disabled: true, shown: "40" },
-    { balance: undefined, disabled: false, shown: "—" },
-  ])("balance $balance against an estimate of 60", async ({ balance, disabled, shown }) => {
+    // A known balance is written in credits, like the estimate beside it.
+    { balance: 40, disabled: true, shown: "drama:common.creditsCount", times: 2 },
+    { balance: undefined, disabled: false, shown: "—", times: 1 },
+  ])("balance $balance against an estimate of 60", async ({ balance, disabled, shown, times }) => {
     const detail = detailWith();
     const sync = await syncWith(detail);
     const quote = { estimate: 60, balance, shots: 2, provisional: false } as never;
@@ -94,7 +95,7 @@ describe("the media confirmation", () => {
     const confirm = screen.getByRole("button", { name: "production.confirmCredits" });
     expect((confirm as HTMLButtonElement).disabled).toBe(disabled);
     expect(screen.queryByText("drama:workflow.reason_credits") !== null).toBe(disabled);
-    expect(screen.getByText(shown)).toBeTruthy();
+    expect(screen.getAllByText(shown)).toHaveLength(times);
     sync.dispose();
   });
 });
@@ -124,6 +125,73 @@ describe("the final cut", () => {
       { bgm: false, narrationCards: true, subtitles: true, transition: "cut" },
       true,
     );
+    sync.dispose();
+  });
+});
+
+describe("the step each tab names", () => {
+  const withBoards = (statuses: [string, string][]): EpisodeDetail => ({
+    ...detailWith(),
+    storyboards: statuses.map(([imageStatus, videoStatus], index) => ({
+      id: index + 1,
+      episodeId: 7,
+      boardNo: index + 1,
+      imageStatus,
+      videoStatus,
+      videoUrl: videoStatus === "done" ? `https://media.example/${index}.webm` : "",
+    })),
+  });
+
+  it.each<[string, [string, string][], string, string]>([
+    [
+      "3 of 4 frames drawn, one still drawing",
+      [
+        ["done", "idle"],
+        ["done", "idle"],
+        ["done", "idle"],
+        ["pending", "idle"],
+      ],
+      "drama:workflow.storyboardReviewTitle",
+      "production.finalCutNotReady",
+    ],
+    [
+      "every frame drawn, none filmed",
+      [
+        ["done", "idle"],
+        ["done", "idle"],
+      ],
+      "drama:episodeReview.estimateEpisode",
+      "production.finalCutNotReady",
+    ],
+    [
+      "one shot still filming",
+      [
+        ["done", "done"],
+        ["done", "pending"],
+      ],
+      "drama:episodeReview.estimateEpisode",
+      "production.finalCutNotReady",
+    ],
+    [
+      "every shot filmed",
+      [
+        ["done", "done"],
+        ["done", "done"],
+      ],
+      "production.mediaComplete",
+      "drama:assemble.menuStart",
+    ],
+  ])("%s", async (_, statuses, productionTitle, finalCutTitle) => {
+    const detail = withBoards(statuses);
+    const sync = await syncWith(detail);
+    const props = { sync, state: sync.state, detail, project, episode, media: emptyMediaState };
+    const heading = (container: HTMLElement) =>
+      container.querySelector(".production-next-step-card h3")?.textContent;
+    const production = render(<ProductionTab {...props} onMedia={() => {}} />, { wrapper: wrap });
+    expect(heading(production.container)).toBe(productionTitle);
+    production.unmount();
+    const finalCut = render(<FinalCutTab {...props} onMedia={() => {}} />, { wrapper: wrap });
+    expect(heading(finalCut.container)).toBe(finalCutTitle);
     sync.dispose();
   });
 });

@@ -35,7 +35,7 @@ export function ProjectSettings({
         if (!busy.current) onClose();
       }}
       title={t("palette.settings")}
-      kicker={t("project.series")}
+      kicker={t(project.format === "Series" ? "project.series" : "project.shortFilm")}
       layer="project-settings"
       className="modal-dialog project-settings"
     >

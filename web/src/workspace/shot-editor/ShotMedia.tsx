@@ -171,7 +171,7 @@ export function ShotMedia(props: ShotMediaProps) {
           onClick={() => setPhotoConsent(true)}
         >
           <span>{t("drama:workshop.uploadMine")}</span>
-          <small>{t("drama:workshop.uploadedBadge")}</small>
+          <small>{t("drama:workflow.budgetFree")}</small>
         </Button>
       </div>
       {confirming && (

@@ -7,6 +7,9 @@ import type { PlayableEpisode } from "./episodes";
 import { showcasePrice } from "./pricing";
 import type { useSeriesAutoplay } from "./useSeriesAutoplay";
 
+/** The quality tiers the page can name; another tier code is not shown raw. */
+const tierKeys = ["standard", "hd", "cinema"];
+
 const longDescription = 220;
 
 export interface ShowcaseStageProps {
@@ -149,7 +152,9 @@ export function ShowcaseStage(props: ShowcaseStageProps) {
               {t("showcase:feed.metaEpisodes", { count: item.episodeCount ?? 1 })}
             </span>
           )}
-          {item.tier && <span className="showcase-badge">{item.tier.toUpperCase()}</span>}
+          {tierKeys.includes(item.tier ?? "") && (
+            <span className="showcase-badge">{t(`drama:clipTiers.names.${item.tier}`)}</span>
+          )}
           {price !== null && (
             <span className="showcase-badge is-price">
               {t("showcase:feed.tryCredits", { count: price })}

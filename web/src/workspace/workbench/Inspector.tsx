@@ -45,14 +45,16 @@ function ShotDetails({
     <>
       <div className={`workbench-inspector-frame shot-visual-${shot.visual}`}>
         {image && <img src={image} alt="" />}
-        <button
-          type="button"
-          className="workbench-inspector-play"
-          aria-label={t("inspector.play")}
-          onClick={onPlay}
-        >
-          <Icon name="play" size={18} />
-        </button>
+        {httpsUrl(shot.videoUrl) && (
+          <button
+            type="button"
+            className="workbench-inspector-play"
+            aria-label={t("inspector.play")}
+            onClick={onPlay}
+          >
+            <Icon name="play" size={18} />
+          </button>
+        )}
         <span className="workbench-inspector-duration">{shot.durationSec}.0s</span>
       </div>
       <section className="workbench-inspector-section">

@@ -61,7 +61,6 @@ export default function WorkbenchScreen() {
     const video = shot?.videoUrl?.trim();
     if (shot && video)
       host.openVideoPreview({ url: video, title: `${project.title} · ${shot.title}` });
-    else onPrimaryAction();
   };
 
   return (

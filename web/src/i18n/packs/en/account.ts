@@ -168,7 +168,7 @@ export default {
       errorSelectingImage: "Select Image Failed",
       bindApple: "Bind Apple Account",
       bind: "Binded",
-      notBind: "Not Binded",
+      notBind: "Not linked",
       bindSuccess: "Bind Success",
       bindError: "Bind Failed",
       alreadyBindOther: "The Apple account has been bound to another account",

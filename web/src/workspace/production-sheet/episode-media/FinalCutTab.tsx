@@ -43,7 +43,13 @@ export function FinalCutTab(props: EpisodeMediaProps) {
       ) : (
         <section className="production-next-step-card">
           <h3>
-            {t(figures.assembling ? "drama:assemble.menuProcessing" : "drama:assemble.menuStart")}
+            {t(
+              figures.assembling
+                ? "drama:assemble.menuProcessing"
+                : figures.allVideosDone
+                  ? "drama:assemble.menuStart"
+                  : "production.finalCutNotReady",
+            )}
           </h3>
           <p>
             {figures.allVideosDone

@@ -9,7 +9,7 @@ import type { EpisodeMediaProps } from "./mediaState";
 const stepKeys = {
   image: "production.stepFrames",
   video: "production.stepFilming",
-  none: "production.stepFinalCut",
+  cut: "production.stepFinalCut",
 };
 
 /** Frames and filming of the whole episode in two batches, and reshoots of filmed blocks. */
@@ -44,17 +44,19 @@ export function ProductionTab({
     if (realFace) onMedia((current) => ({ ...current, realFaceGroup: group.index }));
   };
 
+  // The step named is the one the episode is at, also while a batch is still being made.
+  const step = figures.step;
   const title =
-    phase === "image"
+    step === "image"
       ? t("drama:workflow.storyboardReviewTitle")
-      : phase === "video"
+      : step === "video"
         ? t("drama:episodeReview.estimateEpisode", { count: figures.videosMissing })
         : t("production.mediaComplete");
   const reason = figures.anyPending
     ? "drama:workflow.autoLeave"
-    : phase === "image"
+    : step === "image"
       ? "drama:workflow.reason_image_review_anchor"
-      : phase === "video"
+      : step === "video"
         ? "drama:workflow.reason_choice_direction"
         : "drama:workflow.reason_assemble";
 
@@ -76,7 +78,7 @@ export function ProductionTab({
       </div>
       <section className="production-next-step-card">
         <p className="section-kicker">
-          {t("drama:workflow.budgetNextStep", { step: t(stepKeys[phase ?? "none"]) })}
+          {t("drama:workflow.budgetNextStep", { step: t(stepKeys[step]) })}
         </p>
         <h3>{title}</h3>
         <p>{t(reason)}</p>

@@ -1,6 +1,8 @@
 import type { CloudStoryboard, EpisodeDetail, WorkspaceEpisode } from "../../../api";
 
 export type MediaPhase = "image" | "video";
+/** Where the episode really is: frames to draw, shots to film, or the final cut. */
+export type MediaStep = MediaPhase | "cut";
 
 /** What the episode's storyboards add up to, for the production and final cut tabs. */
 export interface MediaFigures {
@@ -12,6 +14,7 @@ export interface MediaFigures {
   anyVideoDone: boolean;
   allVideosDone: boolean;
   assembling: boolean;
+  step: MediaStep;
   /** The next batch to make, or none while anything is pending or all is made. */
   nextPhase: MediaPhase | null;
 }
@@ -26,6 +29,7 @@ export function mediaFigures(detail: EpisodeDetail): MediaFigures {
   const videosMissing = boards.filter((board) => !isDone(board.videoStatus)).length;
   const anyPending = boards.some(isPending);
   const status = detail.episode.assemblyStatus;
+  const step: MediaStep = imagesMissing > 0 ? "image" : videosMissing > 0 ? "video" : "cut";
   return {
     boards: boards.length,
     imagesMissing,
@@ -35,7 +39,8 @@ export function mediaFigures(detail: EpisodeDetail): MediaFigures {
     anyVideoDone: boards.some((board) => isDone(board.videoStatus)),
     allVideosDone: boards.length > 0 && videosMissing === 0,
     assembling: status === "pending" || status === "processing",
-    nextPhase: anyPending ? null : imagesMissing > 0 ? "image" : videosMissing > 0 ? "video" : null,
+    step,
+    nextPhase: anyPending || step === "cut" ? null : step,
   };
 }
 
