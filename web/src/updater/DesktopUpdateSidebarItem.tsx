@@ -1,6 +1,8 @@
-import { useId, useState } from "react";
+import { useState } from "react";
+import { AddressFallback } from "../ui/AddressFallback";
+import { Dialog } from "../ui/Dialog";
 import { Icon } from "../ui/Icon";
-import { openDownloadPage } from "./downloadPage";
+import { downloadPageUrl, openDownloadPage } from "./downloadPage";
 import { useOptionalDesktopUpdate } from "./useDesktopUpdate";
 import { isBusyUpdatePhase, useUpdaterCopy } from "./updaterCopy";
 
@@ -9,7 +11,6 @@ export function DesktopUpdateSidebarItem() {
   const updater = useOptionalDesktopUpdate();
   const { copy } = useUpdaterCopy();
   const [openFailed, setOpenFailed] = useState(false);
-  const errorId = useId();
   if (!updater || updater.state.status?.channel !== "direct") return null;
 
   const { state, controller } = updater;
@@ -23,11 +24,7 @@ export function DesktopUpdateSidebarItem() {
         : update
           ? copy("sidebarAvailable")
           : copy("sidebarCheck");
-  const tooltip = openFailed
-    ? copy("failed")
-    : update
-      ? copy("available", { version: update.version })
-      : label;
+  const tooltip = update ? copy("available", { version: update.version }) : label;
 
   const onClick = async () => {
     if (busy) return;
@@ -49,22 +46,20 @@ export function DesktopUpdateSidebarItem() {
     <>
       <button
         type="button"
-        className={`rail-item updater-sidebar-action${openFailed ? " is-error" : ""}`}
+        className="rail-item updater-sidebar-action"
         disabled={busy}
         title={tooltip}
         aria-label={tooltip}
-        aria-describedby={openFailed ? errorId : undefined}
         onClick={() => void onClick()}
       >
         <Icon name="refresh" size={18} />
         {update && <span className="updater-sidebar-dot" aria-hidden="true" />}
         <span>{label}</span>
       </button>
-      {openFailed && (
-        <p id={errorId} role="alert" className="updater-sidebar-error">
-          {copy("failed")}
-        </p>
-      )}
+      {/* The narrow rail cannot hold the failure: it is said in a dialog, with the address. */}
+      <Dialog open={openFailed} onClose={() => setOpenFailed(false)} title={label}>
+        <AddressFallback address={downloadPageUrl()} />
+      </Dialog>
     </>
   );
 }

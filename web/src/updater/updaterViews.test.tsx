@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
 import { changeUiLanguage, initLocalization } from "../i18n";
@@ -247,7 +247,7 @@ describe("settings block and sidebar entry", () => {
     ]);
   });
 
-  it("a failed opening shows the failure on the entry", async () => {
+  it("a failed opening says so in a dialog and offers the address to copy", async () => {
     vi.stubEnv("VITE_WEBSITE_ORIGIN", "https://sorvanta.test");
     desktopShell({
       desktop_update_status: () => ({ ...enabled, enabled: false, reason: "platformUnsupported" }),
@@ -263,11 +263,13 @@ describe("settings block and sidebar entry", () => {
     await settle();
     fireEvent.click(screen.getByRole("button", { name: "Download latest version" }));
     await settle();
-    const entry = screen.getByRole("button", {
-      name: "The update could not be checked or downloaded. Try again.",
-    });
-    expect(entry.className).toContain("is-error");
-    expect(document.querySelector(".updater-sidebar-error")).toBeTruthy();
+    const dialog = screen.getByRole("dialog", { name: "Download latest version" });
+    expect(dialog.textContent).toContain("No browser could be opened for this address.");
+    expect(within(dialog).getByRole("textbox", { name: "Address" })).toHaveProperty(
+      "value",
+      "https://sorvanta.test/download",
+    );
+    expect(within(dialog).getByRole("button", { name: "Copy address" })).toBeTruthy();
   });
 
   it("an offered update puts a dot on the entry and its click shows the notice", async () => {
