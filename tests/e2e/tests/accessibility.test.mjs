@@ -69,6 +69,22 @@ test(
       what: "the creation form",
     });
     await assertClean(app, "creation form");
+    assert.deepEqual(
+      await app.run(
+        `const inView = (element) => {
+           const box = element.getBoundingClientRect();
+           return box.top >= 0 && box.bottom <= innerHeight;
+         };
+         const form = document.querySelector(".creation-form");
+         form.scrollTop = form.scrollHeight / 2;
+         return {
+           close: inView(form.querySelector(".modal-header button")),
+           action: inView(form.querySelector(".creation-footer .primary-button")),
+         };`,
+      ),
+      { close: true, action: true },
+      "a long dialog scrolls its body under a header and actions that stay in view",
+    );
     await closeTopDialog(app);
     await waitFor(() => app.run(`return !document.querySelector(".creation-form");`), {
       what: "the creation form to close",
