@@ -15,7 +15,6 @@ import { freePort } from "../../tests/e2e/lib/free-port.mjs";
 const [program, floor, dist, work, runsText = "7"] = process.argv.slice(2);
 const runs = Number(runsText);
 
-
 // Resident memory (kB) of every process below `pid`: the program and its
 // web and network processes.
 function treeRssKb(pid) {

@@ -41,7 +41,6 @@ const MANY = 200; // projects in the rail for the sign-in and palette measures
 const POLL_WINDOW_MS = 20000;
 const TYPED = "Harbor Lights 15";
 
-
 async function launch(service, dir) {
   const desktop = makeDesktop(dir);
   const port = await freePort();

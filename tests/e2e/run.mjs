@@ -32,7 +32,6 @@ function options(argv) {
   return out;
 }
 
-
 function screenshot(file) {
   try {
     execFileSync("import", ["-window", "root", file], { stdio: "ignore", timeout: 10000 });

@@ -12,7 +12,14 @@ const { startControl } = require("./lib/control");
 const { SavedState } = require("./lib/persistence");
 
 function parseArgs(argv) {
-  const args = { port: 47443, controlPort: 47444, caDir: null, demo: false, dataDir: null, host: "127.0.0.1" };
+  const args = {
+    port: 47443,
+    controlPort: 47444,
+    caDir: null,
+    demo: false,
+    dataDir: null,
+    host: "127.0.0.1",
+  };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     const next = () => {

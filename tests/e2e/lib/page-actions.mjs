@@ -81,7 +81,9 @@ export async function signIn(app, email = DEMO_EMAIL) {
   // The countdown on the send button says the code went out and the sheet holds its field.
   await waitFor(
     () =>
-      app.run(`return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`),
+      app.run(
+        `return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`,
+      ),
     { what: "the code to be sent" },
   );
   await typeKeys(app, 'input[autocomplete="one-time-code"]', await sentCode(app, email));

@@ -73,7 +73,11 @@ test(
     // Feedback with one screenshot.
     await openTab(app, "Help");
     await waitFor(() => exists(app, ".account-feedback-form"));
-    await typeInto(app, ".account-feedback-form input[maxlength='255']", "Export button hidden at 1080 px");
+    await typeInto(
+      app,
+      ".account-feedback-form input[maxlength='255']",
+      "Export button hidden at 1080 px",
+    );
     await typeInto(
       app,
       ".account-feedback-form textarea",
@@ -94,7 +98,8 @@ test(
     await clickOn(app, ".account-feedback-form button[type='submit']");
     await waitFor(
       async () =>
-        (await textOf(app, ".account-feedback-ticket strong")) === "Export button hidden at 1080 px",
+        (await textOf(app, ".account-feedback-ticket strong")) ===
+        "Export button hidden at 1080 px",
       {
         what: "the new ticket at the top of the list",
       },
@@ -114,7 +119,8 @@ test(
       }),
     );
     await waitFor(
-      () => app.run(`return document.querySelectorAll(".account-message-item.is-unread").length > 0;`),
+      () =>
+        app.run(`return document.querySelectorAll(".account-message-item.is-unread").length > 0;`),
       {
         what: "the unread messages",
       },

@@ -33,9 +33,7 @@ const pressKey = (app, key) => {
 };
 
 const showcaseTitle = (app) =>
-  app.run(
-    `return document.querySelector(".showcase-title")?.textContent ?? null;`,
-  );
+  app.run(`return document.querySelector(".showcase-title")?.textContent ?? null;`);
 
 async function makeAndSaveClip(app) {
   await app.service.reset({ demo: true });
@@ -50,10 +48,7 @@ async function makeAndSaveClip(app) {
     what: "the new-clip button of the showcase",
   });
   await waitFor(
-    () =>
-      app.run(
-        `return document.querySelectorAll(".clip-cast-card[role=radio]").length > 0;`,
-      ),
+    () => app.run(`return document.querySelectorAll(".clip-cast-card[role=radio]").length > 0;`),
     { what: "the user's actors" },
   );
   // The first ready actor is chosen for the user.
@@ -63,25 +58,17 @@ async function makeAndSaveClip(app) {
     ),
     "Mira",
   );
-  await typeInto(
-    app,
-    ".clip-prompt",
-    "Mira opens an umbrella in the rain and smiles.",
-  );
-  await waitFor(
-    () => clickText(app, ".clip-footer button", "Generate clip"),
-    {
-      what: "the generate button",
-    },
-  );
+  await typeInto(app, ".clip-prompt", "Mira opens an umbrella in the rain and smiles.");
+  await waitFor(() => clickText(app, ".clip-footer button", "Generate clip"), {
+    what: "the generate button",
+  });
   await waitFor(() => clickText(app, ".clip-layer button", "Confirm"), {
     what: "the price confirmation",
   });
   // The AI-consent question comes first on a fresh profile.
   await waitFor(
     async () =>
-      (await exists(app, ".clip-result")) ||
-      (await clickText(app, "button", "Agree & Continue")),
+      (await exists(app, ".clip-result")) || (await clickText(app, "button", "Agree & Continue")),
     { what: "the clip to start" },
   );
   await waitFor(() => exists(app, ".clip-result"), {
@@ -111,12 +98,9 @@ async function makeAndSaveClip(app) {
   const target = path.join(folder, "my clip.mp4");
   await app.service.answerNextDialog(target);
   assert.ok(await clickText(app, ".clip-result-actions button", "Save video"));
-  await waitFor(
-    () => fs.existsSync(target) && fs.statSync(target).size > 1000,
-    {
-      what: "the saved video",
-    },
-  );
+  await waitFor(() => fs.existsSync(target) && fs.statSync(target).size > 1000, {
+    what: "the saved video",
+  });
   const asked = await app.service.dialogs();
   assert.equal(asked.at(-1).kind, "save");
   assert.equal(asked.at(-1).suggestedName, "Quick clip.mp4");
@@ -157,9 +141,7 @@ test("browse the showcase with the keyboard", async (app) => {
       what: expected,
     });
     // A slide blocks the next one for a moment; wait until it settles.
-    await waitFor(() =>
-      app.run(`return !document.querySelector(".showcase-media.is-forward");`),
-    );
+    await waitFor(() => app.run(`return !document.querySelector(".showcase-media.is-forward");`));
   }
   await pressKey(app, "ArrowUp");
   await waitFor(async () => (await showcaseTitle(app)) === entries[1], {
@@ -168,9 +150,7 @@ test("browse the showcase with the keyboard", async (app) => {
 
   // "m" switches the shared sound on and off.
   const soundLabel = () =>
-    app.run(
-      `return document.querySelector(".showcase-sound")?.getAttribute("aria-pressed");`,
-    );
+    app.run(`return document.querySelector(".showcase-sound")?.getAttribute("aria-pressed");`);
   const before = await soundLabel();
   await pressKey(app, "m");
   await waitFor(async () => (await soundLabel()) !== before, {

@@ -22,9 +22,12 @@ test(
   async (app) => {
     await app.service.reset({ demo: true });
     await signInByCommands(app, { email: FREE_EMAIL });
-    await waitFor(async () => (await app.service.requests({ path: "/v1/tobrel/drama/projects" })).length > 0, {
-      what: "the project list read",
-    });
+    await waitFor(
+      async () => (await app.service.requests({ path: "/v1/tobrel/drama/projects" })).length > 0,
+      {
+        what: "the project list read",
+      },
+    );
     await waitFor(() => clickText(app, ".rail-item", "My Cast"), { what: "the My Cast entry" });
     await waitFor(() => clickText(app, ".cast-library-header button", "New character"), {
       what: "the new-character button",
@@ -74,12 +77,16 @@ test(
       what: "Leo's free redraws",
     });
     assert.ok(await clickText(app, ".cast-styles button", "Redraw portrait"));
-    await waitFor(async () => /Upgrade to Pro for unlimited redraws/.test(await textOf(app, ".cast-editor")), {
-      what: "the Pro text",
-    });
+    await waitFor(
+      async () => /Upgrade to Pro for unlimited redraws/.test(await textOf(app, ".cast-editor")),
+      {
+        what: "the Pro text",
+      },
+    );
     assert.equal(
-      (await app.service.requests({ method: "POST" })).filter(({ target }) => /\/(restyle|redraw)$/.test(target))
-        .length,
+      (await app.service.requests({ method: "POST" })).filter(({ target }) =>
+        /\/(restyle|redraw)$/.test(target),
+      ).length,
       0,
       "nothing is ordered",
     );

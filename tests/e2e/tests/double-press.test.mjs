@@ -1,25 +1,16 @@
 // Paid actions count once: a second press, in the same moment or while the
 // project is still being read again after the first, sends nothing more.
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import {
-  clickLabel,
-  exists,
-  signIn,
-  typeInto,
-  waitForProjects,
-} from "../lib/page-actions.mjs";
+import { clickLabel, exists, signIn, typeInto, waitForProjects } from "../lib/page-actions.mjs";
 
 async function openDemoProject(app, title) {
   await app.service.reset({ demo: true });
   await app.reload();
   await signIn(app);
   await waitForProjects(app, 5);
-  await waitFor(
-    () => clickLabel(app, ".project-row .project-row-title", title),
-    {
-      what: `the rail entry ${title}`,
-    },
-  );
+  await waitFor(() => clickLabel(app, ".project-row .project-row-title", title), {
+    what: `the rail entry ${title}`,
+  });
 }
 
 // Every read of the project waits at the fake service until the script is removed.
@@ -38,8 +29,7 @@ const readsOf = async (app, remoteId) =>
     })
   ).length;
 
-const countOf = async (app, method, path) =>
-  (await app.service.requests({ method, path })).length;
+const countOf = async (app, method, path) => (await app.service.requests({ method, path })).length;
 
 // Two clicks in one task; then the consent, if it is asked, until the request is sent.
 async function pressTwice(app, selector, label, path) {
@@ -68,32 +58,18 @@ test("add episode: Confirm pressed twice, then again during the re-read, adds on
   await waitFor(() => exists(app, ".add-episode-dialog textarea"), {
     what: "the add-episode dialog",
   });
-  await typeInto(
-    app,
-    ".add-episode-dialog textarea",
-    "The conductor finds a second ticket.",
-  );
+  await typeInto(app, ".add-episode-dialog textarea", "The conductor finds a second ticket.");
   const readsBefore = await readsOf(app, 301);
   const held = await holdProjectReads(app, 301);
   const next = "/v1/tobrel/drama/project/301/next";
-  await pressTwice(
-    app,
-    ".add-episode-dialog .modal-footer button",
-    "Create storyboard",
-    next,
-  );
+  await pressTwice(app, ".add-episode-dialog .modal-footer button", "Create storyboard", next);
   await waitFor(async () => (await readsOf(app, 301)) > readsBefore, {
     what: "the held re-read",
   });
-  await app.run(
-    `document.querySelector(".add-episode-dialog .modal-footer button")?.click();`,
-  );
+  await app.run(`document.querySelector(".add-episode-dialog .modal-footer button")?.click();`);
   await new Promise((resolve) => setTimeout(resolve, 1000));
   assert.equal(await countOf(app, "POST", next), 1, "one episode is asked for");
-  assert.ok(
-    await exists(app, ".add-episode-dialog"),
-    "the dialog waits for the re-read",
-  );
+  assert.ok(await exists(app, ".add-episode-dialog"), "the dialog waits for the re-read");
   await app.service.control("DELETE", `/scripts/${held.id}`);
   await waitFor(async () => !(await exists(app, ".add-episode-dialog")), {
     what: "the dialog closed after the re-read",
@@ -103,8 +79,7 @@ test("add episode: Confirm pressed twice, then again during the re-read, adds on
 
 test("outline: Confirm pressed twice, then again during the re-read, confirms once", async (app) => {
   await openDemoProject(app, "Paper Moon Bakery");
-  const openPanel = () =>
-    clickLabel(app, "button", "Confirm Casting · Action!");
+  const openPanel = () => clickLabel(app, "button", "Confirm Casting · Action!");
   await waitFor(openPanel, {
     what: "the outline confirmation",
     timeoutMs: 15000,
@@ -120,19 +95,12 @@ test("outline: Confirm pressed twice, then again during the re-read, confirms on
     what: "the held re-read",
   });
   if (await openPanel()) {
-    await waitFor(
-      () => clickLabel(app, ".outline-confirm-dialog button", "Confirm"),
-      {
-        what: "the panel opened again",
-      },
-    );
+    await waitFor(() => clickLabel(app, ".outline-confirm-dialog button", "Confirm"), {
+      what: "the panel opened again",
+    });
   }
   await new Promise((resolve) => setTimeout(resolve, 1000));
-  assert.equal(
-    await countOf(app, "POST", confirm),
-    1,
-    "the outline is confirmed once",
-  );
+  assert.equal(await countOf(app, "POST", confirm), 1, "the outline is confirmed once");
   await app.service.control("DELETE", `/scripts/${held.id}`);
   assert.equal(await countOf(app, "POST", confirm), 1);
 });

@@ -57,16 +57,25 @@ async function openProductionSheet(app, title) {
 // The shot editor of the `index`-th shot on the board, from the inspector.
 async function openShotEditor(app, title, index) {
   await openProject(app, title);
-  await waitFor(() => app.run(`return document.querySelectorAll(".workbench-shot-card").length > arguments[0];`, index), {
-    what: "the shots on the board",
-  });
+  await waitFor(
+    () =>
+      app.run(
+        `return document.querySelectorAll(".workbench-shot-card").length > arguments[0];`,
+        index,
+      ),
+    {
+      what: "the shots on the board",
+    },
+  );
   await app.run(`if (!document.querySelector("aside.workbench-inspector"))
     document.querySelector(".workbench-actions .icon-button").click();`);
   await app.run(`document.querySelectorAll(".workbench-shot-card")[arguments[0]].click();`, index);
   await waitFor(() => clickText(app, "aside.workbench-inspector .text-button", "Edit"), {
     what: "the inspector's edit button",
   });
-  await waitFor(() => exists(app, ".shot-editor .shot-editor-media-buttons"), { what: "the shot editor" });
+  await waitFor(() => exists(app, ".shot-editor .shot-editor-media-buttons"), {
+    what: "the shot editor",
+  });
 }
 
 async function requestShotMedia(app, label) {
@@ -76,7 +85,9 @@ async function requestShotMedia(app, label) {
   await waitFor(() => clickText(app, ".shot-editor-confirmation button", "Confirm"), {
     what: "the price confirmation",
   });
-  await agreeIfAsked(app, () => app.run(`return !document.querySelector(".shot-editor-confirmation");`));
+  await agreeIfAsked(app, () =>
+    app.run(`return !document.querySelector(".shot-editor-confirmation");`),
+  );
   return waitFor(
     async () => {
       const line = await textOf(app, ".shot-editor-footer [role=status]");
@@ -91,7 +102,9 @@ test(
   async (app) => {
     await openDemo(app);
     await openProductionSheet(app, "Rain Check");
-    const before = await app.run(`return document.querySelector(".production-sheet textarea").value;`);
+    const before = await app.run(
+      `return document.querySelector(".production-sheet textarea").value;`,
+    );
     await fault(app, "script");
     await typeInto(app, ".script-rewrite textarea", "Make it rain harder.");
     await waitFor(() => clickText(app, ".script-rewrite .primary-button", "AI rewrite"), {
@@ -100,7 +113,9 @@ test(
     await waitFor(() => clickText(app, ".production-confirmation .primary-button", "Confirm"), {
       what: "the rewrite's confirmation",
     });
-    await agreeIfAsked(app, () => app.run(`return !document.querySelector(".production-confirmation");`));
+    await agreeIfAsked(app, () =>
+      app.run(`return !document.querySelector(".production-confirmation");`),
+    );
     await waitFor(
       async () => /rewrite did not complete/.test(await textOf(app, ".production-script-tab")),
       { ...slow, what: "the rolled-back rewrite" },
@@ -167,7 +182,9 @@ test(
     await waitFor(() => clickText(app, ".cast-styles .cast-layer button", "Confirm"), {
       what: "the restyle confirmation",
     });
-    await agreeIfAsked(app, () => app.run(`return !document.querySelector(".cast-styles .cast-layer");`));
+    await agreeIfAsked(app, () =>
+      app.run(`return !document.querySelector(".cast-styles .cast-layer");`),
+    );
     await waitFor(() => exists(app, ".cast-versions .cast-version.is-failed"), {
       ...slow,
       what: "the failed style version",
@@ -185,12 +202,16 @@ test(
     await waitFor(() => clickText(app, ".showcase-new-clip", "Quick clip"), {
       what: "the new-clip button",
     });
-    await waitFor(() => exists(app, ".clip-cast-card[aria-checked=true]"), { what: "the chosen actor" });
+    await waitFor(() => exists(app, ".clip-cast-card[aria-checked=true]"), {
+      what: "the chosen actor",
+    });
     await typeInto(app, ".clip-prompt", "Mira waves from a ferry at dawn.");
     await waitFor(() => clickText(app, ".clip-footer button", "Generate clip"), {
       what: "the generate button",
     });
-    await waitFor(() => clickText(app, ".clip-layer button", "Confirm"), { what: "the confirmation" });
+    await waitFor(() => clickText(app, ".clip-layer button", "Confirm"), {
+      what: "the confirmation",
+    });
     await agreeIfAsked(app, () => exists(app, ".clip-result"));
     const failure = await waitFor(() => textOf(app, ".clip-result-state.is-failed"), {
       ...slow,
@@ -209,12 +230,17 @@ test(
     assert.ok(await clickText(app, ".tab-row button", "Production"));
     const batch = "/v1/tobrel/drama/project/:id/media-batch";
     const framesDrawn = () =>
-      app.run(`return document.querySelectorAll(".production-media-counter strong")[0]?.textContent;`);
+      app.run(
+        `return document.querySelectorAll(".production-media-counter strong")[0]?.textContent;`,
+      );
     const confirmQuote = async () => {
-      await waitFor(() => clickText(app, ".production-next-step-card .primary-button", "Draw all frames"), {
-        ...slow,
-        what: "the frames button",
-      });
+      await waitFor(
+        () => clickText(app, ".production-next-step-card .primary-button", "Draw all frames"),
+        {
+          ...slow,
+          what: "the frames button",
+        },
+      );
       await waitFor(() => exists(app, ".production-confirmation"), { what: "the quote" });
     };
 

@@ -22,10 +22,9 @@ test(
       what: "Mira among the leads",
     });
     assert.ok(await clickText(app, ".creation-form-actions button", "Continue"));
-    await waitFor(
-      () => clickText(app, ".creation-form-actions .primary-button", "Action!"),
-      { what: "the priced Action! button with no scene line" },
-    );
+    await waitFor(() => clickText(app, ".creation-form-actions .primary-button", "Action!"), {
+      what: "the priced Action! button with no scene line",
+    });
     await waitFor(() => clickText(app, ".creation-confirm .primary-button", "Confirm"), {
       what: "the price confirmation",
     });
@@ -47,17 +46,21 @@ test(
     // take her again.
     const cast = await waitFor(
       () =>
-        app.run(
-          `return [...document.querySelectorAll(".casting-row")].map((row) => [
+        app
+          .run(
+            `return [...document.querySelectorAll(".casting-row")].map((row) => [
              row.querySelector(".casting-name").textContent,
              row.querySelector("select").selectedOptions[0]?.textContent ?? "",
              [...row.querySelectorAll("option")].find((o) => o.textContent === "Mira")?.disabled ?? null,
            ]);`,
-        ).then((rows) => rows.length > 0 && rows.every(([, , listed]) => listed !== null) && rows),
+          )
+          .then((rows) => rows.length > 0 && rows.every(([, , listed]) => listed !== null) && rows),
       { what: "the casting of the outline", timeoutMs: 30000 },
     );
     assert.deepEqual(cast[0].slice(0, 2), ["Mira", "Mira"]);
-    assert.ok(cast.slice(1).every(([, chosen, miraTaken]) => chosen === "AI will create" && miraTaken));
+    assert.ok(
+      cast.slice(1).every(([, chosen, miraTaken]) => chosen === "AI will create" && miraTaken),
+    );
   },
   { timeoutMs: 120000 },
 );

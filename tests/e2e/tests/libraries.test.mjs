@@ -23,13 +23,9 @@ test("create a cast character from a photo and see its portrait arrive", async (
   await waitFor(() => clickButtonWithText(app, ".rail-item", "My Cast"), {
     what: "the My Cast entry",
   });
-  await waitFor(
-    () =>
-      clickButtonWithText(app, ".cast-library-header button", "New character"),
-    {
-      what: "the new-character button",
-    },
-  );
+  await waitFor(() => clickButtonWithText(app, ".cast-library-header button", "New character"), {
+    what: "the new-character button",
+  });
   await waitFor(async () => (await typeName(app, "Juno")) === "Juno", {
     what: "the name field",
   });
@@ -37,32 +33,21 @@ test("create a cast character from a photo and see its portrait arrive", async (
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-cast-"));
   const photo = writePng(path.join(folder, "juno.png"), [200, 150, 90]);
   await app.service.answerNextDialog(photo);
+  await waitFor(() => clickButtonWithText(app, ".cast-editor button", "Add a photo"), {
+    what: "the add-photo tile",
+  });
+  await waitFor(() => clickButtonWithText(app, ".cast-consent button", "I have permission"), {
+    what: "the photo consent",
+  });
   await waitFor(
-    () => clickButtonWithText(app, ".cast-editor button", "Add a photo"),
-    {
-      what: "the add-photo tile",
-    },
-  );
-  await waitFor(
-    () => clickButtonWithText(app, ".cast-consent button", "I have permission"),
-    {
-      what: "the photo consent",
-    },
-  );
-  await waitFor(
-    () =>
-      app.run(
-        `return document.querySelectorAll(".cast-photos img").length === 1;`,
-      ),
+    () => app.run(`return document.querySelectorAll(".cast-photos img").length === 1;`),
     {
       what: "the uploaded photo",
     },
   );
-  await waitFor(
-    () =>
-      clickButtonWithText(app, ".cast-editor button", "Sketch this character"),
-    { what: "the sketch button" },
-  );
+  await waitFor(() => clickButtonWithText(app, ".cast-editor button", "Sketch this character"), {
+    what: "the sketch button",
+  });
   // The AI-consent question comes first on a fresh profile.
   await waitFor(
     async () =>
@@ -96,10 +81,9 @@ test("restore a deleted drama from Works and save its script PDF", async (app) =
   await waitFor(() => clickButtonWithText(app, ".rail-item", "Works"), {
     what: "the Works entry",
   });
-  await waitFor(
-    () => clickButtonWithText(app, ".works-bin-toggle", "Recently Deleted"),
-    { what: "the recently deleted bin" },
-  );
+  await waitFor(() => clickButtonWithText(app, ".works-bin-toggle", "Recently Deleted"), {
+    what: "the recently deleted bin",
+  });
   await waitFor(
     () =>
       app.run(
@@ -141,19 +125,13 @@ test("restore a deleted drama from Works and save its script PDF", async (app) =
     const pdfPath = path.join(folder, "Midnight Radio-script.pdf");
     await app.service.answerNextDialog(pdfPath);
     await waitFor(
-      () =>
-        clickButtonWithText(
-          app,
-          ".works-export-list button",
-          "Export script PDF",
-        ),
+      () => clickButtonWithText(app, ".works-export-list button", "Export script PDF"),
       { what: "the script export" },
     );
     await waitFor(
       async () =>
         fs.existsSync(pdfPath) &&
-        (await textOf(app, ".works-status")) ===
-          "Saved · Midnight Radio-script.pdf",
+        (await textOf(app, ".works-status")) === "Saved · Midnight Radio-script.pdf",
       { what: "the saved script" },
     );
     const { url } = await app.service.control("GET", "/last-export");
@@ -183,51 +161,28 @@ test(
     await waitFor(() => clickButtonWithText(app, ".rail-item", "Showcase"), {
       what: "the showcase entry",
     });
-    await waitFor(
-      () => clickButtonWithText(app, ".showcase-new-clip", "Quick clip"),
-      {
-        what: "the new-clip button",
-      },
-    );
+    await waitFor(() => clickButtonWithText(app, ".showcase-new-clip", "Quick clip"), {
+      what: "the new-clip button",
+    });
     await waitFor(() => exists(app, ".clip-cast-card[aria-checked=true]"), {
       what: "the chosen actor",
     });
-    await typeInto(
-      app,
-      ".clip-prompt",
-      "Mira feeds the pigeons on a snowy bridge.",
-    );
-    await waitFor(
-      () =>
-        clickButtonWithText(app, ".clip-footer button", "Generate clip"),
-      {
-        what: "the generate button",
-      },
-    );
-    await waitFor(
-      () => clickButtonWithText(app, ".clip-layer button", "Confirm"),
-      {
-        what: "the price confirmation",
-      },
-    );
+    await typeInto(app, ".clip-prompt", "Mira feeds the pigeons on a snowy bridge.");
+    await waitFor(() => clickButtonWithText(app, ".clip-footer button", "Generate clip"), {
+      what: "the generate button",
+    });
+    await waitFor(() => clickButtonWithText(app, ".clip-layer button", "Confirm"), {
+      what: "the price confirmation",
+    });
     await waitFor(
       async () =>
         (await exists(app, ".clip-result")) ||
-        ((await clickButtonWithText(app, "button", "Agree & Continue")) &&
-          false),
+        ((await clickButtonWithText(app, "button", "Agree & Continue")) && false),
       { what: "the clip to start" },
     );
-    await waitFor(
-      () =>
-        clickButtonWithText(
-          app,
-          ".clip-result-actions button",
-          "Open my clips",
-        ),
-      {
-        what: "the way to the clips",
-      },
-    );
+    await waitFor(() => clickButtonWithText(app, ".clip-result-actions button", "Open my clips"), {
+      what: "the way to the clips",
+    });
 
     const focused = (text) =>
       app.run(

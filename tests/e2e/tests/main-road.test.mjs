@@ -10,38 +10,24 @@ import path from "node:path";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import { isMp4 } from "../lib/media-files.mjs";
-import {
-  clickText,
-  exists,
-  signIn,
-  textOf,
-  typeKeys,
-} from "../lib/page-actions.mjs";
+import { clickText, exists, signIn, textOf, typeKeys } from "../lib/page-actions.mjs";
 
-const idea =
-  "A night-shift baker finds that her bread makes strangers tell the truth.";
+const idea = "A night-shift baker finds that her bread makes strangers tell the truth.";
 const slow = { timeoutMs: 60000, intervalMs: 250 };
 
 // Starts the next media batch: the quote, its confirmation, and the AI consent the first time.
 async function startBatch(app, label) {
-  await waitFor(
-    () => clickText(app, ".production-next-step-card .primary-button", label),
-    {
-      ...slow,
-      what: `the "${label}" button`,
-    },
-  );
-  await waitFor(
-    () => clickText(app, ".production-confirmation .primary-button", "Confirm"),
-    {
-      what: "the quote's confirmation",
-    },
-  );
+  await waitFor(() => clickText(app, ".production-next-step-card .primary-button", label), {
+    ...slow,
+    what: `the "${label}" button`,
+  });
+  await waitFor(() => clickText(app, ".production-confirmation .primary-button", "Confirm"), {
+    what: "the quote's confirmation",
+  });
   await waitFor(
     async () =>
-      (await app.run(
-        `return !document.querySelector(".production-confirmation");`,
-      )) || clickText(app, ".consent-footer button", "Agree"),
+      (await app.run(`return !document.querySelector(".production-confirmation");`)) ||
+      clickText(app, ".consent-footer button", "Agree"),
     { what: "the batch to start" },
   );
 }
@@ -70,12 +56,9 @@ test(
 
     // A new drama from the creation form, as a user makes it.
     await app.session.click(await app.session.find(".rail-create"));
-    await waitFor(
-      () => clickText(app, ".chooser-path-card", "Director mode"),
-      {
-        what: "the director card of the creation chooser",
-      },
-    );
+    await waitFor(() => clickText(app, ".chooser-path-card", "Director mode"), {
+      what: "the director card of the creation chooser",
+    });
     await waitFor(() => exists(app, ".creation-form #creation-idea"), {
       what: "the creation form",
     });
@@ -87,27 +70,18 @@ test(
         ),
       { what: "the first episode's price" },
     );
-    await waitFor(
-      () => clickText(app, ".creation-footer .primary-button", "Action!"),
-      {
-        what: "the Action! button",
-      },
-    );
-    await waitFor(
-      () => clickText(app, ".creation-confirm .primary-button", "Confirm"),
-      {
-        what: "the price confirmation",
-      },
-    );
+    await waitFor(() => clickText(app, ".creation-footer .primary-button", "Action!"), {
+      what: "the Action! button",
+    });
+    await waitFor(() => clickText(app, ".creation-confirm .primary-button", "Confirm"), {
+      what: "the price confirmation",
+    });
     await waitFor(() => clickText(app, ".ai-consent-modal button", "Agree"), {
       what: "the AI-consent question",
     });
-    await waitFor(
-      () => app.run(`return !document.querySelector(".creation-form");`),
-      {
-        what: "the form to close after creating",
-      },
-    );
+    await waitFor(() => app.run(`return !document.querySelector(".creation-form");`), {
+      what: "the form to close after creating",
+    });
     await waitFor(
       () =>
         app.run(`return !!document.querySelector(".project-row.is-active")?.textContent
@@ -127,17 +101,12 @@ test(
       { ...slow, what: "the outline" },
     );
     await app.service.control("POST", "/progress", { held: true });
-    await waitFor(
-      () =>
-        clickText(app, "button.outline-confirm", "Confirm Casting · Action!"),
-      { what: "the priced outline confirmation" },
-    );
-    await waitFor(
-      () => clickText(app, ".outline-confirm-dialog button", "Confirm"),
-      {
-        what: "the script price confirmation",
-      },
-    );
+    await waitFor(() => clickText(app, "button.outline-confirm", "Confirm Casting · Action!"), {
+      what: "the priced outline confirmation",
+    });
+    await waitFor(() => clickText(app, ".outline-confirm-dialog button", "Confirm"), {
+      what: "the script price confirmation",
+    });
     await waitFor(
       () =>
         app.run(
@@ -148,9 +117,8 @@ test(
         ),
       { ...slow, what: "the workbench with the scripts being written" },
     );
-    const confirmed = (await app.service.requests({ method: "POST" })).filter(
-      ({ target }) =>
-        /^\/v1\/tobrel\/drama\/project\/\d+\/confirm$/.test(target),
+    const confirmed = (await app.service.requests({ method: "POST" })).filter(({ target }) =>
+      /^\/v1\/tobrel\/drama\/project\/\d+\/confirm$/.test(target),
     );
     assert.equal(confirmed.length, 1, "the outline is confirmed once");
     await app.service.control("POST", "/progress", { held: false });
@@ -174,27 +142,16 @@ test(
       status: "failed_credits",
     });
     const title = await textOf(app, "main.workbench h2");
-    await waitFor(
-      () => clickText(app, ".workbench-actions .primary-button", "Continue"),
-      {
-        ...slow,
-        what: "the workbench's primary action",
-      },
-    );
-    await waitFor(
-      () =>
-        app.run(
-          `return !!document.querySelector(".production-sheet textarea");`,
-        ),
-      {
-        ...slow,
-        what: "the production sheet with the script",
-      },
-    );
+    await waitFor(() => clickText(app, ".workbench-actions .primary-button", "Continue"), {
+      ...slow,
+      what: "the workbench's primary action",
+    });
+    await waitFor(() => app.run(`return !!document.querySelector(".production-sheet textarea");`), {
+      ...slow,
+      what: "the production sheet with the script",
+    });
     assert.match(
-      await app.run(
-        `return document.querySelector(".production-sheet textarea").value;`,
-      ),
+      await app.run(`return document.querySelector(".production-sheet textarea").value;`),
       /night-shift baker finds that her bread makes strangers tell the truth/,
     );
 
@@ -230,8 +187,7 @@ test(
     // The final cut.
     assert.ok(await clickText(app, ".tab-row button", "Final cut"));
     await waitFor(
-      () =>
-        clickText(app, ".production-final-cut-tab .primary-button", "Assemble episode"),
+      () => clickText(app, ".production-final-cut-tab .primary-button", "Assemble episode"),
       {
         ...slow,
         what: "the assemble button",
@@ -239,9 +195,7 @@ test(
     );
     const videoUrl = await waitFor(
       () =>
-        app.run(
-          `return document.querySelector(".production-final-cut-preview video")?.src ?? "";`,
-        ),
+        app.run(`return document.querySelector(".production-final-cut-preview video")?.src ?? "";`),
       { ...slow, what: "the assembled video" },
     );
     // The window's own player decodes it: the preview plays on.
@@ -265,27 +219,20 @@ test(
       const videoPath = path.join(folder, "Night Shift-EP01.mp4");
       await app.service.answerNextDialog(videoPath);
       assert.ok(await clickText(app, ".production-final-cut-tab button", "Export video"));
-      await waitFor(
-        async () =>
-          /Saved locally/.test(await textOf(app, ".production-status")),
-        {
-          ...slow,
-          what: "the saved video",
-        },
-      );
+      await waitFor(async () => /Saved locally/.test(await textOf(app, ".production-status")), {
+        ...slow,
+        what: "the saved video",
+      });
       const video = fs.readFileSync(videoPath);
       assert.deepEqual(video, await savedBytes(app, videoUrl));
       assert.ok(isMp4(video), "the saved episode video is an MP4 file");
 
       const pdfPath = path.join(folder, "Night Shift-script.pdf");
       await app.service.answerNextDialog(pdfPath);
-      assert.ok(
-        await clickText(app, ".production-final-cut-tab button", "Export script PDF"),
-      );
+      assert.ok(await clickText(app, ".production-final-cut-tab button", "Export script PDF"));
       await waitFor(
         async () =>
-          fs.existsSync(pdfPath) &&
-          /Saved locally/.test(await textOf(app, ".production-status")),
+          fs.existsSync(pdfPath) && /Saved locally/.test(await textOf(app, ".production-status")),
         { ...slow, what: "the saved script" },
       );
       const { url: pdfUrl } = await app.service.control("GET", "/last-export");

@@ -102,10 +102,13 @@ test(
     );
 
     // The workbench takes over; the scripts are written over the next reads.
-    await waitFor(() => app.run(`return document.querySelectorAll(".workbench-episode-tab").length === 4;`), {
-      what: "the workbench with four episode tabs",
-      timeoutMs: 20000,
-    });
+    await waitFor(
+      () => app.run(`return document.querySelectorAll(".workbench-episode-tab").length === 4;`),
+      {
+        what: "the workbench with four episode tabs",
+        timeoutMs: 20000,
+      },
+    );
     await waitFor(
       () =>
         app.run(
@@ -153,14 +156,19 @@ test(
       { what: "six drawn frames" },
     );
     assert.ok(frames.every((src) => src.startsWith("https://sorvanta-media.cos.test/")));
-    assert.equal(await app.run(`return document.querySelectorAll(".workbench-episode-tab").length;`), 3);
+    assert.equal(
+      await app.run(`return document.querySelectorAll(".workbench-episode-tab").length;`),
+      3,
+    );
 
     // The inspector shows the selected shot, then the one chosen on the board.
     await app.run(`if (!document.querySelector("aside.workbench-inspector"))
       document.querySelector(".workbench-actions .icon-button").click();`);
     await waitFor(
       () =>
-        app.run(`return document.querySelector("aside.workbench-inspector h3")?.textContent === "Shot 01";`),
+        app.run(
+          `return document.querySelector("aside.workbench-inspector h3")?.textContent === "Shot 01";`,
+        ),
       {
         what: "the inspector of the first shot",
       },
@@ -173,7 +181,9 @@ test(
     await app.run(`document.querySelectorAll(".workbench-shot-card")[1].click();`);
     await waitFor(
       () =>
-        app.run(`return document.querySelector("aside.workbench-inspector h3")?.textContent === "Shot 02";`),
+        app.run(
+          `return document.querySelector("aside.workbench-inspector h3")?.textContent === "Shot 02";`,
+        ),
       {
         what: "the shot inspector",
       },

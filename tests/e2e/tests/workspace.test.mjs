@@ -28,7 +28,9 @@ async function signInWithEmailCode(app) {
   await app.session.click(await app.session.find(".account-send-code-button"));
   await waitFor(
     () =>
-      app.run(`return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`),
+      app.run(
+        `return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`,
+      ),
     {
       what: "the resend countdown after the code was sent",
     },

@@ -23,7 +23,8 @@ function motifShapes(motif, w, h, p) {
         `<rect x="0" y="${base}" width="${w}" height="${h - base}" fill="${p.ground}"/>`,
         `<rect x="${w * 0.08}" y="${base - h * 0.12}" width="${w * 0.84}" height="${h * 0.1}" rx="${h * 0.02}" fill="#1a2440"/>`,
         ...[0.15, 0.3, 0.45, 0.6, 0.75].map(
-          (x) => `<rect x="${w * x}" y="${base - h * 0.1}" width="${w * 0.1}" height="${h * 0.04}" fill="${p.glow}" opacity=".85"/>`,
+          (x) =>
+            `<rect x="${w * x}" y="${base - h * 0.1}" width="${w * 0.1}" height="${h * 0.04}" fill="${p.glow}" opacity=".85"/>`,
         ),
         `<rect x="0" y="${base}" width="${w}" height="${h * 0.01}" fill="${p.accent}" opacity=".6"/>`,
       ];
@@ -32,7 +33,8 @@ function motifShapes(motif, w, h, p) {
         `<path d="M0 ${base} Q ${w * 0.25} ${base - h * 0.18} ${w * 0.5} ${base} T ${w} ${base - h * 0.05} V ${h} H 0 Z" fill="${p.ground}" opacity=".75"/>`,
         `<path d="M0 ${base + h * 0.08} Q ${w * 0.35} ${base - h * 0.08} ${w * 0.7} ${base + h * 0.06} T ${w} ${base + h * 0.02} V ${h} H 0 Z" fill="${p.ground}"/>`,
         ...[0.2, 0.5, 0.8].map(
-          (x) => `<circle cx="${w * x}" cy="${base - h * 0.02}" r="${h * 0.012}" fill="${p.accent}"/>`,
+          (x) =>
+            `<circle cx="${w * x}" cy="${base - h * 0.02}" r="${h * 0.012}" fill="${p.accent}"/>`,
         ),
       ];
     case "rain":
@@ -58,7 +60,8 @@ function motifShapes(motif, w, h, p) {
         `<rect x="0" y="${base}" width="${w}" height="${h - base}" fill="${p.ground}"/>`,
         `<path d="M0 ${base} h ${w} v ${h * 0.03} h -${w} Z" fill="${p.accent}" opacity=".5"/>`,
         ...[0.22, 0.58, 0.8].map(
-          (x, i) => `<path d="M${w * x} ${base} l ${w * 0.03} -${h * (0.05 + i * 0.02)} l ${w * 0.03} ${h * (0.05 + i * 0.02)} Z" fill="${p.glow}" opacity=".7"/>`,
+          (x, i) =>
+            `<path d="M${w * x} ${base} l ${w * 0.03} -${h * (0.05 + i * 0.02)} l ${w * 0.03} ${h * (0.05 + i * 0.02)} Z" fill="${p.glow}" opacity=".7"/>`,
         ),
       ];
   }

@@ -45,9 +45,27 @@ function demoClips() {
     startedAt: 0,
   });
   return [
-    clip(803, "SCENE 2: rooftop\n[shot 1] 远景, two friends share an umbrella on a rainy rooftop.", "clip-rooftop-rain", 2, 2),
-    clip(804, "A cat in a chef's hat flips a pancake and bows to the camera.", "clip-cat-chef", 2, 4),
-    clip(805, "Neon runner dashes through a night market, lanterns streaking past.", "clip-neon-dash", -1, 5),
+    clip(
+      803,
+      "SCENE 2: rooftop\n[shot 1] 远景, two friends share an umbrella on a rainy rooftop.",
+      "clip-rooftop-rain",
+      2,
+      2,
+    ),
+    clip(
+      804,
+      "A cat in a chef's hat flips a pancake and bows to the camera.",
+      "clip-cat-chef",
+      2,
+      4,
+    ),
+    clip(
+      805,
+      "Neon runner dashes through a night market, lanterns streaking past.",
+      "clip-neon-dash",
+      -1,
+      5,
+    ),
     clip(806, "Grandma blows out ninety candles while the family sings.", "clip-birthday", 2, 6),
   ];
 }

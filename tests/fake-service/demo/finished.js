@@ -13,11 +13,20 @@ const looks = {
 function dressFinished(state, project) {
   const look = looks[project.id];
   if (!project.coverUrl) {
-    project.coverUrl = storeSvg(state, `cover-${project.id}.svg`, scene({ ...look, seed: project.id }));
+    project.coverUrl = storeSvg(
+      state,
+      `cover-${project.id}.svg`,
+      scene({ ...look, seed: project.id }),
+    );
   }
   for (const episode of state.episodes.filter((e) => e.projectId === project.id)) {
     for (const board of episode.storyboards) {
-      if (!board.imageUrl) board.imageUrl = storeSvg(state, `board-${board.id}.svg`, scene({ ...look, seed: board.id }));
+      if (!board.imageUrl)
+        board.imageUrl = storeSvg(
+          state,
+          `board-${board.id}.svg`,
+          scene({ ...look, seed: board.id }),
+        );
       if (!board.videoUrl && !(board.videoVersions || []).length) filmVideo(state, board);
     }
     if (!episode.assembledVideoUrl) assembleEpisode(state, episode, {});

@@ -16,7 +16,9 @@ const { seedFinished } = require("./finished");
 function seedAcademy(state) {
   state.academyProgress.set(
     DEMO_USER,
-    new Map([["hook-first-three-seconds", { completedAt: "2026-12-02T09:14:00Z", progressPct: 100 }]]),
+    new Map([
+      ["hook-first-three-seconds", { completedAt: "2026-12-02T09:14:00Z", progressPct: 100 }],
+    ]),
   );
   state.academyLabUsed.set(DEMO_USER, 4);
 }

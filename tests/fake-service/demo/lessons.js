@@ -5,8 +5,7 @@
 const CATALOG = {
   en: {
     title: "AI Short Drama Academy",
-    subtitle:
-      "Four short lessons from a first hook to a cliffhanger you can shoot today.",
+    subtitle: "Four short lessons from a first hook to a cliffhanger you can shoot today.",
   },
   hans: {
     title: "AI 短剧学院",
@@ -23,10 +22,8 @@ const LESSONS = [
     minutes: 6,
     en: {
       title: "Hook in the first three seconds",
-      summary:
-        "Viewers decide in a blink. Open on a face, a question and a motion.",
-      outcome:
-        "A 5-second opening shot that makes someone stay for the next one.",
+      summary: "Viewers decide in a blink. Open on a face, a question and a motion.",
+      outcome: "A 5-second opening shot that makes someone stay for the next one.",
       chapters: [
         [
           "Start inside the moment",
@@ -50,8 +47,7 @@ const LESSONS = [
       practiceTitle: "Write an opening that stops the scroll",
       practiceBrief:
         "Describe the first five seconds of a drama: who we see, what they feel and what moves.",
-      practicePlaceholder:
-        "A bride reads a text at the altar and her smile freezes…",
+      practicePlaceholder: "A bride reads a text at the altar and her smile freezes…",
       promptStarter:
         "Close-up: a young bride at the altar glances at her phone; her smile freezes as the camera pushes in.",
     },
@@ -60,18 +56,9 @@ const LESSONS = [
       summary: "观众一眨眼就做决定。用一张脸、一个疑问和一个动作开场。",
       outcome: "一个让人愿意看下一镜的 5 秒开场镜头。",
       chapters: [
-        [
-          "从事件中间开始",
-          "跳过交代环境的空镜。直接从紧张处开始：悬在手机上方的手、半开的门。",
-        ],
-        [
-          "一张脸，一种情绪",
-          "给镜头一个清楚可读的情绪。惊讶和恐惧在小屏幕上最容易被读懂。",
-        ],
-        [
-          "让画面动起来",
-          "静止的画面只是照片。让镜头推近，或者让人物转向我们。",
-        ],
+        ["从事件中间开始", "跳过交代环境的空镜。直接从紧张处开始：悬在手机上方的手、半开的门。"],
+        ["一张脸，一种情绪", "给镜头一个清楚可读的情绪。惊讶和恐惧在小屏幕上最容易被读懂。"],
+        ["让画面动起来", "静止的画面只是照片。让镜头推近，或者让人物转向我们。"],
       ],
       checklist: [
         "第一帧就能看到主角",
@@ -80,11 +67,9 @@ const LESSONS = [
         "不靠字幕也能看懂",
       ],
       practiceTitle: "写一个让人停下滑动的开场",
-      practiceBrief:
-        "描述一部短剧的前五秒：我们看到谁、他有什么情绪、什么在动。",
+      practiceBrief: "描述一部短剧的前五秒：我们看到谁、他有什么情绪、什么在动。",
       practicePlaceholder: "婚礼上，新娘看了一眼手机，笑容僵住了……",
-      promptStarter:
-        "特写：婚礼圣坛前的年轻新娘低头看手机，镜头推近，她的笑容僵住了。",
+      promptStarter: "特写：婚礼圣坛前的年轻新娘低头看手机，镜头推近，她的笑容僵住了。",
     },
   },
   {
@@ -94,18 +79,14 @@ const LESSONS = [
     minutes: 8,
     en: {
       title: "Conflict in one line",
-      summary:
-        "Every short drama is a want against an obstacle. Say both in one sentence.",
+      summary: "Every short drama is a want against an obstacle. Say both in one sentence.",
       outcome: "A one-line premise with a clear want, obstacle and stake.",
       chapters: [
         [
           "Want",
           "Name what your lead wants right now, not in life: the key, the answer, the last train.",
         ],
-        [
-          "Obstacle",
-          "Put a person in the way. People argue back; weather does not.",
-        ],
+        ["Obstacle", "Put a person in the way. People argue back; weather does not."],
         [
           "Stake",
           "Say what is lost if they fail. Small stakes played seriously beat huge stakes played flat.",
@@ -118,10 +99,8 @@ const LESSONS = [
         "The line can be filmed",
       ],
       practiceTitle: "Turn a feeling into a clash",
-      practiceBrief:
-        "Write one scene where two people want opposite things from the same object.",
-      practicePlaceholder:
-        "Two sisters reach for their mother's ring at the same time…",
+      practiceBrief: "Write one scene where two people want opposite things from the same object.",
+      practicePlaceholder: "Two sisters reach for their mother's ring at the same time…",
       promptStarter:
         "Two sisters in a quiet kitchen both reach for their late mother's ring on the table; neither lets go.",
     },
@@ -130,24 +109,15 @@ const LESSONS = [
       summary: "每部短剧都是“想要”对抗“阻碍”。用一句话把两者说清楚。",
       outcome: "一句包含目标、阻碍和代价的故事前提。",
       chapters: [
-        [
-          "目标",
-          "写出主角此刻想要什么，而不是一生想要什么：一把钥匙、一个答案、末班车。",
-        ],
+        ["目标", "写出主角此刻想要什么，而不是一生想要什么：一把钥匙、一个答案、末班车。"],
         ["阻碍", "让一个人挡在路上。人会反击，天气不会。"],
         ["代价", "说清失败会失去什么。认真演的小代价，胜过平淡演的大代价。"],
       ],
-      checklist: [
-        "目标不超过五个字",
-        "阻碍是一个人",
-        "代价具体可见",
-        "这句话能拍出来",
-      ],
+      checklist: ["目标不超过五个字", "阻碍是一个人", "代价具体可见", "这句话能拍出来"],
       practiceTitle: "把情绪变成正面冲突",
       practiceBrief: "写一场戏：两个人想从同一件东西上得到相反的结果。",
       practicePlaceholder: "两姐妹同时伸手去拿母亲留下的戒指……",
-      promptStarter:
-        "安静的厨房里，两姐妹同时伸手去拿桌上亡母的戒指，谁都不肯松手。",
+      promptStarter: "安静的厨房里，两姐妹同时伸手去拿桌上亡母的戒指，谁都不肯松手。",
     },
   },
   {
@@ -157,19 +127,14 @@ const LESSONS = [
     minutes: 10,
     en: {
       title: "Plan your shots like a director",
-      summary:
-        "Wide to set the place, medium for the action, close-up for the turn.",
-      outcome:
-        "A three-shot plan for a 15-second scene, with camera and sound for each.",
+      summary: "Wide to set the place, medium for the action, close-up for the turn.",
+      outcome: "A three-shot plan for a 15-second scene, with camera and sound for each.",
       chapters: [
         [
           "Wide, medium, close",
           "Each size answers a question: where are we, what happens, what does it mean to them.",
         ],
-        [
-          "Cut on the turn",
-          "Change shots when the feeling changes, not when the line ends.",
-        ],
+        ["Cut on the turn", "Change shots when the feeling changes, not when the line ends."],
         [
           "Sound carries the cut",
           "Let a sound start before its picture. The ear forgives what the eye would catch.",
@@ -182,10 +147,8 @@ const LESSONS = [
         "Sound bridges at least one cut",
       ],
       practiceTitle: "Break a moment into three shots",
-      practiceBrief:
-        "Take one short scene and plan a wide, a medium and a close-up for it.",
-      practicePlaceholder:
-        "A courier rings the bell in the rain and the door opens on his ex…",
+      practiceBrief: "Take one short scene and plan a wide, a medium and a close-up for it.",
+      practicePlaceholder: "A courier rings the bell in the rain and the door opens on his ex…",
       promptStarter:
         "A courier in the rain rings a doorbell; the door opens and it is his ex-girlfriend holding a wedding invitation.",
     },
@@ -194,24 +157,15 @@ const LESSONS = [
       summary: "远景交代地点，中景交代动作，特写交代转折。",
       outcome: "一个 15 秒场景的三镜头分镜，每镜都写清机位和声音。",
       chapters: [
-        [
-          "远景、中景、特写",
-          "每种景别回答一个问题：我们在哪、发生了什么、这对他意味着什么。",
-        ],
+        ["远景、中景、特写", "每种景别回答一个问题：我们在哪、发生了什么、这对他意味着什么。"],
         ["在转折处切", "在情绪变化时换镜头，而不是在台词结束时。"],
         ["声音带动剪辑", "让声音先于画面出现。耳朵会原谅眼睛能看出的破绽。"],
       ],
-      checklist: [
-        "每个镜头只做一件事",
-        "特写落在转折上",
-        "运镜有动机",
-        "至少一次用声音衔接剪辑",
-      ],
+      checklist: ["每个镜头只做一件事", "特写落在转折上", "运镜有动机", "至少一次用声音衔接剪辑"],
       practiceTitle: "把一个瞬间拆成三个镜头",
       practiceBrief: "选一场短戏，为它规划一个远景、一个中景和一个特写。",
       practicePlaceholder: "雨夜，快递员按响门铃，开门的是他的前女友……",
-      promptStarter:
-        "雨夜，快递员按响门铃；门开了，是他的前女友，手里拿着一张喜帖。",
+      promptStarter: "雨夜，快递员按响门铃；门开了，是他的前女友，手里拿着一张喜帖。",
     },
   },
   {
@@ -222,8 +176,7 @@ const LESSONS = [
     en: {
       title: "End on a cliffhanger",
       summary: "The last shot is the first reason to watch the next episode.",
-      outcome:
-        "A closing shot that raises a question the next episode must answer.",
+      outcome: "A closing shot that raises a question the next episode must answer.",
       chapters: [
         [
           "Reveal half",
@@ -245,10 +198,8 @@ const LESSONS = [
         "The last sound is sharp or absent",
       ],
       practiceTitle: "Write the last five seconds",
-      practiceBrief:
-        "End an episode so that the viewer has to know what happens next.",
-      practicePlaceholder:
-        "The detective opens the envelope and sees his own photo…",
+      practiceBrief: "End an episode so that the viewer has to know what happens next.",
+      practicePlaceholder: "The detective opens the envelope and sees his own photo…",
       promptStarter:
         "The detective opens a plain envelope at his desk and finds a photo of himself, taken through his own window last night.",
     },
@@ -257,10 +208,7 @@ const LESSONS = [
       summary: "最后一个镜头，是观众看下一集的第一个理由。",
       outcome: "一个抛出问题、必须由下一集回答的结尾镜头。",
       chapters: [
-        [
-          "只揭示一半",
-          "让观众知道出事了，但不知道是什么：画外的一声惊呼、屏幕上的一个名字。",
-        ],
+        ["只揭示一半", "让观众知道出事了，但不知道是什么：画外的一声惊呼、屏幕上的一个名字。"],
         ["定格反应", "在得知消息的那张脸上多停一拍，停到让人不安。"],
         ["提前切黑", "在答案出现前一刻结束。硬切之后的安静也是钩子的一部分。"],
       ],
@@ -301,22 +249,14 @@ const LAB_TEXTS = {
         "The truth lands: ",
         "Leave the question open: ",
       ][i] + idea,
-    title: (idea) =>
-      `Shot plan: ${idea.slice(0, 40)}${idea.length > 40 ? "…" : ""}`,
+    title: (idea) => `Shot plan: ${idea.slice(0, 40)}${idea.length > 40 ? "…" : ""}`,
   },
   hans: {
     beats: ["钩子", "转折", "揭示", "收尾"],
     cameras: ["缓慢推近，特写", "手持中景", "固定特写，浅景深", "拉远成远景"],
-    audio: [
-      "环境底噪，一声心跳",
-      "一声急促的吸气，然后安静",
-      "音乐在台词下渐强",
-      "硬切到无声",
-    ],
-    action: (idea, i) =>
-      ["从事件中间开场：", "情绪转变：", "真相落地：", "留下悬念："][i] + idea,
-    title: (idea) =>
-      `分镜方案：${idea.slice(0, 20)}${idea.length > 20 ? "…" : ""}`,
+    audio: ["环境底噪，一声心跳", "一声急促的吸气，然后安静", "音乐在台词下渐强", "硬切到无声"],
+    action: (idea, i) => ["从事件中间开场：", "情绪转变：", "真相落地：", "留下悬念："][i] + idea,
+    title: (idea) => `分镜方案：${idea.slice(0, 20)}${idea.length > 20 ? "…" : ""}`,
   },
 };
 

@@ -121,7 +121,14 @@ function demoCharacters() {
   ];
 }
 
-const harborScenes = ["Station, night", "Train car", "Platform", "Rainy street", "Lantern shop", "Harbor"];
+const harborScenes = [
+  "Station, night",
+  "Train car",
+  "Platform",
+  "Rainy street",
+  "Lantern shop",
+  "Harbor",
+];
 
 /** A finished drama's episodes: written, every shot filmed, assembled. */
 function finishedEpisodes(projectId, firstId, titles, scenes, line, firstShot) {
@@ -169,7 +176,8 @@ function demoEpisodes() {
   );
   for (const episode of harbor) {
     episode.synopsis = "Wen follows the trail of the vanished passenger.";
-    for (const board of episode.storyboards) board.videoDesc = "Slow push-in on the conductor reading the letter.";
+    for (const board of episode.storyboards)
+      board.videoDesc = "Slow push-in on the conductor reading the letter.";
   }
   return [
     ...harbor,

@@ -5,36 +5,18 @@ const { mediaUrl } = require("../lib/showcase-media");
 // Texts per language the service has them in; others read the English.
 const TEXTS = {
   201: {
-    en: [
-      "Cat Chef",
-      "A ginger cat in a chef's hat flips a pancake, catches it, and takes a bow.",
-    ],
-    hans: [
-      "猫咪大厨",
-      "戴着厨师帽的橘猫翻起一张松饼，稳稳接住，然后鞠了一躬。",
-    ],
-    hant: [
-      "貓咪大廚",
-      "戴著廚師帽的橘貓翻起一張鬆餅，穩穩接住，然後鞠了一躬。",
-    ],
-    ja: [
-      "ねこシェフ",
-      "コック帽の茶トラ猫がパンケーキを宙に返し、見事にキャッチしてお辞儀する。",
-    ],
+    en: ["Cat Chef", "A ginger cat in a chef's hat flips a pancake, catches it, and takes a bow."],
+    hans: ["猫咪大厨", "戴着厨师帽的橘猫翻起一张松饼，稳稳接住，然后鞠了一躬。"],
+    hant: ["貓咪大廚", "戴著廚師帽的橘貓翻起一張鬆餅，穩穩接住，然後鞠了一躬。"],
+    ja: ["ねこシェフ", "コック帽の茶トラ猫がパンケーキを宙に返し、見事にキャッチしてお辞儀する。"],
   },
   202: {
     en: [
       "Rooftop Rain",
       "Rain on a rooftop at dusk. The lead turns, soaked, and finally says it: “I stayed for you.”",
     ],
-    hans: [
-      "屋顶的雨",
-      "黄昏的屋顶下着雨。主角转过身，浑身湿透，终于说出口：“我是为你留下的。”",
-    ],
-    hant: [
-      "屋頂的雨",
-      "黃昏的屋頂下著雨。主角轉過身，渾身濕透，終於說出口：「我是為你留下的。」",
-    ],
+    hans: ["屋顶的雨", "黄昏的屋顶下着雨。主角转过身，浑身湿透，终于说出口：“我是为你留下的。”"],
+    hant: ["屋頂的雨", "黃昏的屋頂下著雨。主角轉過身，渾身濕透，終於說出口：「我是為你留下的。」"],
     ja: [
       "屋上の雨",
       "夕暮れの屋上に雨。ずぶ濡れの主人公が振り向き、ついに告げる。「君のために残ったんだ」",
@@ -45,14 +27,8 @@ const TEXTS = {
       "Neon Dash",
       "The lead sprints through a neon-lit night market, glancing back at someone we never see.",
     ],
-    hans: [
-      "霓虹疾奔",
-      "主角穿过霓虹闪烁的夜市一路狂奔，不时回头望向一个我们始终看不见的人。",
-    ],
-    hant: [
-      "霓虹疾奔",
-      "主角穿過霓虹閃爍的夜市一路狂奔，不時回頭望向一個我們始終看不見的人。",
-    ],
+    hans: ["霓虹疾奔", "主角穿过霓虹闪烁的夜市一路狂奔，不时回头望向一个我们始终看不见的人。"],
+    hant: ["霓虹疾奔", "主角穿過霓虹閃爍的夜市一路狂奔，不時回頭望向一個我們始終看不見的人。"],
     ja: [
       "ネオン・ダッシュ",
       "ネオンの夜市を駆け抜ける主人公。最後まで姿の見えない誰かを何度も振り返る。",
@@ -65,10 +41,7 @@ const TEXTS = {
     ],
     hans: ["惊喜！", "主角推开漆黑房间的门，灯光骤然亮起，彩带纷纷落下。"],
     hant: ["驚喜！", "主角推開漆黑房間的門，燈光驟然亮起，彩帶紛紛落下。"],
-    ja: [
-      "サプライズ！",
-      "暗い部屋のドアを開けると、パッと明かりがつき、紙吹雪が舞い落ちる。",
-    ],
+    ja: ["サプライズ！", "暗い部屋のドアを開けると、パッと明かりがつき、紙吹雪が舞い落ちる。"],
   },
   211: {
     en: ["The Last Train to Harbor City", "Mystery"],
@@ -149,10 +122,7 @@ function feed() {
       {
         protagonistName: "Wen Li",
         episodeCount: 3,
-        castCreditsByEpisode: [
-          castPrices(60),
-          { ...castPrices(60), episodeNo: 2 },
-        ],
+        castCreditsByEpisode: [castPrices(60), { ...castPrices(60), episodeNo: 2 }],
       },
     ),
     clip(201, "clip-cat-chef", "standard", 5, "9:16", 12, 10),

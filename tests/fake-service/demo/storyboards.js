@@ -10,7 +10,13 @@ const { priceCatalogue } = require("../lib/prices");
 
 const palettes = ["night", "rain", "ember", "jade", "dawn"];
 const motifs = ["train", "rain", "harbor", "hills"];
-const clips = ["drama-harbor-e1", "drama-harbor-e2", "drama-harbor-e3", "drama-bakery-e1", "drama-bakery-e2"];
+const clips = [
+  "drama-harbor-e1",
+  "drama-harbor-e2",
+  "drama-harbor-e3",
+  "drama-bakery-e1",
+  "drama-bakery-e2",
+];
 const framings = ["establishing", "wide", "medium", "medium_closeup", "closeup", "detail"];
 
 function mediaFile(name) {
@@ -70,7 +76,10 @@ function addVersion(state, board, kind, url, source) {
 /** Finishes a shot's image: a new picture, kept as the active version. */
 function drawImage(state, board, { hd = false, source = "ai" } = {}) {
   const version = (board.imageVersions || []).length + 1;
-  const look = { palette: palettes[board.id % palettes.length], motif: motifs[board.boardNo % motifs.length] };
+  const look = {
+    palette: palettes[board.id % palettes.length],
+    motif: motifs[board.boardNo % motifs.length],
+  };
   const svg = scene({ ...look, seed: board.id * 7 + version + (hd ? 100 : 0) });
   const url = storeSvg(state, `board-${board.id}-v${version}.svg`, svg);
   addVersion(state, board, "image", url, source);
@@ -83,7 +92,11 @@ function drawImage(state, board, { hd = false, source = "ai" } = {}) {
 function filmVideo(state, board) {
   const version = (board.videoVersions || []).length + 1;
   const clip = clips[(board.id + version) % clips.length];
-  const url = state.storeFile(`shot-${board.id}-v${version}.mp4`, "video/mp4", mediaFile(`${clip}.mp4`));
+  const url = state.storeFile(
+    `shot-${board.id}-v${version}.mp4`,
+    "video/mp4",
+    mediaFile(`${clip}.mp4`),
+  );
   addVersion(state, board, "video", url, "ai");
   board.videoStatus = "done";
   board.videoProgress = null;
@@ -132,7 +145,8 @@ function assembleEpisode(state, episode, options) {
 function videoPrice(project, board, resolution) {
   const { tiers } = priceCatalogue();
   const wanted = resolution || project.videoResolution;
-  const tier = tiers.find((t) => t.resolution === wanted || t.businessResolution === wanted) || tiers[0];
+  const tier =
+    tiers.find((t) => t.resolution === wanted || t.businessResolution === wanted) || tiers[0];
   const seconds = board.durationSec || project.videoDuration || 5;
   let best = tier.durations[0];
   for (const entry of tier.durations) {
@@ -143,4 +157,10 @@ function videoPrice(project, board, resolution) {
 
 module.exports = {
   breakdown,
-  dressForProduction, drawImage, filmVideo, uploadedImage, assembleEpisode, videoPrice };
+  dressForProduction,
+  drawImage,
+  filmVideo,
+  uploadedImage,
+  assembleEpisode,
+  videoPrice,
+};

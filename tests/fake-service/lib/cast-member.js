@@ -31,14 +31,18 @@ function visibleCast(ctx) {
 /** The signed-in user's own cast member named by the route, or null. */
 function ownCastMember(ctx) {
   return (
-    ctx.state.cast.find((c) => String(c.id) === ctx.params.id && c.source !== "system" && c.userId === ctx.user.id) ||
-    null
+    ctx.state.cast.find(
+      (c) => String(c.id) === ctx.params.id && c.source !== "system" && c.userId === ctx.user.id,
+    ) || null
   );
 }
 
 /** The portrait is drawn over the next list reads, or fails when a test asked. */
 function drawPortrait(ctx, member) {
-  ctx.state.castDrawing.set(member.id, { readsLeft: READS_TO_DRAW, fails: takeFault(ctx.state, "portrait") });
+  ctx.state.castDrawing.set(member.id, {
+    readsLeft: READS_TO_DRAW,
+    fails: takeFault(ctx.state, "portrait"),
+  });
 }
 
 /** A member as the service sends it: whose it is goes without saying. */
@@ -47,4 +51,11 @@ function publicMember(member) {
   return shown;
 }
 
-module.exports = { castMember, visibleCast, ownCastMember, drawPortrait, publicMember, READS_TO_DRAW };
+module.exports = {
+  castMember,
+  visibleCast,
+  ownCastMember,
+  drawPortrait,
+  publicMember,
+  READS_TO_DRAW,
+};

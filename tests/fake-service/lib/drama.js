@@ -43,7 +43,10 @@ function boardOf(ctx) {
   const id = Number(ctx.params.id);
   for (const episode of ctx.state.episodes) {
     const board = (episode.storyboards || []).find((b) => b.id === id);
-    if (board) return ownProject(ctx, episode.projectId) ? { episode, board } : { episode: null, board: null };
+    if (board)
+      return ownProject(ctx, episode.projectId)
+        ? { episode, board }
+        : { episode: null, board: null };
   }
   return { episode: null, board: null };
 }

@@ -31,7 +31,8 @@ function decode(_key, value) {
   if (value && typeof value === "object" && !Array.isArray(value)) {
     if (Array.isArray(value.$map) && Object.keys(value).length === 1) return new Map(value.$map);
     if (Array.isArray(value.$set) && Object.keys(value).length === 1) return new Set(value.$set);
-    if (typeof value.$bytes === "string" && Object.keys(value).length === 1) return Buffer.from(value.$bytes, "base64");
+    if (typeof value.$bytes === "string" && Object.keys(value).length === 1)
+      return Buffer.from(value.$bytes, "base64");
   }
   return value;
 }

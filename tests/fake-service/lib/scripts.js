@@ -15,7 +15,10 @@ function pathMatches(pattern, path) {
   if (!pattern.includes("/:")) return pattern === path;
   const want = pattern.split("/");
   const have = path.split("/");
-  return want.length === have.length && want.every((seg, i) => (seg.startsWith(":") ? have[i] !== "" : seg === have[i]));
+  return (
+    want.length === have.length &&
+    want.every((seg, i) => (seg.startsWith(":") ? have[i] !== "" : seg === have[i]))
+  );
 }
 
 class Scripts {

@@ -56,8 +56,7 @@ function mediaReply(ctx) {
       body: "",
     };
   }
-  if (!range)
-    return { status: 200, headers, bodyBase64: data.toString("base64") };
+  if (!range) return { status: 200, headers, bodyBase64: data.toString("base64") };
   return {
     status: 206,
     headers: {

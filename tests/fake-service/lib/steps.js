@@ -17,7 +17,8 @@ function settleStep(episode) {
   // A failed script, or one not yet broken into shots, keeps its place.
   if (episode.status !== "done" || total === 0) return undefined;
   const assembly = episode.assemblyStatus;
-  if (assembly === "pending" || assembly === "processing") return setStep(episode, 4, "running", 0, 1);
+  if (assembly === "pending" || assembly === "processing")
+    return setStep(episode, 4, "running", 0, 1);
   if (assembly === "done" && episode.assembledVideoUrl) return setStep(episode, 4, "done", 1, 1);
   const images = made("imageStatus");
   const videos = made("videoStatus");

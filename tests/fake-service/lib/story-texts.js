@@ -26,8 +26,7 @@ const STORY_TEXTS = {
       ],
       [
         "Afterglow",
-        () =>
-          "The dust settles. What the lead kept, and what they let go, opens the next chapter.",
+        () => "The dust settles. What the lead kept, and what they let go, opens the next chapter.",
       ],
     ],
     lead: "Carries the story; wants more than this life offers.",
@@ -42,8 +41,15 @@ const STORY_TEXTS = {
     oneNight: ["一夜かぎり", (hook) => `${hook}すべては夜明け前に決まる。`],
     beats: [
       ["はじまりの光", (hook) => `ありふれた一日にひびが入る。${hook}`],
-      ["すれ違う糸", () => "見知らぬ人物がすべてを覆す話を持ち込み、主人公は誰を信じるかを決めなければならない。"],
-      ["代償", () => "勝つには何かを手放さなければならない。主人公はそれを払い、その本当の重さを知る。"],
+      [
+        "すれ違う糸",
+        () =>
+          "見知らぬ人物がすべてを覆す話を持ち込み、主人公は誰を信じるかを決めなければならない。",
+      ],
+      [
+        "代償",
+        () => "勝つには何かを手放さなければならない。主人公はそれを払い、その本当の重さを知る。",
+      ],
       ["もう戻れない", () => "最悪の瞬間に真実が明かされ、仲間は離れ、主人公はひとりで動き出す。"],
       ["余韻", () => "騒ぎが収まる。守ったものと手放したものが、次の章の扉を開く。"],
     ],

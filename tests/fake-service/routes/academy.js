@@ -132,20 +132,13 @@ module.exports = (service) => {
     if (!lesson) return ctx.fail(40400, "Lesson not found", 404);
     const body = ctx.json || {};
     const pct = Number(body.progressPct);
-    if (
-      typeof body.completed !== "boolean" ||
-      !Number.isFinite(pct) ||
-      pct < 0 ||
-      pct > 100
-    ) {
+    if (typeof body.completed !== "boolean" || !Number.isFinite(pct) || pct < 0 || pct > 100) {
       return ctx.fail(40000, "completed and progressPct are required", 400);
     }
     const marks = progressOf(ctx.state, ctx.user);
     const known = marks.get(lesson.slug);
     const mark = {
-      completedAt: body.completed
-        ? (known?.completedAt ?? new Date().toISOString())
-        : null,
+      completedAt: body.completed ? (known?.completedAt ?? new Date().toISOString()) : null,
       progressPct: body.completed ? 100 : pct,
     };
     marks.set(lesson.slug, mark);
@@ -159,11 +152,7 @@ module.exports = (service) => {
   service.route("POST", "/v1/tobrel/academy/prompt/generate", (ctx) => {
     const body = ctx.json || {};
     const key = body.idempotencyKey;
-    if (
-      typeof key !== "string" ||
-      !key.startsWith("academy-") ||
-      key.length < 16
-    ) {
+    if (typeof key !== "string" || !key.startsWith("academy-") || key.length < 16) {
       return ctx.fail(40000, "idempotencyKey is required", 400);
     }
     const known = ctx.state.academyGenerations.get(key);
@@ -175,10 +164,7 @@ module.exports = (service) => {
     if (!DURATIONS.includes(body.durationSec) || !RATIOS.includes(body.ratio)) {
       return ctx.fail(40000, "durationSec or ratio is not offered", 400);
     }
-    if (
-      body.lessonSlug !== undefined &&
-      !LESSONS.some((l) => l.slug === body.lessonSlug)
-    ) {
+    if (body.lessonSlug !== undefined && !LESSONS.some((l) => l.slug === body.lessonSlug)) {
       return ctx.fail(40000, "Unknown lesson", 400);
     }
     const quota = quotaOf(ctx.state, ctx.user);
@@ -188,23 +174,14 @@ module.exports = (service) => {
       });
     }
     if (quota.remaining <= 0) {
-      return ctx.fail(
-        40291,
-        "This month's Prompt Lab generations are used up",
-        402,
-        {
-          reason: "quota_exhausted",
-        },
-      );
+      return ctx.fail(40291, "This month's Prompt Lab generations are used up", 402, {
+        reason: "quota_exhausted",
+      });
     }
-    const lang =
-      String(body.lang || "").toLowerCase() === "hans" ? "hans" : "en";
+    const lang = String(body.lang || "").toLowerCase() === "hans" ? "hans" : "en";
     const texts = LAB_TEXTS[lang];
     const shotPlan = shotPlanOf(idea, body.durationSec, lang);
-    ctx.state.academyLabUsed.set(
-      ctx.user.id,
-      (ctx.state.academyLabUsed.get(ctx.user.id) || 0) + 1,
-    );
+    ctx.state.academyLabUsed.set(ctx.user.id, (ctx.state.academyLabUsed.get(ctx.user.id) || 0) + 1);
     const reply = {
       title: texts.title(idea),
       displayPrompt: `${idea} — ${shotPlan.map((s) => s.camera).join(" → ")}`,

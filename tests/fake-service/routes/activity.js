@@ -11,7 +11,10 @@ function cursorPage(ctx, entries) {
     .filter((e) => e.userId === ctx.user.id && (!lastId || e.id < lastId))
     .sort((a, b) => b.id - a.id);
   const items = mine.slice(0, limit).map(({ userId, ...entry }) => entry);
-  const pagination = { hasMore: mine.length > limit, lastId: items.length ? items[items.length - 1].id : lastId };
+  const pagination = {
+    hasMore: mine.length > limit,
+    lastId: items.length ? items[items.length - 1].id : lastId,
+  };
   return ctx.ok({ items }, { pagination });
 }
 
@@ -20,6 +23,8 @@ module.exports = (service) => {
     state.pointsHistory = [];
     state.orders = [];
   });
-  service.route("GET", "/v1/users/points-history", (ctx) => cursorPage(ctx, ctx.state.pointsHistory));
+  service.route("GET", "/v1/users/points-history", (ctx) =>
+    cursorPage(ctx, ctx.state.pointsHistory),
+  );
   service.route("GET", "/v1/payments/my-orders", (ctx) => cursorPage(ctx, ctx.state.orders));
 };

@@ -19,7 +19,6 @@ function defaultPlan() {
   return { statuses: ["pending", "complete"], expiresIn: 120, credential: {} };
 }
 
-
 module.exports = (service) => {
   service.seed((state) => {
     state.apple = {
@@ -162,7 +161,8 @@ module.exports = (service) => {
     if (Array.isArray(wanted.statuses) && wanted.statuses.length > 0)
       plan.statuses = wanted.statuses.map(String);
     if (wanted.expiresIn !== undefined) plan.expiresIn = wanted.expiresIn;
-    if (wanted.credential && typeof wanted.credential === "object") plan.credential = wanted.credential;
+    if (wanted.credential && typeof wanted.credential === "object")
+      plan.credential = wanted.credential;
     ctx.state.apple.nextPlan = plan;
     return { ok: true };
   });

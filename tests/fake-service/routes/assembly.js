@@ -13,9 +13,14 @@ module.exports = (service) => {
     if (!episode) return ctx.fail(40401, "Episode not found", 404);
     const body = ctx.json || {};
     if (episode.assemblyStatus === "pending" || episode.assemblyStatus === "processing") {
-      return ctx.fail(40901, "This episode is already being assembled", 409, { reason: "generating" });
+      return ctx.fail(40901, "This episode is already being assembled", 409, {
+        reason: "generating",
+      });
     }
-    if (episode.storyboards.length === 0 || episode.storyboards.some((b) => b.videoStatus !== "done")) {
+    if (
+      episode.storyboards.length === 0 ||
+      episode.storyboards.some((b) => b.videoStatus !== "done")
+    ) {
       return ctx.fail(40902, "Every shot needs its video first", 409, { reason: "not_ready" });
     }
     if (episode.assemblyStatus === "done" && episode.assembledVideoUrl && body.force !== true) {
@@ -26,7 +31,12 @@ module.exports = (service) => {
     episode.assemblyStatus = "pending";
     episode.assembledVideoUrl = "";
     schedule(ctx.state, project.id, [
-      { afterReads: 1, apply: () => { episode.assemblyStatus = "processing"; } },
+      {
+        afterReads: 1,
+        apply: () => {
+          episode.assemblyStatus = "processing";
+        },
+      },
       {
         afterReads: 2,
         apply: (st, p) => {
@@ -45,8 +55,13 @@ module.exports = (service) => {
     const episodes = ctx.state.episodes
       .filter((e) => e.projectId === project.id && e.content)
       .sort((a, b) => a.episodeNo - b.episodeNo);
-    if (episodes.length === 0) return ctx.fail(40000, "No script is written yet", 400, { reason: "no_content" });
-    const url = ctx.state.storeFile(`script-${project.id}-${ctx.state.newId()}.pdf`, "application/pdf", await scriptPdf(project, episodes));
+    if (episodes.length === 0)
+      return ctx.fail(40000, "No script is written yet", 400, { reason: "no_content" });
+    const url = ctx.state.storeFile(
+      `script-${project.id}-${ctx.state.newId()}.pdf`,
+      "application/pdf",
+      await scriptPdf(project, episodes),
+    );
     ctx.state.lastExport = url;
     return ctx.ok({ url });
   });

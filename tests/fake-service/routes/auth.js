@@ -14,7 +14,6 @@ function contactKey(body) {
   return null;
 }
 
-
 module.exports = (service) => {
   service.seed((state) => {
     state.nextCode = new Map(); // contact key -> code the next send hands out

@@ -19,8 +19,7 @@ const FREE_REDRAWS = 2;
 const PRO_TIER = 3;
 
 const portraitOf = (c) =>
-  c.imageUrl ||
-  pictureUrl(`style-anime-${c.kind === "pet" ? "pet" : "human"}.jpg`);
+  c.imageUrl || pictureUrl(`style-anime-${c.kind === "pet" ? "pet" : "human"}.jpg`);
 
 const notFound = (ctx) => ctx.fail(40401, "Character not found", 404);
 
@@ -42,10 +41,7 @@ module.exports = (service) => {
   service.route("PUT", "/v1/tobrel/drama/cast/:id", (ctx) => {
     const character = ownCharacter(ctx);
     if (!character) return notFound(ctx);
-    const name =
-      typeof ctx.json?.name === "string"
-        ? ctx.json.name.trim().slice(0, 64)
-        : "";
+    const name = typeof ctx.json?.name === "string" ? ctx.json.name.trim().slice(0, 64) : "";
     if (!name) return ctx.fail(40000, "A character needs a name", 400);
     character.name = name;
     return ctx.ok({ character: publicMember(character) });
@@ -102,10 +98,8 @@ module.exports = (service) => {
   service.route("POST", "/v1/tobrel/drama/cast/:id/restyle", (ctx) => {
     const character = ownCharacter(ctx);
     if (!character) return notFound(ctx);
-    const token =
-      typeof ctx.json?.styleToken === "string" ? ctx.json.styleToken : "";
-    if (!/^[a-z0-9]{1,24}$/.test(token))
-      return ctx.fail(40000, "Unknown art style", 400);
+    const token = typeof ctx.json?.styleToken === "string" ? ctx.json.styleToken : "";
+    if (!/^[a-z0-9]{1,24}$/.test(token)) return ctx.fail(40000, "Unknown art style", 400);
     if (tierOf(ctx.user) < PRO_TIER) {
       return ctx.fail(40303, "Restyling is a Pro feature", 403, { reason: "pro_only" });
     }
@@ -129,7 +123,9 @@ module.exports = (service) => {
   });
   service.route("GET", "/v1/tobrel/drama/cast/generated", (ctx) => {
     const promoted = new Set(
-      visibleCast(ctx).map((c) => c.promotedFrom).filter(Boolean),
+      visibleCast(ctx)
+        .map((c) => c.promotedFrom)
+        .filter(Boolean),
     );
     const characters = ownCharacters(ctx)
       .filter((c) => c.imageStatus === "done" && !promoted.has(c.id))
@@ -145,9 +141,7 @@ module.exports = (service) => {
   });
 
   service.route("POST", "/v1/tobrel/drama/cast/promote", (ctx) => {
-    const from = ownCharacters(ctx).find(
-      (c) => c.id === ctx.json?.characterId,
-    );
+    const from = ownCharacters(ctx).find((c) => c.id === ctx.json?.characterId);
     if (!from) return ctx.fail(40401, "Character not found", 404);
     const character = {
       id: ctx.state.newId(),

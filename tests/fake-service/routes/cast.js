@@ -2,7 +2,12 @@
 // The cast library: the user's own characters and the service's built-in ones,
 // and new characters, whose portraits are drawn over the next few list reads.
 const { pictureUrl } = require("./pictures");
-const { castMember: character, visibleCast, drawPortrait, publicMember } = require("../lib/cast-member");
+const {
+  castMember: character,
+  visibleCast,
+  drawPortrait,
+  publicMember,
+} = require("../lib/cast-member");
 const { systemCast } = require("../demo/cast");
 const { tierOf } = require("../lib/user_record");
 

@@ -24,10 +24,7 @@ function taskNow(task, owner, now = Date.now()) {
   const elapsed = now - task.startedAt;
   if (elapsed < QUEUED_MS) return { ...task, status: 0, progress: 0 };
   if (elapsed < QUEUED_MS + RUNNING_MS) {
-    const progress = Math.min(
-      99,
-      Math.round(((elapsed - QUEUED_MS) / RUNNING_MS) * 100),
-    );
+    const progress = Math.min(99, Math.round(((elapsed - QUEUED_MS) / RUNNING_MS) * 100));
     return { ...task, status: 1, progress };
   }
   if (task.fails) {
@@ -57,9 +54,7 @@ function publicTask(task, owner) {
 
 function tierOf(body) {
   return priceCatalogue().tiers.find(
-    (t) =>
-      (t.businessResolution || t.resolution) === body.resolution &&
-      t.provider === body.model,
+    (t) => (t.businessResolution || t.resolution) === body.resolution && t.provider === body.model,
   );
 }
 
@@ -73,24 +68,19 @@ function startRefusal(ctx, body) {
     return fail("Unknown clip mode");
   const tier = tierOf(body);
   if (!tier) return fail("Unknown model or resolution");
-  if (!tier.durations.some((d) => d.seconds === body.duration))
-    return fail("Unknown duration");
+  if (!tier.durations.some((d) => d.seconds === body.duration)) return fail("Unknown duration");
   const character = visibleCast(ctx).find((c) => c.id === body.castCharacterId);
-  if (!character || character.source === "system")
-    return fail("Unknown cast character");
+  if (!character || character.source === "system") return fail("Unknown cast character");
   if (character.imageStatus === "pending") {
     return ctx.fail(40902, "This actor's portrait is still being drawn", 409, {
       reason: "cast_pending",
     });
   }
-  if (body.imageUrl !== character.imageUrl)
-    return fail("imageUrl is not the character's portrait");
+  if (body.imageUrl !== character.imageUrl) return fail("imageUrl is not the character's portrait");
   const assets = body.assets === undefined ? [] : body.assets;
   if (
     !Array.isArray(assets) ||
-    assets.some(
-      (a) => !a || typeof a.url !== "string" || !a.url.startsWith(STORAGE),
-    )
+    assets.some((a) => !a || typeof a.url !== "string" || !a.url.startsWith(STORAGE))
   ) {
     return fail("assets must be uploaded photos");
   }
@@ -179,10 +169,7 @@ module.exports = (service) => {
   });
 
   service.route("GET", "/v1/tobrel/history", (ctx) => {
-    const page = Math.max(
-      1,
-      Number.parseInt(ctx.query.get("page") || "1", 10) || 1,
-    );
+    const page = Math.max(1, Number.parseInt(ctx.query.get("page") || "1", 10) || 1);
     const limit = Math.min(
       50,
       Math.max(1, Number.parseInt(ctx.query.get("limit") || "50", 10) || 50),

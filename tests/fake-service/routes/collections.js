@@ -56,7 +56,9 @@ module.exports = (service) => {
     if (!collection) return ctx.fail(40404, "Collection not found", 404);
     return ctx.ok({
       collection: publicCollection(ctx.state, collection),
-      projects: ctx.state.projects.filter((p) => p.collectionId === collection.id).map(publicProject),
+      projects: ctx.state.projects
+        .filter((p) => p.collectionId === collection.id)
+        .map(publicProject),
     });
   });
 

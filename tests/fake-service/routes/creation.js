@@ -66,7 +66,8 @@ function outlineOf(state, project) {
   const texts = storyTexts(project.lang);
   const lead = starredCast(state, project)[0];
   const hook =
-    firstSentence(project.inputText) || (lead ? `${lead.name}: ${lead.description}` : project.title);
+    firstSentence(project.inputText) ||
+    (lead ? `${lead.name}: ${lead.description}` : project.title);
   const count = episodesPlanned(project);
   if (count === 1) {
     const [title, synopsis] = texts.oneNight;
@@ -90,7 +91,9 @@ const projectCharacter = (fields) => fields;
 
 function starredCast(state, project) {
   return (project.castCharacterIds || [])
-    .map((id) => state.cast.find((c) => c.id === id && (c.source === "system" || c.userId === project.userId)))
+    .map((id) =>
+      state.cast.find((c) => c.id === id && (c.source === "system" || c.userId === project.userId)),
+    )
     .filter(Boolean);
 }
 
@@ -117,19 +120,21 @@ function charactersOf(state, project) {
       ),
     };
   });
-  return [...fromCast, ...invented].slice(0, 3).map((c, index) => projectCharacter({
-    id: state.newId(),
-    projectId: project.id,
-    name: c.name,
-    description: c.description,
-    gender: c.gender,
-    age: c.age,
-    voiceId: c.gender === "male" ? "deep_magnetic" : "gentle_soft",
-    imageStatus: "done",
-    imageUrl: c.imageUrl || "",
-    role: index === 0 ? "protagonist" : "supporting",
-    castCharacterId: c.castCharacterId ?? null,
-  }));
+  return [...fromCast, ...invented].slice(0, 3).map((c, index) =>
+    projectCharacter({
+      id: state.newId(),
+      projectId: project.id,
+      name: c.name,
+      description: c.description,
+      gender: c.gender,
+      age: c.age,
+      voiceId: c.gender === "male" ? "deep_magnetic" : "gentle_soft",
+      imageStatus: "done",
+      imageUrl: c.imageUrl || "",
+      role: index === 0 ? "protagonist" : "supporting",
+      castCharacterId: c.castCharacterId ?? null,
+    }),
+  );
 }
 
 function writeOutline(state, project) {
@@ -245,9 +250,7 @@ function createProject(ctx) {
 
 function estimate(ctx) {
   const q = ctx.query;
-  const project = q.get("projectId")
-    ? ownProject(ctx, Number(q.get("projectId")))
-    : null;
+  const project = q.get("projectId") ? ownProject(ctx, Number(q.get("projectId"))) : null;
   const params = {
     mode: q.get("mode") || (project && project.mode) || "interactive",
     episodeLength: q.get("episodeLength") || (project && project.episodeLength) || "standard",

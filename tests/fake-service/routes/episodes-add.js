@@ -10,14 +10,32 @@ const prices = { script: 24, boardImage: 3, videoPerShot: 16 };
 
 const suggestionSets = [
   [
-    { label: "A stranger returns", hint: "Someone from the first episode comes back with a warning nobody wants to hear." },
-    { label: "The secret slips", hint: "The lead lets the truth slip in front of the one person who must not know." },
-    { label: "One last chance", hint: "A deadline forces the two rivals to work together for one night." },
+    {
+      label: "A stranger returns",
+      hint: "Someone from the first episode comes back with a warning nobody wants to hear.",
+    },
+    {
+      label: "The secret slips",
+      hint: "The lead lets the truth slip in front of the one person who must not know.",
+    },
+    {
+      label: "One last chance",
+      hint: "A deadline forces the two rivals to work together for one night.",
+    },
   ],
   [
-    { label: "Storm at midnight", hint: "A sudden storm traps everyone in one place until morning." },
-    { label: "The old letter", hint: "A letter found in a drawer changes what the lead believes about the past." },
-    { label: "A quiet goodbye", hint: "The lead decides to leave town, and someone runs to stop them." },
+    {
+      label: "Storm at midnight",
+      hint: "A sudden storm traps everyone in one place until morning.",
+    },
+    {
+      label: "The old letter",
+      hint: "A letter found in a drawer changes what the lead believes about the past.",
+    },
+    {
+      label: "A quiet goodbye",
+      hint: "The lead decides to leave town, and someone runs to stop them.",
+    },
   ],
 ];
 
@@ -51,30 +69,41 @@ function newEpisode(state, project, choice, shots) {
 const board = (fields) => fields;
 
 function boardsFor(state, project, episode, shots) {
-  const scenes = ["Opening", "Arrival", "Confrontation", "Close call", "Turn", "Reveal", "Last look"];
-  return Array.from({ length: shots }, (_, i) => board({
-    id: state.newId(),
-    episodeId: episode.id,
-    boardNo: i + 1,
-    scene: scenes[i % scenes.length],
-    videoDesc: `${scenes[i % scenes.length]}: ${episode.synopsis}`,
-    dialogueLines: [],
-    durationSec: project.videoDuration || 5,
-    shotType: ["wide", "medium", "closeup"][i % 3],
-    cameraMove: ["push_in", "fixed", "pan"][i % 3],
-    imageStatus: "pending",
-    videoStatus: "none",
-    imageUrl: "",
-    videoUrl: "",
-    starred: false,
-  }));
+  const scenes = [
+    "Opening",
+    "Arrival",
+    "Confrontation",
+    "Close call",
+    "Turn",
+    "Reveal",
+    "Last look",
+  ];
+  return Array.from({ length: shots }, (_, i) =>
+    board({
+      id: state.newId(),
+      episodeId: episode.id,
+      boardNo: i + 1,
+      scene: scenes[i % scenes.length],
+      videoDesc: `${scenes[i % scenes.length]}: ${episode.synopsis}`,
+      dialogueLines: [],
+      durationSec: project.videoDuration || 5,
+      shotType: ["wide", "medium", "closeup"][i % 3],
+      cameraMove: ["push_in", "fixed", "pan"][i % 3],
+      imageStatus: "pending",
+      videoStatus: "none",
+      imageUrl: "",
+      videoUrl: "",
+      starred: false,
+    }),
+  );
 }
 
 module.exports = (service) => {
   service.route("GET", "/v1/tobrel/drama/project/:id/next-suggestions", (ctx) => {
     const project = projectOf(ctx);
     if (!project) return notFound(ctx, "Project");
-    if (ctx.query.get("refresh") === "1") project.suggestionRound = (project.suggestionRound || 0) + 1;
+    if (ctx.query.get("refresh") === "1")
+      project.suggestionRound = (project.suggestionRound || 0) + 1;
     const set = suggestionSets[(project.suggestionRound || 0) % suggestionSets.length];
     return ctx.ok({ source: "ai", suggestions: set });
   });
@@ -83,14 +112,18 @@ module.exports = (service) => {
     const project = projectOf(ctx);
     if (!project) return notFound(ctx, "Project");
     if (!project.canAddEpisode) {
-      return ctx.fail(40906, "Finish the current episode before adding another", 409, { reason: "continue_locked" });
+      return ctx.fail(40906, "Finish the current episode before adding another", 409, {
+        reason: "continue_locked",
+      });
     }
     const body = ctx.json || {};
-    if (!isText(body.customChoice, 200)) return ctx.fail(40000, "customChoice must be 1 to 200 characters", 400);
+    if (!isText(body.customChoice, 200))
+      return ctx.fail(40000, "customChoice must be 1 to 200 characters", 400);
     const shots = lengths[body.episodeLength];
     if (!shots) return ctx.fail(40000, "episodeLength must be flash, short or standard", 400);
     const film = body.genMedia === true;
-    const price = prices.script + shots * prices.boardImage + (film ? shots * prices.videoPerShot : 0);
+    const price =
+      prices.script + shots * prices.boardImage + (film ? shots * prices.videoPerShot : 0);
     if (!charge(ctx.user, price)) return notEnoughCredits(ctx);
 
     const episode = newEpisode(ctx.state, project, body.customChoice.trim(), shots);
@@ -101,7 +134,11 @@ module.exports = (service) => {
     touch(project);
 
     const picture = (state, board) =>
-      storeSvg(state, `board-${board.id}.svg`, scene({ palette: "dawn", motif: "harbor", ratio: project.videoRatio, seed: board.id }));
+      storeSvg(
+        state,
+        `board-${board.id}.svg`,
+        scene({ palette: "dawn", motif: "harbor", ratio: project.videoRatio, seed: board.id }),
+      );
     const steps = [
       {
         afterReads: 2,

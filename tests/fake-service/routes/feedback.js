@@ -6,7 +6,9 @@
 const TYPES = ["bug", "suggestion", "complaint", "other"];
 const text = (value) => (typeof value === "string" ? value.trim() : "");
 const urls = (value, limit) =>
-  Array.isArray(value) ? value.filter((u) => typeof u === "string" && /^https:\/\//.test(u)).slice(0, limit) : [];
+  Array.isArray(value)
+    ? value.filter((u) => typeof u === "string" && /^https:\/\//.test(u)).slice(0, limit)
+    : [];
 const ticketView = ({ userId, priority, contact, deviceInfo, ...ticket }) => ticket;
 const messageView = ({ feedbackId, ...message }) => message;
 
@@ -34,7 +36,10 @@ module.exports = (service) => {
     const items = mine.slice(0, limit);
     return ctx.ok({
       items: items.map(ticketView),
-      pagination: { hasMore: mine.length > limit, lastId: items.length ? items[items.length - 1].id : lastId },
+      pagination: {
+        hasMore: mine.length > limit,
+        lastId: items.length ? items[items.length - 1].id : lastId,
+      },
     });
   });
 
@@ -43,7 +48,8 @@ module.exports = (service) => {
     const title = text(body.title);
     const description = text(body.description);
     if (!title || title.length > 255) return ctx.fail(40000, "Please enter a title");
-    if ([...description].length < 10) return ctx.fail(40000, "Description must be at least 10 characters");
+    if ([...description].length < 10)
+      return ctx.fail(40000, "Description must be at least 10 characters");
     if (!TYPES.includes(body.type)) return ctx.fail(40000, "Unknown feedback type");
     /** @type {import("../lib/records").StoredTicket} */
     const ticket = {
@@ -69,7 +75,9 @@ module.exports = (service) => {
     if (!ticket) return ctx.fail(40400, "Feedback not found", 404);
     if (ticket.status !== 0) return ctx.fail(40900, "Only pending feedback can be deleted");
     ctx.state.feedback = ctx.state.feedback.filter((t) => t !== ticket);
-    ctx.state.feedbackMessages = ctx.state.feedbackMessages.filter((m) => m.feedbackId !== ticket.id);
+    ctx.state.feedbackMessages = ctx.state.feedbackMessages.filter(
+      (m) => m.feedbackId !== ticket.id,
+    );
     return ctx.ok(null);
   });
 
@@ -84,7 +92,10 @@ module.exports = (service) => {
     const items = rest.slice(0, limit);
     return ctx.ok({
       items: items.map(messageView),
-      pagination: { hasMore: rest.length > limit, lastId: items.length ? items[items.length - 1].id : lastId },
+      pagination: {
+        hasMore: rest.length > limit,
+        lastId: items.length ? items[items.length - 1].id : lastId,
+      },
     });
   });
 

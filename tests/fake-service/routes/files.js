@@ -68,7 +68,10 @@ function multipartParts(ctx) {
     const head = body.subarray(at, headEnd).toString("utf8");
     const next = body.indexOf(Buffer.concat([Buffer.from("\r\n"), delimiter]), headEnd + 4);
     if (next < 0) return null;
-    const disposition = /^content-disposition:\s*form-data;\s*name="([^"]*)"(?:;\s*filename="([^"]*)")?$/im.exec(head);
+    const disposition =
+      /^content-disposition:\s*form-data;\s*name="([^"]*)"(?:;\s*filename="([^"]*)")?$/im.exec(
+        head,
+      );
     const contentType = /^content-type:\s*(.+)$/im.exec(head);
     parts.push({
       name: disposition ? disposition[1] : null,
@@ -100,7 +103,11 @@ function storeFile(state, name, contentType, data) {
 function acceptImage(ctx, kind) {
   const { part, refusal } = filePart(ctx);
   if (refusal) return { refusal };
-  const jpeg = part.data.length >= 3 && part.data[0] === 0xff && part.data[1] === 0xd8 && part.data[2] === 0xff;
+  const jpeg =
+    part.data.length >= 3 &&
+    part.data[0] === 0xff &&
+    part.data[1] === 0xd8 &&
+    part.data[2] === 0xff;
   if (part.contentType !== "image/jpeg" || !jpeg) {
     return { refusal: ctx.fail(41500, "Only JPEG images are accepted", 415) };
   }
@@ -146,7 +153,8 @@ function documentReply(ctx) {
   }
   let chapters;
   if (extension === "docx") {
-    if (part.data.subarray(0, 2).toString() !== "PK") return ctx.fail(42200, "Unreadable document", 422);
+    if (part.data.subarray(0, 2).toString() !== "PK")
+      return ctx.fail(42200, "Unreadable document", 422);
     chapters = [{ idx: 1, title: "Document", charCount: part.data.length }];
   } else {
     chapters = chaptersOf(part.data.toString("utf8"));
@@ -220,7 +228,8 @@ module.exports = (service) => {
   imageRoute("/v1/tobrel/drama/character/:id/reference", "character", (ctx, url) => {
     // The photo becomes the character's portrait at once.
     const character = characterOf(ctx);
-    if (character) Object.assign(character, { imageUrl: url, imageStatus: "done", source: "upload" });
+    if (character)
+      Object.assign(character, { imageUrl: url, imageStatus: "done", source: "upload" });
     return { characterId: Number(ctx.params.id), imageUrl: url };
   });
   imageRoute("/v1/feedback/upload-screenshot", "feedback", (ctx, url, part) => ({

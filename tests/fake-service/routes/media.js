@@ -99,10 +99,13 @@ function mediaBatch(ctx) {
   if (!project) return ctx.fail(40401, "Project not found", 404);
   const body = ctx.json || {};
   const episode = ownEpisode(ctx, body.episodeId);
-  if (!episode || episode.projectId !== project.id) return ctx.fail(40401, "Episode not found", 404);
+  if (!episode || episode.projectId !== project.id)
+    return ctx.fail(40401, "Episode not found", 404);
   if (!mediaReady.includes(project.status) || episode.status === "generating") {
     const state = episode.status === "generating" ? "script_generating" : project.status;
-    return ctx.fail(40903, `Media cannot start in the current state (${state})`, 409, { reason: "invalid_state" });
+    return ctx.fail(40903, `Media cannot start in the current state (${state})`, 409, {
+      reason: "invalid_state",
+    });
   }
   if (episode.storyboards.some(isPending)) {
     return ctx.fail(40901, "This episode is already being made", 409, { reason: "generating" });
@@ -110,12 +113,18 @@ function mediaBatch(ctx) {
   const { actions } = priceCatalogue();
   if (body.phase === "image") {
     const boards = episode.storyboards.filter((b) => b.imageStatus !== "done");
-    return quoteOrStart(ctx, project, boards, () => actions.boardImage.memberCredits, () => {
-      project.status = "images_generating";
-      render(ctx.state, project, boards, "image", (st, p) => {
-        p.status = "images_ready";
-      });
-    });
+    return quoteOrStart(
+      ctx,
+      project,
+      boards,
+      () => actions.boardImage.memberCredits,
+      () => {
+        project.status = "images_generating";
+        render(ctx.state, project, boards, "image", (st, p) => {
+          p.status = "images_ready";
+        });
+      },
+    );
   }
   if (body.phase !== "video") return ctx.fail(40000, "phase must be image or video", 400);
   if (episode.storyboards.some((b) => b.imageStatus !== "done")) {
@@ -182,8 +191,14 @@ module.exports = (service) => {
     if (episode.storyboards.some(isPending)) {
       return ctx.fail(40901, "This episode is already being made", 409, { reason: "generating" });
     }
-    return quoteOrStart(ctx, project, group.boards, (b) => videoPrice(project, b), () => {
-      render(ctx.state, project, group.boards, "video");
-    });
+    return quoteOrStart(
+      ctx,
+      project,
+      group.boards,
+      (b) => videoPrice(project, b),
+      () => {
+        render(ctx.state, project, group.boards, "video");
+      },
+    );
   });
 };

@@ -54,7 +54,8 @@ module.exports = (service) => {
 
   service.route("POST", "/v1/notifications/read-all", (ctx) => {
     const category = ctx.json && ctx.json.category;
-    if (category !== undefined && !CATEGORIES.includes(category)) return ctx.fail(40000, "Unknown category");
+    if (category !== undefined && !CATEGORIES.includes(category))
+      return ctx.fail(40000, "Unknown category");
     let updated = 0;
     for (const n of mineOf(ctx)) {
       if (!n.isRead && (!category || n.category === category)) {

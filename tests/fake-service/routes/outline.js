@@ -6,7 +6,15 @@ const { schedule } = require("../lib/progress");
 const { scriptOf } = require("../lib/story-texts");
 const { visibleCast } = require("../lib/cast-member");
 const { breakdown } = require("../demo/storyboards");
-const { projectOf, characterOf, notFound, touch, charge, notEnoughCredits, isText } = require("../lib/drama");
+const {
+  projectOf,
+  characterOf,
+  notFound,
+  touch,
+  charge,
+  notEnoughCredits,
+  isText,
+} = require("../lib/drama");
 
 const MAX_EPISODES = 30;
 const SCRIPT_PRICE_PER_EPISODE = 24;
@@ -18,7 +26,8 @@ function outlineList(project) {
 }
 
 function checkedOutline(episodes) {
-  if (!Array.isArray(episodes) || episodes.length < 1 || episodes.length > MAX_EPISODES) return null;
+  if (!Array.isArray(episodes) || episodes.length < 1 || episodes.length > MAX_EPISODES)
+    return null;
   const out = [];
   for (const [index, entry] of episodes.entries()) {
     if (!entry || !isText(entry.title, 100) || typeof entry.synopsis !== "string") return null;
@@ -62,10 +71,17 @@ module.exports = (service) => {
     const project = projectOf(ctx);
     if (!project) return notFound(ctx, "Project");
     if (project.status !== "outline_ready") {
-      return ctx.fail(40901, "The outline can no longer be changed", 409, { reason: "outline_locked" });
+      return ctx.fail(40901, "The outline can no longer be changed", 409, {
+        reason: "outline_locked",
+      });
     }
     const outline = checkedOutline(ctx.json && ctx.json.episodes);
-    if (!outline) return ctx.fail(40000, "Each episode needs a title (at most 100 characters) and a synopsis", 400);
+    if (!outline)
+      return ctx.fail(
+        40000,
+        "Each episode needs a title (at most 100 characters) and a synopsis",
+        400,
+      );
     project.outline = outline;
     project.episodeCount = outline.length;
     touch(project);
@@ -84,7 +100,10 @@ module.exports = (service) => {
       return ctx.fail(40000, "castCharacterId must be a cast character's id or null", 400);
     }
     const taken = ctx.state.characters.some(
-      (c) => c.projectId === character.projectId && c.id !== character.id && c.castCharacterId === castId,
+      (c) =>
+        c.projectId === character.projectId &&
+        c.id !== character.id &&
+        c.castCharacterId === castId,
     );
     if (taken) return ctx.fail(40902, "That cast member already plays another role", 409);
     const cast = visibleCast(ctx).find((c) => c.id === castId);
@@ -101,7 +120,9 @@ module.exports = (service) => {
     const project = projectOf(ctx);
     if (!project) return notFound(ctx, "Project");
     if (project.status !== "outline_ready") {
-      return ctx.fail(40903, "This outline was already confirmed", 409, { reason: "invalid_state" });
+      return ctx.fail(40903, "This outline was already confirmed", 409, {
+        reason: "invalid_state",
+      });
     }
     const outline = outlineList(project);
     if (outline.length === 0) return ctx.fail(40000, "The outline has no episodes", 400);

@@ -25,13 +25,9 @@ function polish(text, shapes, lang) {
 // seed is already sorted ("seeded").
 function organize(ctx, text) {
   const seeded = (ctx.state.templateSeeds || []).includes(text);
-  const beats = text
-    .split(/(?<=[.!?。！？])\s*/u)
-    .filter((beat) => beat.trim() !== "");
+  const beats = text.split(/(?<=[.!?。！？])\s*/u).filter((beat) => beat.trim() !== "");
   const sorted =
-    beats.length > 1
-      ? beats.map((beat, i) => `${i + 1}. ${beat.trim()}`).join("\n")
-      : text;
+    beats.length > 1 ? beats.map((beat, i) => `${i + 1}. ${beat.trim()}`).join("\n") : text;
   return ctx.ok({
     polished: {
       displayText: sorted,
@@ -53,14 +49,9 @@ module.exports = (service) => {
       return ctx.fail(40000, "Unknown surface", 400);
     }
     if (!text) return ctx.fail(40000, "Nothing to polish", 400);
-    if (surface === "clip" && body.mode === "organize")
-      return organize(ctx, text);
+    if (surface === "clip" && body.mode === "organize") return organize(ctx, text);
     const lang = typeof body.lang === "string" ? body.lang.toLowerCase() : "en";
-    const polished = polish(
-      text,
-      surface === "idea" ? IDEA_SHAPE : CLIP_SHAPE,
-      lang,
-    );
+    const polished = polish(text, surface === "idea" ? IDEA_SHAPE : CLIP_SHAPE, lang);
     return ctx.ok({
       polished: {
         displayText: polished,

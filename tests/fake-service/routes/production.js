@@ -17,7 +17,8 @@ const SCRIPT_LIMIT = 5000;
 const projectFor = (state, episode) => state.projects.find((p) => p.id === episode.projectId);
 const missing = (ctx, what) => ctx.fail(40401, `${what} not found`, 404);
 const hasMedia = (board) =>
-  (board.imageStatus && board.imageStatus !== "none") || (board.videoStatus && board.videoStatus !== "none");
+  (board.imageStatus && board.imageStatus !== "none") ||
+  (board.videoStatus && board.videoStatus !== "none");
 const isBusy = (episode) =>
   episode.status === "generating" ||
   episode.storyboards.some((b) => b.imageStatus === "pending" || b.videoStatus === "pending") ||
@@ -137,13 +138,16 @@ module.exports = (service) => {
   service.route("POST", "/v1/tobrel/drama/episode/:id/apply-content", (ctx) => {
     const episode = episodeOf(ctx);
     if (!episode) return missing(ctx, "Episode");
-    if (isBusy(episode)) return ctx.fail(40901, "Already generating", 409, { reason: "generating" });
+    if (isBusy(episode))
+      return ctx.fail(40901, "Already generating", 409, { reason: "generating" });
     if (!episode.content || !episode.content.trim()) {
       return ctx.fail(40000, "Nothing to apply", 400, { reason: "no_content" });
     }
     const force = ctx.json && ctx.json.force === true;
     if (episode.storyboards.some(hasMedia) && !force) {
-      return ctx.fail(40902, "This episode already has pictures or videos", 409, { reason: "has_media" });
+      return ctx.fail(40902, "This episode already has pictures or videos", 409, {
+        reason: "has_media",
+      });
     }
     const price = priceCatalogue().actions.rewrite.memberCredits;
     if (!charge(ctx.user, price)) {
@@ -161,13 +165,16 @@ module.exports = (service) => {
   service.route("POST", "/v1/tobrel/drama/episode/:id/rewrite", (ctx) => {
     const episode = episodeOf(ctx);
     if (!episode) return missing(ctx, "Episode");
-    if (isBusy(episode)) return ctx.fail(40901, "Already generating", 409, { reason: "generating" });
+    if (isBusy(episode))
+      return ctx.fail(40901, "Already generating", 409, { reason: "generating" });
     const body = ctx.json || {};
     if (!episode.content || !episode.content.trim()) {
       return ctx.fail(40000, "There is no script to rewrite yet", 400, { reason: "no_content" });
     }
     if (episode.storyboards.some(hasMedia) && body.force !== true) {
-      return ctx.fail(40902, "This episode already has pictures or videos", 409, { reason: "has_media" });
+      return ctx.fail(40902, "This episode already has pictures or videos", 409, {
+        reason: "has_media",
+      });
     }
     const price = priceCatalogue().actions.rewrite.memberCredits;
     if (!charge(ctx.user, price)) {
@@ -176,7 +183,11 @@ module.exports = (service) => {
     const instruction = typeof body.instruction === "string" ? body.instruction.trim() : "";
     writeScript(ctx, episode, price, () => {
       episode.previousContent = episode.content;
-      episode.content = rewritten(episode.content, instruction, projectFor(ctx.state, episode).lang);
+      episode.content = rewritten(
+        episode.content,
+        instruction,
+        projectFor(ctx.state, episode).lang,
+      );
       clearMedia(episode);
       breakdown(ctx.state, episode);
       episode.status = "done";
@@ -189,7 +200,8 @@ module.exports = (service) => {
     const episode = episodeOf(ctx);
     if (!episode) return missing(ctx, "Episode");
     if (!episode.previousContent) return ctx.fail(40000, "There is no earlier version", 400);
-    if (isBusy(episode)) return ctx.fail(40901, "Already generating", 409, { reason: "generating" });
+    if (isBusy(episode))
+      return ctx.fail(40901, "Already generating", 409, { reason: "generating" });
     [episode.content, episode.previousContent] = [episode.previousContent, null];
     episode.contentDirty = false;
     clearMedia(episode);
@@ -204,7 +216,12 @@ module.exports = (service) => {
       (e) => e.projectId === episode.projectId && e.episodeNo === episode.episodeNo - 1,
     );
     const issues = earlier
-      ? [{ episodeNo: earlier.episodeNo, issue: "The umbrella left on the train is back in her hand." }]
+      ? [
+          {
+            episodeNo: earlier.episodeNo,
+            issue: "The umbrella left on the train is back in her hand.",
+          },
+        ]
       : [];
     return ctx.ok({ consistent: issues.length === 0, issues });
   });
@@ -213,7 +230,8 @@ module.exports = (service) => {
     const episode = episodeOf(ctx);
     if (!episode) return missing(ctx, "Episode");
     const boards = ctx.json && ctx.json.boards;
-    if (!Array.isArray(boards) || boards.length === 0) return ctx.fail(40000, "boards is required", 400);
+    if (!Array.isArray(boards) || boards.length === 0)
+      return ctx.fail(40000, "boards is required", 400);
     for (const entry of boards) {
       const board = episode.storyboards.find((b) => b.id === (entry && entry.boardId));
       if (!board) return missing(ctx, "Storyboard");
@@ -226,7 +244,10 @@ module.exports = (service) => {
       board.videoDesc = entry.videoDesc.trim();
       board.scene = board.videoDesc.slice(0, 60);
       board.dialogueLines = Array.isArray(entry.dialogueLines)
-        ? entry.dialogueLines.map((l) => ({ speaker: String(l.speaker || ""), text: String(l.text || "") }))
+        ? entry.dialogueLines.map((l) => ({
+            speaker: String(l.speaker || ""),
+            text: String(l.text || ""),
+          }))
         : [];
     }
     return ctx.ok({ updated: boards.length });
@@ -245,9 +266,12 @@ module.exports = (service) => {
       const { board } = boardOf(ctx);
       if (!board) return missing(ctx, "Storyboard");
       const url = board[kind === "image" ? "imageUrl" : "videoUrl"];
-      const versions = board[key] && board[key].length
-        ? board[key]
-        : url ? [{ id: board.id * 10 + 1, versionNo: 1, url, source: "ai", isActive: true }] : [];
+      const versions =
+        board[key] && board[key].length
+          ? board[key]
+          : url
+            ? [{ id: board.id * 10 + 1, versionNo: 1, url, source: "ai", isActive: true }]
+            : [];
       return ctx.ok([...versions].reverse());
     });
     service.route("POST", `/v1/tobrel/drama/storyboard/:id/${kind}/activate`, (ctx) => {
@@ -273,7 +297,10 @@ module.exports = (service) => {
     const { episode, board } = boardOf(ctx);
     if (!board) return missing(ctx, "Storyboard");
     const project = projectFor(ctx.state, episode);
-    const resolution = ctx.json && typeof ctx.json.resolution === "string" ? ctx.json.resolution : null;
-    return shotMedia(ctx, "video", videoPrice(project, board, resolution), (state, b) => filmVideo(state, b));
+    const resolution =
+      ctx.json && typeof ctx.json.resolution === "string" ? ctx.json.resolution : null;
+    return shotMedia(ctx, "video", videoPrice(project, board, resolution), (state, b) =>
+      filmVideo(state, b),
+    );
   });
 };

@@ -13,7 +13,8 @@ module.exports = (service) => {
   service.route("POST", "/v1/users/update_profile", (ctx) => {
     const body = ctx.json || {};
     const nickname = text(body.nick_name);
-    if (!nickname || [...nickname].length > 64) return ctx.fail(40000, "Enter a nickname of 1 to 64 characters");
+    if (!nickname || [...nickname].length > 64)
+      return ctx.fail(40000, "Enter a nickname of 1 to 64 characters");
     if (![0, 1, 2].includes(body.gender)) return ctx.fail(40000, "Invalid gender");
     ctx.user.nickname = nickname;
     ctx.user.gender = body.gender;
@@ -29,14 +30,28 @@ module.exports = (service) => {
     if (ctx.state.codes.get(key) !== text(body.code)) {
       return ctx.fail(40002, "The verification code is wrong or has expired");
     }
-    const taken = ctx.state.users.some((u) => u !== ctx.user && (u[field] || "").toLowerCase() === value.toLowerCase());
-    if (taken) return ctx.fail(40901, `This ${field === "email" ? "email address" : "phone number"} is already used by another account`);
+    const taken = ctx.state.users.some(
+      (u) => u !== ctx.user && (u[field] || "").toLowerCase() === value.toLowerCase(),
+    );
+    if (taken)
+      return ctx.fail(
+        40901,
+        `This ${field === "email" ? "email address" : "phone number"} is already used by another account`,
+      );
     ctx.state.codes.delete(key);
     ctx.user[field] = value;
     return ctx.ok(null);
   };
-  service.route("POST", "/v1/users/change_email", changeContact("email", EMAIL, (v) => `email:${v}`));
-  service.route("POST", "/v1/users/change_phone", changeContact("phone", PHONE, (v) => `phone:${v}`));
+  service.route(
+    "POST",
+    "/v1/users/change_email",
+    changeContact("email", EMAIL, (v) => `email:${v}`),
+  );
+  service.route(
+    "POST",
+    "/v1/users/change_phone",
+    changeContact("phone", PHONE, (v) => `phone:${v}`),
+  );
 
   service.route("POST", "/v1/users/app_account/close", (ctx) => {
     if (!ctx.user.willDeleteAt) {

@@ -14,11 +14,18 @@ const hookStyles = ["suspense", "contrast", "timejump"];
 function hooksFor(project, round) {
   const subject = (project.title || "the story").replace(/^(the|a|an)\s+/i, "");
   const sets = [
-    [`Who Waits at ${subject}?`, `${subject}: Strangers, Then Family`, `Twenty Years Before ${subject}`],
+    [
+      `Who Waits at ${subject}?`,
+      `${subject}: Strangers, Then Family`,
+      `Twenty Years Before ${subject}`,
+    ],
     [`The Secret of ${subject}`, `Cold Hearts, Warm ${subject}`, `${subject}, One Night Later`],
     [`Don't Look Back at ${subject}`, `Enemies of ${subject}`, `${subject}: The Last Day`],
   ];
-  return sets[round % sets.length].map((text, i) => ({ style: hookStyles[i], text: [...text].slice(0, 30).join("") }));
+  return sets[round % sets.length].map((text, i) => ({
+    style: hookStyles[i],
+    text: [...text].slice(0, 30).join(""),
+  }));
 }
 
 module.exports = (service) => {
@@ -26,7 +33,8 @@ module.exports = (service) => {
     const project = projectOf(ctx);
     if (!project) return notFound(ctx, "Project");
     const regenerate = !!(ctx.json && ctx.json.regenerate);
-    if (regenerate || project.hookRound === undefined) project.hookRound = (project.hookRound ?? -1) + 1;
+    if (regenerate || project.hookRound === undefined)
+      project.hookRound = (project.hookRound ?? -1) + 1;
     return ctx.ok({ cached: !regenerate, hooks: hooksFor(project, project.hookRound) });
   });
 
@@ -66,7 +74,10 @@ module.exports = (service) => {
     if (body.videoResolution !== undefined) project.videoResolution = body.videoResolution;
     if (body.videoProvider !== undefined) project.videoProvider = body.videoProvider;
     touch(project);
-    return ctx.ok({ videoProvider: project.videoProvider, videoResolution: project.videoResolution });
+    return ctx.ok({
+      videoProvider: project.videoProvider,
+      videoResolution: project.videoResolution,
+    });
   });
 
   service.route("PATCH", "/v1/tobrel/drama/project/:id/collection", (ctx) => {

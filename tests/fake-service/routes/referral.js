@@ -26,7 +26,11 @@ module.exports = (service) => {
   service.route("POST", "/v1/users/referral/generate-code", (ctx) => {
     let code = ctx.state.referralCodes.get(ctx.user.id);
     if (!code) {
-      const letters = (ctx.user.nickname || "SV").replace(/[^A-Za-z]/g, "").slice(0, 4).toUpperCase() || "SV";
+      const letters =
+        (ctx.user.nickname || "SV")
+          .replace(/[^A-Za-z]/g, "")
+          .slice(0, 4)
+          .toUpperCase() || "SV";
       code = `${letters}${ctx.state.newId()}`;
       ctx.state.referralCodes.set(ctx.user.id, code);
     }
@@ -52,16 +56,21 @@ module.exports = (service) => {
     return ctx.ok({ list, hasMore: mine.length > limit });
   });
 
-  service.route("GET", "/v1/users/referral/can-use", (ctx) => ctx.ok(eligibility(ctx.state, ctx.user)));
+  service.route("GET", "/v1/users/referral/can-use", (ctx) =>
+    ctx.ok(eligibility(ctx.state, ctx.user)),
+  );
 
   service.route("POST", "/v1/users/referral/use-code", (ctx) => {
-    const code = typeof (ctx.json || {}).code === "string" ? ctx.json.code.trim().toUpperCase() : "";
+    const code =
+      typeof (ctx.json || {}).code === "string" ? ctx.json.code.trim().toUpperCase() : "";
     if (!code) return ctx.fail(40000, "Please enter referral code");
     const owner = [...ctx.state.referralCodes].find(([, c]) => c === code);
     if (!owner) return ctx.fail(40402, "This referral code does not exist");
     if (owner[0] === ctx.user.id) return ctx.fail(40003, "You cannot use your own referral code");
-    if (ctx.state.redeemedBy.has(ctx.user.id)) return ctx.fail(40901, "You have already claimed a welcome bonus");
-    if (!eligibility(ctx.state, ctx.user).canUse) return ctx.fail(40301, "The welcome bonus is only for new accounts within 72 hours");
+    if (ctx.state.redeemedBy.has(ctx.user.id))
+      return ctx.fail(40901, "You have already claimed a welcome bonus");
+    if (!eligibility(ctx.state, ctx.user).canUse)
+      return ctx.fail(40301, "The welcome bonus is only for new accounts within 72 hours");
     ctx.state.redeemedBy.add(ctx.user.id);
     ctx.user.credits += REWARD;
     const referrer = ctx.state.userById(owner[0]);

@@ -7,10 +7,23 @@
 const { pictureUrl } = require("./pictures");
 const { project: projectRecord } = require("../demo/projects");
 
-const FRAMES = ["realistic", "photoreal", "anime", "webtoon", "cgi3d", "storybook", "comic", "clay"].map(
-  (style) => pictureUrl(`style-${style}-human.jpg`),
-);
-const SCENES = ["Harbor at dusk", "Night market", "Rooftop garden", "Old tram depot", "Rain-soaked alley"];
+const FRAMES = [
+  "realistic",
+  "photoreal",
+  "anime",
+  "webtoon",
+  "cgi3d",
+  "storybook",
+  "comic",
+  "clay",
+].map((style) => pictureUrl(`style-${style}-human.jpg`));
+const SCENES = [
+  "Harbor at dusk",
+  "Night market",
+  "Rooftop garden",
+  "Old tram depot",
+  "Rain-soaked alley",
+];
 const FRAMINGS = ["establishing", "wide", "medium", "medium_closeup", "closeup", "detail"];
 const MOVES = ["fixed", "push_in", "pan", "tracking", "pull_out", "orbit"];
 const LIMITS = { count: 200, episodes: 50, shots: 100 };

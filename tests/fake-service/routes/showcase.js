@@ -15,18 +15,12 @@ const STORAGE = "https://sorvanta-media.cos.test/";
 // Checks a cast order; answers a refusal reply or null.
 function orderRefusal(ctx, template, body) {
   const fail = (message) => ctx.fail(40000, message, 400);
-  if (!template || template.kind !== "drama")
-    return ctx.fail(40401, "Template not found", 404);
-  if (
-    typeof body.idempotencyKey !== "string" ||
-    body.idempotencyKey.length < 8
-  ) {
+  if (!template || template.kind !== "drama") return ctx.fail(40401, "Template not found", 404);
+  if (typeof body.idempotencyKey !== "string" || body.idempotencyKey.length < 8) {
     return fail("idempotencyKey is required");
   }
   if (!TIERS.includes(body.tier)) return fail("Unknown tier");
-  const photos = Array.isArray(body.characterPhotos)
-    ? body.characterPhotos
-    : [];
+  const photos = Array.isArray(body.characterPhotos) ? body.characterPhotos : [];
   const photo = photos[0] || {};
   if (
     photos.length !== 1 ||
@@ -46,13 +40,9 @@ function orderRefusal(ctx, template, body) {
 
 // What the user pays: members the member price when it is lower.
 function priceOf(template, tier, user) {
-  const entry = (template.castCreditsByEpisode || []).find(
-    (e) => e.episodeNo === 1,
-  );
+  const entry = (template.castCreditsByEpisode || []).find((e) => e.episodeNo === 1);
   const list = entry ? entry[tier] : template.castPerEpisodeByTier[tier];
-  const member = entry
-    ? entry[`${tier}Member`]
-    : template.castPerEpisodeMemberByTier[tier];
+  const member = entry ? entry[`${tier}Member`] : template.castPerEpisodeMemberByTier[tier];
   return tierOf(user) > 0 && member > 0 && member < list ? member : list;
 }
 
@@ -81,9 +71,7 @@ function castProject(ctx, template, body) {
     videoDuration: 5,
     videoAudio: true,
     videoProvider: "standard",
-    videoResolution: { standard: "480p", hd: "720p", cinema: "1080p" }[
-      body.tier
-    ],
+    videoResolution: { standard: "480p", hd: "720p", cinema: "1080p" }[body.tier],
     outline: Array.from({ length: template.episodeCount }, (_, i) => {
       const known = template.episodes.find((e) => e.episodeNo === i + 1);
       const episodeTitle = known ? known.title : `Episode ${i + 1}`;
@@ -172,27 +160,16 @@ module.exports = (service) => {
 
   service.route("POST", "/v1/tobrel/drama/template/:id/cast", (ctx) => {
     const body = ctx.json || {};
-    const template = ctx.state.templates.find(
-      (t) => String(t.id) === ctx.params.id,
-    );
+    const template = ctx.state.templates.find((t) => String(t.id) === ctx.params.id);
     const refusal = orderRefusal(ctx, template, body);
     if (refusal) return refusal;
-    const order = JSON.stringify([
-      template.id,
-      body.tier,
-      body.characterPhotos[0],
-    ]);
+    const order = JSON.stringify([template.id, body.tier, body.characterPhotos[0]]);
     const known = ctx.state.castOrders.get(`${ctx.user.id}:${body.idempotencyKey}`);
     if (known) {
       if (known.order !== order) {
-        return ctx.fail(
-          40900,
-          "This order key was already used for another order",
-          409,
-          {
-            reason: "idempotency_conflict",
-          },
-        );
+        return ctx.fail(40900, "This order key was already used for another order", 409, {
+          reason: "idempotency_conflict",
+        });
       }
       return ctx.ok({ projectId: known.projectId, deduped: true });
     }

@@ -23,7 +23,9 @@ module.exports = (service) => {
   });
 
   service.route("GET", "/v1/tobrel/drama/recently-deleted", (ctx) => {
-    const kept = ctx.state.deletedProjects.filter((p) => p.userId === ctx.user.id && daysLeft(p) > 0);
+    const kept = ctx.state.deletedProjects.filter(
+      (p) => p.userId === ctx.user.id && daysLeft(p) > 0,
+    );
     return ctx.ok({
       list: kept.map((p) => ({ id: p.id, title: p.title, daysLeft: daysLeft(p) })),
     });

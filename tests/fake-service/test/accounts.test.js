@@ -37,17 +37,22 @@ async function call(service, userId, method, target, body) {
 test("each account lists only its own dramas, collections, bin and cast", async () => {
   const service = started();
   const lists = async (userId) => ({
-    projects: (await call(service, userId, "GET", "/v1/tobrel/drama/projects")).json.data.list.length,
-    collections: (await call(service, userId, "GET", "/v1/tobrel/collections")).json.data.collections
+    projects: (await call(service, userId, "GET", "/v1/tobrel/drama/projects")).json.data.list
       .length,
-    bin: (await call(service, userId, "GET", "/v1/tobrel/drama/recently-deleted")).json.data.list.length,
+    collections: (await call(service, userId, "GET", "/v1/tobrel/collections")).json.data
+      .collections.length,
+    bin: (await call(service, userId, "GET", "/v1/tobrel/drama/recently-deleted")).json.data.list
+      .length,
     own: (await call(service, userId, "GET", "/v1/tobrel/drama/cast")).json.data.characters.filter(
       (c) => c.source !== "system",
     ).length,
   });
   assert.deepEqual(await lists(FREE), { projects: 0, collections: 0, bin: 0, own: 1 });
   const pro = await lists(PRO);
-  assert.ok(pro.projects > 5 && pro.collections === 3 && pro.bin === 1 && pro.own === 2, JSON.stringify(pro));
+  assert.ok(
+    pro.projects > 5 && pro.collections === 3 && pro.bin === 1 && pro.own === 2,
+    JSON.stringify(pro),
+  );
 
   const made = await call(service, FREE, "POST", "/v1/tobrel/collections", { title: "Mine" });
   assert.equal(made.status, 200);
@@ -72,7 +77,10 @@ test("an account's tier sets its cast limit, its free redraws and the restyle", 
   };
   assert.deepEqual(await cast(PRO), [3, 20]);
   assert.deepEqual(await cast(FREE), [0, 2]);
-  const created = await call(service, FREE, "POST", "/v1/tobrel/drama/cast", { name: "Ada", kind: "human" });
+  const created = await call(service, FREE, "POST", "/v1/tobrel/drama/cast", {
+    name: "Ada",
+    kind: "human",
+  });
   const refused = await call(
     service,
     FREE,
@@ -109,7 +117,12 @@ test("every finished demo drama has its scripts, so each script exports", async 
   const finished = service.state.projects.filter((p) => p.status === "completed");
   assert.ok(finished.some((p) => p.title === "The Umbrella Exchange"));
   for (const project of finished) {
-    const { status } = await call(service, PRO, "POST", `/v1/tobrel/drama/project/${project.id}/export-pdf`);
+    const { status } = await call(
+      service,
+      PRO,
+      "POST",
+      `/v1/tobrel/drama/project/${project.id}/export-pdf`,
+    );
     assert.equal(status, 200, project.title);
   }
 });
@@ -124,9 +137,9 @@ test("the demo's state lasts across a restart in its data folder", async () => {
 
     const second = started({ saved: new SavedState(dir) });
     assert.equal(second.state.sessions.get(token), PRO, "the sign-in is kept");
-    const titles = (await call(second, PRO, "GET", "/v1/tobrel/collections")).json.data.collections.map(
-      (c) => c.title,
-    );
+    const titles = (
+      await call(second, PRO, "GET", "/v1/tobrel/collections")
+    ).json.data.collections.map((c) => c.title);
     assert.ok(titles.includes("Kept"));
     // Frames still being drawn at the stop were finished, and their pictures are served.
     const tea = (await call(second, PRO, "GET", "/v1/tobrel/drama/project/302")).json.data;
