@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the test flavour (warnings as errors) and runs
 # every test: native (CTest), the page's type check, format and lint checks and
-# unit tests (Vitest), the lint of tests/ and bench/, the fake service's type
-# check and own tests, the contract tests (the page's service wrappers against
-# the fake service) and the end-to-end tests under Xvfb; then the native and
-# end-to-end tests again on a build with AddressSanitizer and
+# unit tests (Vitest), the format and lint of tests/ and bench/, the fake
+# service's type check and own tests, the contract tests (the page's service
+# wrappers against the fake service) and the end-to-end tests under Xvfb; then
+# the native and end-to-end tests again on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer (<build dir>-asan), where any report fails the
 # run. Ends with "N passed, N failed".
 #
@@ -138,6 +138,9 @@ run_contract_tests() {
 }
 
 run_fake_service_tests() {
+  say "Tests and benchmarks format"
+  if (cd "$root" && npm run --silent format:check); then record script-format 1 0; else record script-format 0 1; fi
+
   say "Tests and benchmarks lint"
   if (cd "$root" && npm run --silent lint); then record script-lint 1 0; else record script-lint 0 1; fi
 
