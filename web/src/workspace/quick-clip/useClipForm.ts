@@ -1,32 +1,23 @@
 import { useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import {
-  affordableCount,
-  fittingFirst,
-  isPersonVerdict,
-  postAssetCheck,
-  postImageToVideo,
-  postPolishPromptClip,
-  saveRemoteFile,
-  uploadImage,
-} from "../../api";
-import type { CastCharacter, ClipTask, TemplateFeedItem } from "../../api/types";
+import { affordableCount, fittingFirst } from "../../api";
+import type { ClipTask, TemplateFeedItem } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
-import { httpsUrl, useShellHost } from "../../ui";
+import { useShellHost } from "../../ui";
+import { usePhotoActions } from "./clip-form/usePhotoActions";
+import { usePromptActions } from "./clip-form/usePromptActions";
+import { useResultActions } from "./clip-form/useResultActions";
+import { messageOf, type BusyKey, type ClipLayer, type ClipSession } from "./clip-form/session";
+import { useSubmitActions } from "./clip-form/useSubmitActions";
 import { openingKey, startingForm, type QuickClipArgs } from "./clipOpening";
-import { assistFields, engineText, generationBody, generationRefusal } from "./clipRequests";
 import {
   advanceClipContext,
   cheapestPayable,
-  classifyPromptAssist,
   clipContextKey,
   isPendingCharacter,
   isReadyCharacter,
   isUntouchedTemplate,
-  normalizeClipRatio,
-  sameClipContext,
   settledClipChoice,
-  type AssistMode,
   type ClipContext,
   type ReferenceAsset,
 } from "./clipRules";
@@ -35,19 +26,10 @@ import { useCastChoice } from "./useCastChoice";
 import { useClipSources } from "./useClipSources";
 import { useTaskFollow } from "./useTaskFollow";
 
-export type BusyKey = "" | "prices" | "polish" | "organize" | "upload" | "generate" | "download";
-export type AssetKind = "prop" | "place";
-export type ClipLayer =
-  | { kind: "generate" }
-  | { kind: "restore" }
-  | { kind: "overload"; duration: number }
-  | { kind: "photoConsent"; assetKind: AssetKind }
-  | { kind: "person"; assetKind: AssetKind; photo: { fileName: string; url: string } };
-
-const messageOf = (error: unknown) =>
-  error instanceof Error && error.message.trim() ? error.message : "";
-
-/** The quick clip's form, its requests and their guards against late answers. */
+/**
+ * The quick clip's form: its state, what follows from it, and the guards against late answers;
+ * the actions live in clip-form/, one hook per job.
+ */
 export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => void) {
   const { t, i18n } = useTranslation();
   const host = useShellHost();
@@ -110,7 +92,6 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
   }, [openKey]);
 
   const { prompt, picked, ratio } = form;
-  const setPromptText = (text: string) => setForm((f) => ({ ...f, prompt: text }));
 
   const sources = useClipSources(openKey, host.onError, castChoice.onCast);
   const { catalog, cast, castLimit, balance } = sources;
@@ -156,258 +137,68 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     window.setTimeout(() => setNudge((n) => (n === target ? null : n)), 900);
   };
 
-  const openCastCreator = (initialPhoto: { fileName: string; url: string } | null) => {
-    host.openDialog("quickCastCreator", {
-      initialPhoto,
-      onCreated: (created: CastCharacter) => {
-        // The creator closes once the character exists, so a second press cannot make a twin.
-        host.closeDialog("quickCastCreator");
-        sources.addCharacter(created);
-        castChoice.chooseCreated(created);
-      },
-    });
+  const session: ClipSession = {
+    t,
+    host,
+    epoch,
+    context,
+    busy,
+    setBusy,
+    setError,
+    setNotice,
+    setLayer,
+    setTask,
+    setForm,
   };
-
-  const manageCast = () => {
-    onClose();
-    host.selectView("cast");
-  };
-
-  const mainAction = () => {
-    if (!character) {
-      if (cast.length === 0 && !castFull) {
-        openCastCreator(null);
-        return;
-      }
-      setError(
-        pendingCast.length ? t("drama:cast.card.drawingEta") : t("drama:clip.castPendingHint"),
-      );
-      flashNudge("cast");
-      return "cast" as const;
-    }
-    if (!prompt.trim()) {
-      setError(t("drama:clip.promptPendingCta"));
-      flashNudge("prompt");
-      return "prompt" as const;
-    }
-    if (price.payable === null) {
-      setError(t("showcase:cast.priceUnavailable"));
-      return;
-    }
-    setLayer({ kind: "generate" });
-  };
-
-  const generate = async () => {
-    if (!character?.imageUrl || !prompt.trim() || price.payable === null || !tierEntry) return;
-    if (busy || generating.current) return;
-    generating.current = true;
-    const mine = ++epoch.current;
-    const prepared = context.current;
-    setBusy("generate");
-    const body = generationBody({
-      settings: { artStyle, character, duration, lang: currentApiLanguage(), ratio, tier },
-      tier: tierEntry,
-      template: picked,
-      prompt,
-      engine: engineText(engine, contextKey, prompt),
-      reference,
-    });
-    try {
-      const consented = await host.onRequireAIConsent();
-      if (!consented || mine !== epoch.current) return;
-      if (!sameClipContext(prepared, context.current)) {
-        setError(t("desktop:episodeBudget.formChanged"));
-        setLayer(null);
-        return;
-      }
-      const started = await postImageToVideo(body);
-      if (mine !== epoch.current) return;
-      setLayer(null);
-      setTask({
-        id: started.taskId,
-        inputUrl: character.imageUrl,
-        status: 1,
-        type: "image_to_video",
-      });
-    } catch (failure) {
-      if (mine !== epoch.current) return;
-      setLayer(null);
-      const refusal = generationRefusal(failure, duration);
-      if (refusal.kind === "overload") {
-        setLayer({ kind: "overload", duration: refusal.duration });
-        return;
-      }
-      setError(refusal.key ? t(refusal.key) : messageOf(failure) || t("drama:common.netRetry"));
-      host.onError(failure);
-    } finally {
-      if (mine === epoch.current) {
-        generating.current = false;
-        setBusy("");
-      }
-    }
-  };
-
-  const assist = async (mode: AssistMode, force = false) => {
-    if (!prompt.trim() || busy || (untouched && !force) || assisting.current) return;
-    assisting.current = true;
-    const mine = ++epoch.current;
-    const prepared = context.current;
-    const sent = prompt;
-    const preparedKey = contextKey;
-    setBusy(mode);
-    setError("");
-    setNotice("");
-    const fields = assistFields(
-      { artStyle, character, duration, lang: currentApiLanguage(), ratio, tier },
-      mode,
-      sent,
-    );
-    try {
-      const consented = await host.onRequireAIConsent();
-      if (!consented || mine !== epoch.current || !sameClipContext(prepared, context.current))
-        return;
-      const result = await postPolishPromptClip(fields);
-      if (mine !== epoch.current) return;
-      if (!sameClipContext(prepared, context.current)) {
-        setError(t("drama:clip.polishInputChanged"));
-        return;
-      }
-      const outcome = classifyPromptAssist(result, mode, sent);
-      if (outcome.kind === "unavailable") {
-        setError(
-          t(mode === "organize" ? "drama:clip.organizeUnavailable" : "drama:clip.polishFailed"),
-        );
-      } else if (outcome.kind === "unchanged") {
-        if (mode === "organize") setNotice("drama:clip.organizeUnchanged");
-      } else {
-        setPromptText(outcome.display);
-        assistance.adopt(sent, outcome.display, outcome.engine, preparedKey, character?.id ?? null);
-        if (mode === "organize") setNotice("drama:clip.organizeDone");
-      }
-    } catch {
-      if (mine === epoch.current) {
-        setError(t(mode === "organize" ? "drama:clip.organizeFailed" : "drama:clip.polishFailed"));
-      }
-    } finally {
-      if (mine === epoch.current) {
-        assisting.current = false;
-        setBusy("");
-      }
-    }
-  };
-
-  const restore = (confirmed = false) => {
-    if (unassisted === null) return;
-    if (!confirmed && prompt !== assisted) {
-      setLayer({ kind: "restore" });
-      return;
-    }
-    setLayer(null);
-    setPromptText(unassisted);
-    context.current = { ...context.current, revision: context.current.revision + 1 };
-    assistance.drop();
-    setNotice("");
-    setError("");
-  };
-
-  const editPrompt = (text: string) => {
-    setNotice("");
-    setError("");
-    setForm((f) => ({ ...f, prompt: text, picked: text.trim() ? f.picked : null }));
-  };
-
-  const pickTemplate = (item: TemplateFeedItem) => {
-    const display = translateSeed(item);
-    setForm((f) => ({
-      ...f,
-      prompt: display,
-      picked: { id: item.id, display, seed: item.seedText ?? "", title: translateTitle(item) },
-      tier:
-        item.tier && catalog?.tiers?.some((entry) => entry.tier === item.tier) ? item.tier : f.tier,
-      duration: (item.durationSec ?? 0) > 0 ? item.durationSec! : f.duration,
-      ratio: normalizeClipRatio(item.ratio),
-    }));
-    assistance.forget();
-    setNotice("");
-    setError("");
-  };
-
-  const askPhoto = (assetKind: AssetKind) => setLayer({ kind: "photoConsent", assetKind });
-
-  const addPhoto = async (assetKind: AssetKind) => {
-    setLayer(null);
-    const mine = epoch.current;
-    if (!(await host.onRequireAIConsent()) || mine !== epoch.current) return;
-    setBusy("upload");
-    try {
-      const picked = await uploadImage();
-      if (!picked || mine !== epoch.current) return;
-      const url = httpsUrl(picked.url);
-      if (!url) throw new Error(t("showcase:errors.pickFailed"));
-      const photo = { fileName: picked.fileName, url };
-      const verdict = await postAssetCheck(url, assetKind);
-      if (mine !== epoch.current) return;
-      if (isPersonVerdict(verdict)) setLayer({ kind: "person", assetKind, photo });
-      else setReference({ ...photo, kind: assetKind });
-    } catch (failure) {
-      if (mine !== epoch.current) return;
-      setError(messageOf(failure) || t("showcase:errors.pickFailed"));
-      host.onError(failure);
-    } finally {
-      if (mine === epoch.current) setBusy("");
-    }
-  };
-
-  const personAsCast = (photo: { fileName: string; url: string }) => {
-    setLayer(null);
-    if (castFull) manageCast();
-    else openCastCreator(photo);
-  };
-
-  const save = async () => {
-    const url = task?.resultUrl?.trim();
-    if (!url || busy) return;
-    const mine = epoch.current;
-    setBusy("download");
-    setError("");
-    try {
-      const saved = await saveRemoteFile(url, t("drama:clip.title"), "video");
-      if (saved && mine === epoch.current) {
-        setNotice("");
-        host.showStatus(t("drama:clip.savedAs", { name: saved.path.split(/[\\/]/).pop() }));
-      }
-    } catch (failure) {
-      if (mine !== epoch.current) return;
-      setError(messageOf(failure) || t("desktop:works.saveFailed"));
-      host.onError(failure);
-    } finally {
-      if (mine === epoch.current) setBusy("");
-    }
-  };
-
-  /** Back to the form for another clip: the actor and the settings stay. */
-  const makeAnother = () => {
-    setTask(null);
-    setForm((f) => ({ ...f, prompt: "", picked: null }));
-    assistance.forget();
-    setNotice("");
-    setReference(null);
-    setError("");
-    sources.refreshBalance();
-  };
-
-  /** From a failed clip back to the form, everything kept. */
-  const backToForm = () => {
-    setTask(null);
-    setError("");
-  };
-
-  const requestClose = () => {
-    if (busy) return;
-    epoch.current += 1;
-    onClose();
-    if (task) host.openQuickClipHistory(task);
-  };
+  const photos = usePhotoActions(session, {
+    castFull,
+    onClose,
+    addCharacter: sources.addCharacter,
+    chooseCreated: castChoice.chooseCreated,
+    setReference,
+  });
+  const submit = useSubmitActions(session, {
+    character,
+    cast,
+    pendingCast,
+    castFull,
+    prompt,
+    picked,
+    price,
+    tierEntry,
+    tier,
+    duration,
+    ratio,
+    artStyle,
+    reference,
+    engine,
+    contextKey,
+    generating,
+    flashNudge,
+    openCastCreator: photos.openCastCreator,
+  });
+  const prompting = usePromptActions(session, {
+    prompt,
+    untouched,
+    contextKey,
+    character,
+    tier,
+    duration,
+    ratio,
+    artStyle,
+    catalog,
+    assistance,
+    assisting,
+    translateSeed,
+    translateTitle,
+  });
+  const result = useResultActions(session, {
+    task,
+    onClose,
+    forgetAssistance: assistance.forget,
+    clearReference: () => setReference(null),
+    refreshBalance: sources.refreshBalance,
+  });
 
   const affordable = (payable: number | null) => affordableCount(balance, payable);
 
@@ -453,21 +244,10 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     setSettingsOpen,
     setLayer,
     setReference,
-    mainAction,
-    generate,
-    assist,
-    restore,
-    editPrompt,
-    pickTemplate,
-    askPhoto,
-    addPhoto,
-    personAsCast,
-    openCastCreator,
-    manageCast,
-    save,
-    makeAnother,
-    backToForm,
-    requestClose,
+    ...submit,
+    ...prompting,
+    ...photos,
+    ...result,
     affordable,
   };
 }

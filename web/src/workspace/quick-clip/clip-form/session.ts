@@ -1,0 +1,38 @@
+import type { Dispatch, RefObject, SetStateAction } from "react";
+import type { useTranslation } from "react-i18next";
+import type { ClipTask } from "../../../api/types";
+import type { ShellHost } from "../../../ui";
+import type { startingForm } from "../clipOpening";
+import type { ClipContext } from "../clipRules";
+
+export type BusyKey = "" | "prices" | "polish" | "organize" | "upload" | "generate" | "download";
+export type AssetKind = "prop" | "place";
+export type ClipLayer =
+  | { kind: "generate" }
+  | { kind: "restore" }
+  | { kind: "overload"; duration: number }
+  | { kind: "photoConsent"; assetKind: AssetKind }
+  | { kind: "person"; assetKind: AssetKind; photo: { fileName: string; url: string } };
+
+export type ClipFields = ReturnType<typeof startingForm> & { key: string | null };
+
+type Setter<T> = Dispatch<SetStateAction<T>>;
+
+/** What every part of the form's actions shares: the state they set and the late-answer guards. */
+export interface ClipSession {
+  t: ReturnType<typeof useTranslation>["t"];
+  host: ShellHost;
+  /** Bumped by each opening and request; an answer from an older value is dropped. */
+  epoch: RefObject<number>;
+  context: RefObject<ClipContext>;
+  busy: BusyKey;
+  setBusy: Setter<BusyKey>;
+  setError: Setter<string>;
+  setNotice: Setter<string>;
+  setLayer: Setter<ClipLayer | null>;
+  setTask: Setter<ClipTask | null>;
+  setForm: Setter<ClipFields>;
+}
+
+export const messageOf = (error: unknown) =>
+  error instanceof Error && error.message.trim() ? error.message : "";
