@@ -20,8 +20,7 @@ export default defineConfig({
         entryFileNames: "assets/index-[hash].js",
         chunkFileNames: "assets/index-[hash].js",
         assetFileNames: "assets/index-[hash][extname]",
-        // Screens are loaded lazily in code but ship inside the main bundle: only the
-        // language packs are separate modules.
+        // Everything but the language packs ships inside the main bundle.
         manualChunks: (id) => (id.includes("/src/i18n/packs/") ? undefined : "index"),
       },
     },

@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../ui";
+import type { DialogRow } from "../ui";
+import ConnectionSheetDialog from "./ConnectionSheetDialog";
 
 declare module "../ui/dialogs" {
   interface DialogArgs {
@@ -9,7 +10,7 @@ declare module "../ui/dialogs" {
 export const connectionSheetRow: DialogRow<"connection"> = {
   id: "connection",
   kind: "dialog",
-  component: lazyScreen(() => import("./ConnectionSheetDialog")),
+  component: ConnectionSheetDialog,
   layer: "connection",
   blocksRestart: false,
   needsSession: false,

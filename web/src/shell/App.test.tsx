@@ -13,7 +13,6 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
 import { initLocalization } from "../i18n";
 import { App } from "./App";
-import { screenRows } from "./registry";
 
 // The whole suite runs in parallel; a loaded machine renders slowly.
 configure({ asyncUtilTimeout: 5000 });
@@ -118,9 +117,6 @@ function installService(overrides: Partial<Service> = {}) {
 
 beforeAll(async () => {
   await initLocalization();
-  // The shell draws once every screen's code is in; fetching it here keeps that wait out of the
-  // first test's time limits on a loaded machine.
-  await Promise.all(screenRows.map((row) => row.component.preload()));
 });
 
 beforeEach(() => {

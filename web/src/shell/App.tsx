@@ -32,8 +32,6 @@ import {
   dialogsAbovePalette,
   mainViewRow,
   restartBlockingDialogs,
-  screensLoaded,
-  screensReady,
   sessionDialogs,
 } from "./registry";
 import { Sidebar } from "./Sidebar";
@@ -118,23 +116,8 @@ export interface AppProps {
   onPrepareForRestart?: (prepare: () => boolean) => void;
 }
 
-/** The shell, drawn once every screen's code has arrived. */
-export function App(props: AppProps) {
-  const [ready, setReady] = useState(screensLoaded);
-  useEffect(() => {
-    if (ready) return undefined;
-    let live = true;
-    void screensReady.then(() => {
-      if (live) setReady(true);
-    });
-    return () => {
-      live = false;
-    };
-  }, [ready]);
-  return ready ? <Shell {...props} /> : null;
-}
-
-function Shell({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
+/** The studio window: sidebar, project rail, the main view and the registry dialogs. */
+export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppProps) {
   const { t, i18n } = useTranslation();
   const language = i18n.resolvedLanguage ?? i18n.language;
   // The newest workspace is kept beside the state, so that an action that changes nothing (an

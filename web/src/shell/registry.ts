@@ -1,6 +1,8 @@
 import { connectionSheetRow } from "../account";
+import AiConsentDialog from "./AiConsentDialog";
+import CommandPalette from "./CommandPalette";
+import VideoPreviewDialog from "./VideoPreviewDialog";
 import {
-  lazyScreen,
   type AnyDialogRow,
   type DialogId,
   type Preview,
@@ -54,7 +56,7 @@ export const screenRows: readonly ScreenRow[] = [
   {
     id: "palette",
     kind: "dialog",
-    component: lazyScreen(() => import("./CommandPalette")),
+    component: CommandPalette,
     layer: "backdrop",
     blocksRestart: false,
     needsSession: false,
@@ -66,7 +68,7 @@ export const screenRows: readonly ScreenRow[] = [
   {
     id: "videoPreview",
     kind: "dialog",
-    component: lazyScreen(() => import("./VideoPreviewDialog")),
+    component: VideoPreviewDialog,
     layer: "preview",
     blocksRestart: false,
     needsSession: false,
@@ -75,7 +77,7 @@ export const screenRows: readonly ScreenRow[] = [
   {
     id: "aiConsent",
     kind: "dialog",
-    component: lazyScreen(() => import("./AiConsentDialog")),
+    component: AiConsentDialog,
     layer: "consent",
     blocksRestart: true,
     needsSession: false,
@@ -110,25 +112,3 @@ export function mainViewRow(area: MainArea): ViewRow | undefined {
 
 /** Screens drawn inside another screen; the shell hands them over through the host. */
 export { collectionLibrary };
-const hostedScreens = [collectionLibrary];
-
-let loaded = false;
-
-/**
- * Settles once every screen's code is in place (the build keeps the screens inside the main
- * bundle, so this costs no request). The shell draws only then, so opening a screen never waits.
- */
-export const screensReady: Promise<void> = Promise.allSettled([
-  ...screenRows.map((row) => row.component.preload()),
-  ...hostedScreens.map((screen) => screen.preload()),
-]).then(() => {
-  loaded = true;
-});
-
-// Under test the shell's module waits for the screens, as a static import would: each screen's
-// code is then in place before a test draws the shell, however slowly the machine loads it.
-if (import.meta.env.MODE === "test") await screensReady;
-
-export function screensLoaded(): boolean {
-  return loaded;
-}

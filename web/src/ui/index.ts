@@ -23,11 +23,9 @@ export {
 export { Icon, type IconName } from "./Icon";
 export type { DialogArgs, DialogId, DialogOpening, OpenDialog } from "./dialogs";
 export {
-  lazyScreen,
   type AnyDialogRow,
   type DialogLayer,
   type DialogRow,
-  type LazyScreen,
   type MainArea,
   type Opener,
   type RegistryDialogProps,

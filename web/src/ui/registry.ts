@@ -1,4 +1,4 @@
-import { createElement, useEffect, useState, type ComponentType, type ReactNode } from "react";
+import type { ComponentType } from "react";
 import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
 import type { DialogArgs, DialogId } from "./dialogs";
 import type { WorkspaceView } from "./host";
@@ -37,11 +37,6 @@ export interface MainArea {
   showsOutlineReview: boolean;
 }
 
-/** A component whose code is fetched when first drawn or preloaded. */
-export type LazyScreen<Props> = ((props: Props) => ReactNode) & {
-  preload: () => Promise<unknown>;
-};
-
 interface RowBase {
   /** Signed out, the row is closed at sign-out and its opener shows the sign-in sheet instead. */
   needsSession: boolean;
@@ -51,7 +46,7 @@ export interface DialogRow<Id extends DialogId = DialogId> extends RowBase {
   /** Unique among all rows; the name `openDialog` uses. */
   id: Id;
   kind: "dialog";
-  component: LazyScreen<RegistryDialogProps<NonNullable<DialogArgs[Id]>>>;
+  component: ComponentType<RegistryDialogProps<NonNullable<DialogArgs[Id]>>>;
   layer: DialogLayer;
   /** While open, an update restart is refused (the user may have unsaved input). */
   blocksRestart: boolean;
@@ -68,7 +63,7 @@ export interface ViewRow extends RowBase {
   /** Unique among all rows; the name `selectView` uses. */
   id: string;
   kind: "view";
-  component: LazyScreen<object>;
+  component: ComponentType;
   /** True when this view fills the main area; the first row that answers true wins. */
   shows: (area: MainArea) => boolean;
 }
@@ -77,39 +72,3 @@ export interface ViewRow extends RowBase {
 export type AnyDialogRow = { [Id in DialogId]: DialogRow<Id> }[DialogId];
 
 export type ScreenRow = AnyDialogRow | ViewRow;
-
-type Loaded<Props> = { default: ComponentType<Props> };
-
-/**
- * Wraps a screen's module loader: the module is fetched on first draw or on `preload()`. Until it
- * has arrived the screen draws nothing; afterwards it draws at once, with no waiting state.
- */
-export function lazyScreen<Props extends object>(
-  load: () => Promise<Loaded<Props>>,
-): LazyScreen<Props> {
-  let loaded: ComponentType<Props> | null = null;
-  let pending: Promise<Loaded<Props>> | null = null;
-  const preload = () => {
-    pending ??= load().then((module) => {
-      loaded = module.default;
-      return module;
-    });
-    return pending;
-  };
-  function Screen(props: Props) {
-    const [component, setComponent] = useState(() => loaded);
-    useEffect(() => {
-      if (component) return undefined;
-      let live = true;
-      void preload().then((module) => {
-        if (live) setComponent(() => module.default);
-      });
-      return () => {
-        live = false;
-      };
-    }, [component]);
-    return component ? createElement(component, props) : null;
-  }
-  Screen.preload = preload;
-  return Screen;
-}

@@ -1,9 +1,10 @@
-import { lazyScreen, type ViewRow } from "../../ui";
+import type { ViewRow } from "../../ui";
+import Academy from "./Academy";
 
 export const academyRow: ViewRow = {
   id: "academy",
   kind: "view",
-  component: lazyScreen(() => import("./Academy")),
+  component: Academy,
   shows: (area) => area.view === "academy",
   needsSession: false,
 };

@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import AddEpisodeRegistryDialog from "./AddEpisodeRegistryDialog";
 
 declare module "../../ui/dialogs" {
   interface DialogArgs {
@@ -9,7 +10,7 @@ declare module "../../ui/dialogs" {
 export const addEpisodeRow: DialogRow<"addEpisode"> = {
   id: "addEpisode",
   kind: "dialog",
-  component: lazyScreen(() => import("./AddEpisodeRegistryDialog")),
+  component: AddEpisodeRegistryDialog,
   layer: "work-sheet",
   blocksRestart: true,
   needsSession: true,

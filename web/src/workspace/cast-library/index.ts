@@ -1,9 +1,10 @@
-import { lazyScreen, type ViewRow } from "../../ui";
+import type { ViewRow } from "../../ui";
+import CastLibrary from "./CastLibrary";
 
 export const castLibraryRow: ViewRow = {
   id: "castLibrary",
   kind: "view",
-  component: lazyScreen(() => import("./CastLibrary")),
+  component: CastLibrary,
   shows: (area) => area.view === "cast",
   needsSession: false,
 };

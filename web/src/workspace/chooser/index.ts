@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import CreationChooser from "./CreationChooser";
 
 export { CreationPaths, type CreationPathsProps } from "./CreationPaths";
 
@@ -11,7 +12,7 @@ declare module "../../ui/dialogs" {
 export const creationChooserRow: DialogRow<"creationChooser"> = {
   id: "creationChooser",
   kind: "dialog",
-  component: lazyScreen(() => import("./CreationChooser")),
+  component: CreationChooser,
   layer: "creation-chooser",
   blocksRestart: false,
   needsSession: false,

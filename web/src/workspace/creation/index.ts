@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import CreationForm from "./CreationForm";
 
 declare module "../../ui/dialogs" {
   interface DialogArgs {
@@ -9,7 +10,7 @@ declare module "../../ui/dialogs" {
 export const creationFormRow: DialogRow<"creationForm"> = {
   id: "creationForm",
   kind: "dialog",
-  component: lazyScreen(() => import("./CreationForm")),
+  component: CreationForm,
   layer: "backdrop",
   blocksRestart: true,
   needsSession: false,

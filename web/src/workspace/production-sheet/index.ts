@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import ProductionSheet from "./ProductionSheet";
 
 declare module "../../ui/dialogs" {
   interface DialogArgs {
@@ -9,7 +10,7 @@ declare module "../../ui/dialogs" {
 export const productionSheetRow: DialogRow<"productionSheet"> = {
   id: "productionSheet",
   kind: "dialog",
-  component: lazyScreen(() => import("./ProductionSheet")),
+  component: ProductionSheet,
   layer: "work-sheet",
   blocksRestart: true,
   needsSession: true,

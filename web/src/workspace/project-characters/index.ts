@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import ProjectCharactersRegistryDialog from "./ProjectCharactersRegistryDialog";
 
 declare module "../../ui/dialogs" {
   interface DialogArgs {
@@ -9,7 +10,7 @@ declare module "../../ui/dialogs" {
 export const projectCharactersRow: DialogRow<"projectCharacters"> = {
   id: "projectCharacters",
   kind: "dialog",
-  component: lazyScreen(() => import("./ProjectCharactersRegistryDialog")),
+  component: ProjectCharactersRegistryDialog,
   layer: "cast-editor",
   blocksRestart: true,
   needsSession: true,

@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import ProjectSettingsRegistryDialog from "./ProjectSettingsRegistryDialog";
 
 declare module "../../ui/dialogs" {
   interface DialogArgs {
@@ -9,7 +10,7 @@ declare module "../../ui/dialogs" {
 export const projectSettingsRow: DialogRow<"projectSettings"> = {
   id: "projectSettings",
   kind: "dialog",
-  component: lazyScreen(() => import("./ProjectSettingsRegistryDialog")),
+  component: ProjectSettingsRegistryDialog,
   layer: "project-settings",
   blocksRestart: true,
   needsSession: true,

@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import QuickCastCreator from "./QuickCastCreator";
 import type { QuickCastArgs } from "./quickCastArgs";
 
 declare module "../../ui/dialogs" {
@@ -10,7 +11,7 @@ declare module "../../ui/dialogs" {
 export const quickCastCreatorRow: DialogRow<"quickCastCreator"> = {
   id: "quickCastCreator",
   kind: "dialog",
-  component: lazyScreen(() => import("./QuickCastCreator")),
+  component: QuickCastCreator,
   layer: "cast-editor",
   blocksRestart: true,
   needsSession: true,

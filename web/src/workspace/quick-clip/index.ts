@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import QuickClip from "./QuickClip";
 import type { QuickClipArgs } from "./clipOpening";
 
 export type { QuickClipArgs } from "./clipOpening";
@@ -12,7 +13,7 @@ declare module "../../ui/dialogs" {
 export const quickClipRow: DialogRow<"quickClip"> = {
   id: "quickClip",
   kind: "dialog",
-  component: lazyScreen(() => import("./QuickClip")),
+  component: QuickClip,
   layer: "work-sheet",
   blocksRestart: true,
   needsSession: true,

@@ -1,4 +1,5 @@
-import { lazyScreen, type DialogRow } from "../../ui";
+import type { DialogRow } from "../../ui";
+import ShotEditor from "./ShotEditor";
 
 declare module "../../ui/dialogs" {
   interface DialogArgs {
@@ -9,7 +10,7 @@ declare module "../../ui/dialogs" {
 export const shotEditorRow: DialogRow<"shotEditor"> = {
   id: "shotEditor",
   kind: "dialog",
-  component: lazyScreen(() => import("./ShotEditor")),
+  component: ShotEditor,
   layer: "shot-editor",
   blocksRestart: true,
   needsSession: true,

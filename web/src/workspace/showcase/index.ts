@@ -1,9 +1,10 @@
-import { lazyScreen, type ViewRow } from "../../ui";
+import type { ViewRow } from "../../ui";
+import Showcase from "./Showcase";
 
 export const showcaseRow: ViewRow = {
   id: "showcase",
   kind: "view",
-  component: lazyScreen(() => import("./Showcase")),
+  component: Showcase,
   shows: (area) => area.view === "showcase",
   needsSession: false,
 };

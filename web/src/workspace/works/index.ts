@@ -1,9 +1,10 @@
-import { lazyScreen, type ViewRow } from "../../ui";
+import type { ViewRow } from "../../ui";
+import WorksLibrary from "./WorksLibrary";
 
 export const worksLibraryRow: ViewRow = {
   id: "worksLibrary",
   kind: "view",
-  component: lazyScreen(() => import("./WorksLibrary")),
+  component: WorksLibrary,
   shows: (area) => area.view === "projects",
   needsSession: false,
 };
