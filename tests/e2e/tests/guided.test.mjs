@@ -12,7 +12,7 @@ test(
     await waitForProjects(app);
 
     await app.session.click(await app.session.find(".rail-create"));
-    await waitFor(() => clickText(app, ".creation-path-modal button", "Make a full drama"), {
+    await waitFor(() => clickText(app, ".chooser-path-modal button", "Make a full drama"), {
       what: "the guided card of the creation chooser",
     });
     await waitFor(() => clickText(app, ".creation-form-actions button", "Continue"), {
@@ -48,7 +48,7 @@ test(
       () =>
         app
           .run(
-            `return [...document.querySelectorAll(".casting-row")].map((row) => [
+            `return [...document.querySelectorAll(".outline-casting-row")].map((row) => [
              row.querySelector(".casting-name").textContent,
              row.querySelector("select").selectedOptions[0]?.textContent ?? "",
              [...row.querySelectorAll("option")].find((o) => o.textContent === "Mira")?.disabled ?? null,
