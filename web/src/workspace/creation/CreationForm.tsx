@@ -10,7 +10,13 @@ import { useCreationForm } from "./useCreationForm";
 import { budgetRequestOf, useCreationSubmit } from "./useCreationSubmit";
 import { isReady, notesTooLong } from "./formModel";
 import { budgetVerdict, mergeQuotedBudget } from "./budget";
-import "./creation.css";
+// In this order: later sheets refine the looks set by earlier ones.
+import "./styles/form.css";
+import "./styles/choices.css";
+import "./styles/budget.css";
+import "./styles/document.css";
+import "./styles/guided.css";
+import "./styles/languages.css";
 
 /** Every opening starts from the defaults: the root raises the presets' serial at each one. */
 export default function CreationForm({ open, onClose }: RegistryDialogProps) {
