@@ -1,6 +1,7 @@
 import { cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { initLocalization } from "../../i18n";
+import type { CastCharacter } from "../../api/types";
 import type { ShellHost } from "../../ui";
 import { fakeHost, renderWithHost } from "../../ui/testing";
 import type { QuickCastArgs } from "./quickCastArgs";
@@ -79,6 +80,20 @@ describe("QuickCastCreator", () => {
     fireEvent.click(screen.getByRole("button", { name: "I have permission" }));
     await screen.findByText("That image is too large. Choose one up to 10 MB.");
     expect(host.onError).toHaveBeenCalled();
+  });
+
+  it("creates once when Sketch is pressed twice in one go", async () => {
+    let answer: (value: { character: CastCharacter }) => void = () => {};
+    postCast.mockReturnValue(new Promise((resolve) => (answer = resolve)));
+    const onCreated = vi.fn();
+    open({ initialPhoto: photo, onCreated });
+    fireEvent.change(screen.getByLabelText("Name"), { target: { value: "Mira" } });
+    sketch();
+    sketch();
+    await waitFor(() => expect(postCast).toHaveBeenCalled());
+    answer({ character: { id: 9, name: "Mira", kind: "human" } as CastCharacter });
+    await waitFor(() => expect(onCreated).toHaveBeenCalledTimes(1));
+    expect(postCast).toHaveBeenCalledTimes(1);
   });
 
   it("keeps the form open when the service refuses", async () => {

@@ -11,6 +11,7 @@ import {
   httpsUrl,
   maxReferencePhotos,
   useReferencePhotos,
+  useServiceMutation,
   useShellHost,
   type RegistryDialogProps,
 } from "../../ui";
@@ -20,6 +21,8 @@ import "./quickCastCreator.css";
 const ages = ["teen", "youth", "adult", "mid", "senior"] as const;
 
 type Busy = "" | "photo" | "save";
+
+type Run = (kind: "photo" | "save", work: () => Promise<void>) => Promise<unknown>;
 
 /**
  * A compact dialog that makes a cast character from at least one photo. Every opening (and a new
@@ -31,7 +34,12 @@ export default function QuickCastCreator({
   args,
 }: RegistryDialogProps<QuickCastArgs>) {
   const { t } = useTranslation();
-  const [busy, setBusy] = useState<Busy>("");
+  // One action at a time, refused at once: a second press while one runs sends nothing.
+  const action = useServiceMutation(
+    "quick-cast-creator",
+    (_kind: "photo" | "save", work: () => Promise<void>) => work(),
+  );
+  const busy: Busy = action.running?.[0] ?? "";
   const [consentOpen, setConsentOpen] = useState(false);
   const nameRef = useRef<HTMLInputElement>(null);
   const close = () => {
@@ -55,7 +63,7 @@ export default function QuickCastCreator({
         key={args?.initialPhoto?.url ?? ""}
         args={args}
         busy={busy}
-        setBusy={setBusy}
+        run={action.run}
         consentOpen={consentOpen}
         setConsentOpen={setConsentOpen}
         onClose={onClose}
@@ -68,7 +76,7 @@ export default function QuickCastCreator({
 interface CreatorBodyProps {
   args?: QuickCastArgs;
   busy: Busy;
-  setBusy: (busy: Busy) => void;
+  run: Run;
   consentOpen: boolean;
   setConsentOpen: (open: boolean) => void;
   onClose: () => void;
@@ -78,7 +86,7 @@ interface CreatorBodyProps {
 function CreatorBody({
   args,
   busy,
-  setBusy,
+  run,
   consentOpen,
   setConsentOpen,
   onClose,
@@ -105,15 +113,14 @@ function CreatorBody({
   const addPhoto = async () => {
     if (busy || references.full) return;
     setConsentOpen(false);
-    setBusy("photo");
-    setError("");
-    try {
-      await references.pick();
-    } catch (failure) {
-      fail(failure, "drama:cast.create.photoError");
-    } finally {
-      setBusy("");
-    }
+    await run("photo", async () => {
+      setError("");
+      try {
+        await references.pick();
+      } catch (failure) {
+        fail(failure, "drama:cast.create.photoError");
+      }
+    });
   };
 
   const create = async () => {
@@ -129,26 +136,25 @@ function CreatorBody({
       return;
     }
     if (!(await host.onRequireAIConsent())) return;
-    setBusy("save");
-    setError("");
-    try {
-      const { character } = await postCast({
-        age,
-        description: description.trim(),
-        gender: pet ? undefined : gender,
-        kind,
-        lang: currentApiLanguage(),
-        name: trimmed,
-        referenceImageUrls: photos.map((photo) => photo.url),
-      });
-      setBusy("");
-      args?.onCreated?.(character as CastCharacter);
-      // A second press would make the same character twice: the creator is done.
-      onClose();
-    } catch (failure) {
-      fail(failure, "drama:cast.create.failed");
-      setBusy("");
-    }
+    await run("save", async () => {
+      setError("");
+      try {
+        const { character } = await postCast({
+          age,
+          description: description.trim(),
+          gender: pet ? undefined : gender,
+          kind,
+          lang: currentApiLanguage(),
+          name: trimmed,
+          referenceImageUrls: photos.map((photo) => photo.url),
+        });
+        args?.onCreated?.(character as CastCharacter);
+        // A second press would make the same character twice: the creator is done.
+        onClose();
+      } catch (failure) {
+        fail(failure, "drama:cast.create.failed");
+      }
+    });
   };
 
   if (consentOpen) {
