@@ -6,7 +6,11 @@ import { EpisodeBar } from "./EpisodeBar";
 import { ShotBoard } from "./ShotBoard";
 import { primaryActionOf, workbenchStage } from "./stage";
 import { WorkflowStrip } from "./WorkflowStrip";
-import "./workbench.css";
+// In this order: later sheets refine the looks set by earlier ones.
+import "./styles/header.css";
+import "./styles/stage.css";
+import "./styles/shotBoard.css";
+import "./styles/inspector.css";
 
 export interface WorkbenchProps {
   project: WorkspaceProject;
