@@ -17,13 +17,14 @@ import {
   httpsUrl,
   maxReferencePhotos,
   useReferencePhotos,
+  useServiceMutation,
   useShellHost,
 } from "../../ui";
 import { StyleManager } from "./StyleManager";
 import { ages, fallbackStyles } from "./castRules";
 
 export type EditorTarget = "new" | CastCharacter;
-type Busy = "" | "save" | "photo" | "delete" | "redraw" | "restyle";
+type Action = "save" | "photo" | "delete" | "redraw" | "restyle";
 
 export interface CastEditorProps {
   target: EditorTarget;
@@ -55,7 +56,12 @@ export function CastEditor({
   const [age, setAge] = useState(existing?.age ?? "adult");
   const references = useReferencePhotos();
   const photos = references.photos;
-  const [busy, setBusyState] = useState<Busy>("");
+  // One action at a time, refused at once: a second press while one runs sends nothing.
+  const action = useServiceMutation(
+    ["cast-editor", existing?.id ?? "new"],
+    (_kind: Action, work: () => Promise<void>) => work(),
+  );
+  const busy = action.running?.[0] ?? "";
   const [consentOpen, setConsentOpen] = useState(false);
   const [deleting, setDeleting] = useState(false);
   const [error, setError] = useState("");
@@ -65,10 +71,7 @@ export function CastEditor({
   const restylePrice = payablePrice(host.prices?.prices?.actions?.restyle);
   const pet = kind === "pet";
 
-  const setBusy = (next: Busy) => {
-    setBusyState(next);
-    onBusyChange(next !== "");
-  };
+  useEffect(() => onBusyChange(busy !== ""), [busy, onBusyChange]);
   useEffect(() => () => onBusyChange(false), [onBusyChange]);
 
   const fail = (failure: unknown, fallback: string) => {
@@ -80,15 +83,14 @@ export function CastEditor({
   const addPhoto = async () => {
     setConsentOpen(false);
     if (busy || references.full) return;
-    setBusy("photo");
-    setError("");
-    try {
-      await references.pick();
-    } catch (failure) {
-      fail(failure, "drama:cast.create.photoError");
-    } finally {
-      setBusy("");
-    }
+    await action.run("photo", async () => {
+      setError("");
+      try {
+        await references.pick();
+      } catch (failure) {
+        fail(failure, "drama:cast.create.photoError");
+      }
+    });
   };
 
   const save = async () => {
@@ -103,47 +105,43 @@ export function CastEditor({
       setError(t("drama:cast.create.needDesc"));
       return;
     }
-    setBusy("save");
-    setError("");
-    try {
-      if (existing) {
-        await putCast(existing.id, trimmedName);
-      } else {
-        if (!(await host.onRequireAIConsent())) return;
-        await postCast({
-          age,
-          description: trimmedDescription,
-          gender: pet ? undefined : gender,
-          kind,
-          lang: currentApiLanguage(),
-          name: trimmedName,
-          referenceImageUrls: photos.length > 0 ? photos.map((photo) => photo.url) : undefined,
-        });
+    await action.run("save", async () => {
+      setError("");
+      try {
+        if (existing) {
+          await putCast(existing.id, trimmedName);
+        } else {
+          if (!(await host.onRequireAIConsent())) return;
+          await postCast({
+            age,
+            description: trimmedDescription,
+            gender: pet ? undefined : gender,
+            kind,
+            lang: currentApiLanguage(),
+            name: trimmedName,
+            referenceImageUrls: photos.length > 0 ? photos.map((photo) => photo.url) : undefined,
+          });
+        }
+        onChanged();
+        onClose();
+      } catch (failure) {
+        fail(failure, "drama:cast.create.failed");
       }
-      setBusy("");
-      onChanged();
-      onClose();
-    } catch (failure) {
-      fail(failure, "drama:cast.create.failed");
-    } finally {
-      setBusy("");
-    }
+    });
   };
 
   const remove = async () => {
     if (!existing || busy) return;
-    setBusy("delete");
-    try {
-      await deleteCast(existing.id);
-      setBusy("");
-      onChanged();
-      onClose();
-    } catch (failure) {
-      setDeleting(false);
-      fail(failure, "drama:cast.delete.failed");
-    } finally {
-      setBusy("");
-    }
+    await action.run("delete", async () => {
+      try {
+        await deleteCast(existing.id);
+        onChanged();
+        onClose();
+      } catch (failure) {
+        setDeleting(false);
+        fail(failure, "drama:cast.delete.failed");
+      }
+    });
   };
 
   const close = () => {
@@ -271,7 +269,7 @@ export function CastEditor({
           styles={offeredStyles}
           restylePrice={restylePrice}
           busy={busy}
-          setBusy={setBusy}
+          run={action.run}
           onFailure={fail}
           onRedrawn={(character) => {
             onTargetChange(character);

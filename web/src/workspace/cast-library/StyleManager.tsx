@@ -20,7 +20,8 @@ export interface StyleManagerProps {
   styles: string[];
   restylePrice: number | undefined;
   busy: string;
-  setBusy: (busy: "" | Action) => void;
+  /** The editor's one running action: a second press while any runs sends nothing. */
+  run: (kind: Action, work: () => Promise<void>) => Promise<unknown>;
   onFailure: (failure: unknown, fallback: string) => void;
   onRedrawn: (character: CastCharacter) => void;
   onRestyled: () => void;
@@ -34,7 +35,7 @@ export function StyleManager({
   styles,
   restylePrice,
   busy,
-  setBusy,
+  run,
   onFailure,
   onRedrawn,
   onRestyled,
@@ -75,27 +76,26 @@ export function StyleManager({
     const action = pending;
     if (!action || busy) return;
     if (!(await host.onRequireAIConsent())) return;
-    setBusy(action);
-    try {
-      if (action === "redraw") {
-        const reply = (await postCastRedraw(character.id)) as { character?: CastCharacter };
+    await run(action, async () => {
+      try {
+        if (action === "redraw") {
+          const reply = (await postCastRedraw(character.id)) as { character?: CastCharacter };
+          setPending(null);
+          onRedrawn(reply?.character ?? character);
+        } else {
+          await postCastRestyle(character.id, style);
+          setPending(null);
+          void versions.reload();
+          onRestyled();
+        }
+      } catch (failure) {
         setPending(null);
-        onRedrawn(reply?.character ?? character);
-      } else {
-        await postCastRestyle(character.id, style);
-        setPending(null);
-        void versions.reload();
-        onRestyled();
+        onFailure(
+          failure,
+          action === "redraw" ? "drama:cast.redraw.failed" : "drama:cast.restyle.failed",
+        );
       }
-    } catch (failure) {
-      setPending(null);
-      onFailure(
-        failure,
-        action === "redraw" ? "drama:cast.redraw.failed" : "drama:cast.restyle.failed",
-      );
-    } finally {
-      setBusy("");
-    }
+    });
   };
 
   const portrait = httpsUrl(character.imageUrl);

@@ -1,4 +1,12 @@
-import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import {
+  act,
+  cleanup,
+  configure,
+  fireEvent,
+  screen,
+  waitFor,
+  within,
+} from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { CastCharacter, CastList, CastStyle } from "../../api/types";
 import { initLocalization } from "../../i18n";
@@ -11,6 +19,8 @@ vi.mock("../../api", async (original) => ({
   getCast: vi.fn(),
   getCastStyles: vi.fn(),
   postCastRedraw: vi.fn(),
+  postCast: vi.fn(),
+  deleteCast: vi.fn(),
   getCastGenerated: vi.fn(),
   postCastPromote: vi.fn(),
   getCastAppearances: vi.fn(),
@@ -20,6 +30,8 @@ const api = await import("../../api");
 const getCast = vi.mocked(api.getCast);
 const getCastStyles = vi.mocked(api.getCastStyles);
 const postCastRedraw = vi.mocked(api.postCastRedraw);
+const postCast = vi.mocked(api.postCast);
+const deleteCast = vi.mocked(api.deleteCast);
 const getCastGenerated = vi.mocked(api.getCastGenerated);
 const postCastPromote = vi.mocked(api.postCastPromote);
 const getCastAppearances = vi.mocked(api.getCastAppearances);
@@ -152,6 +164,54 @@ describe("CastLibrary", () => {
     }
     fireEvent.click(await screen.findByRole("button", { name: "Confirm" }));
     await waitFor(() => expect(postCastRedraw).toHaveBeenCalledWith(1));
+  });
+
+  const held = () => new Promise<never>(() => undefined);
+  const twice = (button: HTMLElement) => {
+    fireEvent.click(button);
+    fireEvent.click(button);
+  };
+  it.each([
+    {
+      action: "create",
+      sent: () => postCast,
+      press: async () => {
+        fireEvent.click((await screen.findAllByRole("button", { name: "New character" }))[0]);
+        fireEvent.change(await screen.findByLabelText("Name"), { target: { value: "Ana" } });
+        fireEvent.change(screen.getByLabelText(/Description/), { target: { value: "Tall" } });
+        twice(screen.getByRole("button", { name: "Create character" }));
+      },
+    },
+    {
+      action: "redraw",
+      sent: () => postCastRedraw,
+      press: async () => {
+        fireEvent.click(await screen.findByRole("button", { name: /^Mira/ }));
+        fireEvent.click(await screen.findByRole("button", { name: "Redraw portrait" }));
+        twice(await screen.findByRole("button", { name: "Confirm" }));
+      },
+    },
+    {
+      action: "delete",
+      sent: () => deleteCast,
+      press: async () => {
+        fireEvent.click(await screen.findByRole("button", { name: /^Mira/ }));
+        fireEvent.click(await screen.findByRole("button", { name: /Delete/ }));
+        const layer = await screen.findByRole("alertdialog");
+        twice(within(layer).getByRole("button", { name: "Delete" }));
+      },
+    },
+  ])("$action pressed twice in one go sends once", async (row) => {
+    getCast.mockResolvedValue(castOf([character({})], 3));
+    getCastStyles.mockResolvedValue([]);
+    postCast.mockImplementation(held);
+    postCastRedraw.mockImplementation(held);
+    deleteCast.mockImplementation(held);
+    show();
+    await row.press();
+    await waitFor(() => expect(row.sent()).toHaveBeenCalled());
+    await act(async () => {});
+    expect(row.sent()).toHaveBeenCalledTimes(1);
   });
 
   it("a late styles answer for one character never shows in another's editor", async () => {
