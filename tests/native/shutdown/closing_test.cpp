@@ -95,7 +95,10 @@ TEST(Closing, EndsEveryTransferInFlightAndJoinsItsThread) {
       for (int id : scripts) service.release(id);
     }
   } release_holds{service, scripts};
-  CommandEnv env = rig.env;
+  CommandEnv env;
+  env.updater = rig.env.state;
+  env.updater_runtime = rig.env.runtime;
+  env.installer = rig.env.installer;
   env.config = &service_env.config;
   env.credentials = &service_env.store;
   env.dialogs = &dialogs;
