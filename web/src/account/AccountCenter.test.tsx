@@ -583,6 +583,24 @@ describe("store panel", () => {
     expect(props.onDisconnect).toHaveBeenCalledTimes(1);
   });
 
+  it("uploads one avatar when Select Avatar is pressed twice in one go", async () => {
+    const late = held();
+    service({}, { select_and_upload_avatar: () => late.promise.then((reply) => reply.body) });
+    const props = centre();
+    tab(/Settings/);
+    const avatar = button("Select Avatar");
+    fireEvent.click(avatar);
+    fireEvent.click(avatar);
+    await act(async () =>
+      late.release({
+        status: 200,
+        body: { fileName: "me.png", response: ok({ avatar: "https://cdn.sorvanta.test/me.png" }) },
+      }),
+    );
+    await waitFor(() => expect(props.onProfileChanged).toHaveBeenCalledTimes(1));
+    expect(calls("select_and_upload_avatar")).toHaveLength(1);
+  });
+
   it("shows the store as unavailable with a retry in a store build", async () => {
     service({}, { store_products: () => Promise.reject("STORE_UNAVAILABLE") });
     centre({

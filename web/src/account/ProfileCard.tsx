@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { postUpdateProfile, uploadAvatar } from "../api";
-import { httpsUrl, Icon } from "../ui";
+import { httpsUrl, Icon, useServiceMutation } from "../ui";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
 import { ContactEditor } from "./ContactEditor";
 import type { ContactKind } from "./contactChange";
@@ -22,7 +22,9 @@ export function ProfileCard() {
   const { profile } = centre;
   const [nickname, setNickname] = useState(profile?.nick_name ?? "");
   const [gender, setGender] = useState<number>(profileGender(profile?.gender));
-  const [uploading, setUploading] = useState(false);
+  // One upload at a time, refused at once: a second press while one runs sends nothing.
+  const upload = useServiceMutation("profile-avatar", (work: () => Promise<void>) => work());
+  const uploading = upload.busy;
   const [editing, setEditing] = useState<ContactKind | null>(null);
   // The wait before another code per kind of contact outlives closing the editor.
   const [resendAt, setResendAt] = useState<Record<ContactKind, number>>({ email: 0, phone: 0 });
@@ -56,17 +58,16 @@ export function ProfileCard() {
   const changeAvatar = async () => {
     if (uploading || centre.busy) return;
     centre.clearMessages();
-    setUploading(true);
-    try {
-      const avatar = await uploadAvatar();
-      if (avatar === null || !centre.isOpen()) return;
-      await centre.onProfileChanged();
-      if (centre.isOpen()) centre.setNotice(t("common:profile.updateSuccess"));
-    } catch (failure) {
-      centre.fail(failure, t("common:profile.errorSelectingImage"));
-    } finally {
-      if (centre.isOpen()) setUploading(false);
-    }
+    await upload.run(async () => {
+      try {
+        const avatar = await uploadAvatar();
+        if (avatar === null || !centre.isOpen()) return;
+        await centre.onProfileChanged();
+        if (centre.isOpen()) centre.setNotice(t("common:profile.updateSuccess"));
+      } catch (failure) {
+        centre.fail(failure, t("common:profile.errorSelectingImage"));
+      }
+    });
   };
 
   const openEditor = (kind: ContactKind) => {
