@@ -583,22 +583,32 @@ describe("store panel", () => {
     expect(props.onDisconnect).toHaveBeenCalledTimes(1);
   });
 
-  it("uploads one avatar when Select Avatar is pressed twice in one go", async () => {
+  it.each([
+    {
+      tabName: /Settings/,
+      press: "Select Avatar",
+      command: "select_and_upload_avatar",
+      data: { avatar: "https://cdn.sorvanta.test/me.png" },
+    },
+    {
+      tabName: /Help/,
+      press: /^Upload Screenshots \(Optional\)/,
+      command: "select_and_upload_feedback_screenshot",
+      data: { url: "https://cdn.sorvanta.test/shot.png" },
+    },
+  ])("$command: pressed twice in one go, one upload", async (row) => {
     const late = held();
-    service({}, { select_and_upload_avatar: () => late.promise.then((reply) => reply.body) });
-    const props = centre();
-    tab(/Settings/);
-    const avatar = button("Select Avatar");
-    fireEvent.click(avatar);
-    fireEvent.click(avatar);
+    service({}, { [row.command]: () => late.promise.then((reply) => reply.body) });
+    centre();
+    tab(row.tabName);
+    const upload = button(row.press);
+    fireEvent.click(upload);
+    fireEvent.click(upload);
     await act(async () =>
-      late.release({
-        status: 200,
-        body: { fileName: "me.png", response: ok({ avatar: "https://cdn.sorvanta.test/me.png" }) },
-      }),
+      late.release({ status: 200, body: { fileName: "me.png", response: ok(row.data) } }),
     );
-    await waitFor(() => expect(props.onProfileChanged).toHaveBeenCalledTimes(1));
-    expect(calls("select_and_upload_avatar")).toHaveLength(1);
+    await waitFor(() => expect(button(row.press).hasAttribute("disabled")).toBe(false));
+    expect(calls(row.command)).toHaveLength(1);
   });
 
   it("shows the store as unavailable with a retry in a store build", async () => {

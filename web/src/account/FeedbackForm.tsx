@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { uploadFeedbackScreenshot } from "../api";
 import type { FeedbackType } from "../api/types";
 import { useDisplayFormat } from "../i18n";
-import { httpsUrl, Icon } from "../ui";
+import { httpsUrl, Icon, useServiceMutation } from "../ui";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
 import {
   addImage,
@@ -38,7 +38,9 @@ export function useFeedbackDraft(profileEmail: string) {
     contact: null,
     type: defaultFeedbackType,
   });
-  const [uploading, setUploading] = useState(false);
+  // One screenshot at a time, refused at once: a second press while one uploads sends nothing.
+  const upload = useServiceMutation("feedback-screenshot", (work: () => Promise<void>) => work());
+  const uploading = upload.busy;
 
   const unsaved =
     title !== "" ||
@@ -61,7 +63,7 @@ export function useFeedbackDraft(profileEmail: string) {
     contact,
     setContact,
     uploading,
-    setUploading,
+    upload: upload.run,
     problem: () => feedbackDraftError({ title, description }),
     fields: () => ({
       contact,
@@ -88,17 +90,16 @@ export function FeedbackForm({ draft, onSubmit }: { draft: FeedbackDraft; onSubm
   const addScreenshot = async () => {
     if (draft.uploading || draft.screenshots.length >= maxScreenshots) return;
     centre.setError("");
-    draft.setUploading(true);
-    try {
-      const shot = await pickScreenshot();
-      if (shot && centre.isOpen()) {
-        draft.setScreenshots((list) => addImage(list, shot, maxScreenshots));
+    await draft.upload(async () => {
+      try {
+        const shot = await pickScreenshot();
+        if (shot && centre.isOpen()) {
+          draft.setScreenshots((list) => addImage(list, shot, maxScreenshots));
+        }
+      } catch (failure) {
+        centre.fail(failure, t("common:profile.errorSelectingImage"));
       }
-    } catch (failure) {
-      centre.fail(failure, t("common:profile.errorSelectingImage"));
-    } finally {
-      if (centre.isOpen()) draft.setUploading(false);
-    }
+    });
   };
 
   return (
