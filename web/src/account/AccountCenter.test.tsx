@@ -596,18 +596,36 @@ describe("store panel", () => {
       command: "select_and_upload_feedback_screenshot",
       data: { url: "https://cdn.sorvanta.test/shot.png" },
     },
-  ])("$command: pressed twice in one go, one upload", async (row) => {
+    {
+      tabName: /Help/,
+      thread: true,
+      press: /^Upload Screenshots \(Optional\)/,
+      command: "select_and_upload_feedback_screenshot",
+      data: { url: "https://cdn.sorvanta.test/shot.png" },
+    },
+  ])("$command (reply: $thread): pressed twice in one go, one upload", async (row) => {
     const late = held();
-    service({}, { [row.command]: () => late.promise.then((reply) => reply.body) });
+    const ticket = { id: 1, title: "Subtitles overlap", description: "Details of the report." };
+    service(
+      {
+        "GET v1/feedback": () =>
+          ok({ items: [{ ...ticket, type: "bug", status: 2 }], pagination: { hasMore: false } }),
+        "GET v1/feedback/1/messages": () => ok({ items: [], pagination: { hasMore: false } }),
+      },
+      { [row.command]: () => late.promise.then((reply) => reply.body) },
+    );
     centre();
     tab(row.tabName);
-    const upload = button(row.press);
-    fireEvent.click(upload);
-    fireEvent.click(upload);
+    if (row.thread)
+      fireEvent.click((await screen.findAllByRole("button", { name: "Feedback Detail" }))[0]);
+    const scope = row.thread ? within(await screen.findByRole("dialog")) : screen;
+    const upload = () => scope.getByRole("button", { name: row.press });
+    fireEvent.click(upload());
+    fireEvent.click(upload());
     await act(async () =>
       late.release({ status: 200, body: { fileName: "me.png", response: ok(row.data) } }),
     );
-    await waitFor(() => expect(button(row.press).hasAttribute("disabled")).toBe(false));
+    await waitFor(() => expect(upload().hasAttribute("disabled")).toBe(false));
     expect(calls(row.command)).toHaveLength(1);
   });
 

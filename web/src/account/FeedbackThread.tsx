@@ -3,7 +3,7 @@ import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { getFeedbackMessages, postFeedbackMessages } from "../api";
 import type { FeedbackItem, FeedbackMessage } from "../api/types";
-import { Dialog, useServiceRead } from "../ui";
+import { Dialog, useServiceMutation, useServiceRead } from "../ui";
 import { formatDateTime, mergeById } from "./accountFormat";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
 import { addImage, feedbackStatusName, maxReplyImages } from "./feedback";
@@ -30,7 +30,9 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
   const [more, setMore] = useState({ lastId: 0, hasMore: false });
   const [reply, setReply] = useState("");
   const [images, setImages] = useState<UploadedImage[]>([]);
-  const [uploading, setUploading] = useState(false);
+  // One image at a time, refused at once: a second press while one uploads sends nothing.
+  const upload = useServiceMutation("feedback-reply-image", (work: () => Promise<void>) => work());
+  const uploading = upload.busy;
   const ticketId = ticket?.id ?? null;
   // Each opening of a ticket counts: a late answer for an earlier opening (another ticket, or the
   // same one closed and opened again) never touches what this one shows or holds.
@@ -82,16 +84,15 @@ export function FeedbackThread({ ticket, onClose, onReplied }: FeedbackThreadPro
   const addImageToReply = async () => {
     if (uploading || images.length >= maxReplyImages) return;
     centre.setError("");
-    setUploading(true);
     const asked = opening;
-    try {
-      const shot = await pickScreenshot();
-      if (shot && stillShown(asked)) setImages((list) => addImage(list, shot, maxReplyImages));
-    } catch (failure) {
-      centre.fail(failure, t("common:profile.errorSelectingImage"));
-    } finally {
-      if (centre.isOpen()) setUploading(false);
-    }
+    await upload.run(async () => {
+      try {
+        const shot = await pickScreenshot();
+        if (shot && stillShown(asked)) setImages((list) => addImage(list, shot, maxReplyImages));
+      } catch (failure) {
+        centre.fail(failure, t("common:profile.errorSelectingImage"));
+      }
+    });
   };
 
   const send = () => {
