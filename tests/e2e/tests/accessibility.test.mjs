@@ -21,8 +21,12 @@ async function violations(app) {
   await app.run(`if (!window.axe) { ${engine} } return true;`);
   const found = await app.session.executeAsync(
     `const done = arguments[arguments.length - 1];
-     window.axe
-       .run(document, { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] } })
+     // Colours are judged as they settle: a dialog still fading in reads as low contrast.
+     const settling = document
+       .getAnimations()
+       .filter((animation) => Number.isFinite(animation.effect?.getComputedTiming().endTime ?? Infinity));
+     Promise.all(settling.map((animation) => animation.finished.catch(() => null)))
+       .then(() => window.axe.run(document, { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] } }))
        .then((result) => done(result.violations.map((rule) => ({
          rule: rule.id,
          where: rule.nodes.slice(0, 4).map((node) => node.target.join(" ")),

@@ -231,7 +231,7 @@ test(
     const batch = "/v1/tobrel/drama/project/:id/media-batch";
     const framesDrawn = () =>
       app.run(
-        `return document.querySelectorAll(".production-media-counter strong")[0]?.textContent;`,
+        `return (document.querySelectorAll(".production-media-counter strong")[0]?.textContent ?? "").replace(/\\s+/g, "");`,
       );
     const confirmQuote = async () => {
       await waitFor(

@@ -34,7 +34,7 @@ async function startBatch(app, label) {
 
 const counter = (app, index) =>
   app.run(
-    `return document.querySelectorAll(".production-media-counter strong")[arguments[0]]?.textContent ?? "";`,
+    `return (document.querySelectorAll(".production-media-counter strong")[arguments[0]]?.textContent ?? "").replace(/\\s+/g, "");`,
     index,
   );
 
