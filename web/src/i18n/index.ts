@@ -10,6 +10,6 @@ export {
   localePackLoaders,
 } from "./localization";
 export { desktopTranslations } from "./desktop";
-export type { TextTable, TextsByLanguage } from "./texts";
+export type { TextTable } from "./texts";
 export { currentUiLanguage, useDisplayFormat, type DisplayFormat } from "./display";
 export { formatCounter, formatDateTime, formatNumber, formatShortDate, localeOf } from "./intl";

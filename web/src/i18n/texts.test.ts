@@ -1,10 +1,10 @@
 import { describe, expect, it } from "vitest";
-import { desktopAreas, desktopTranslations } from "./desktop";
+import { desktopTranslations } from "./desktop";
 import { identicalTexts, untranslatedNames } from "./identical-texts";
 import { uiLanguages, type UiLanguageCode } from "./languages";
 import { localePackLoaders } from "./localization";
 import { packNamespaces, type PackTexts } from "./packs/namespaces";
-import { leafKeys, type TextTable } from "./texts";
+import { leafKeys, type DesktopTexts, type TextTable } from "./texts";
 
 type Leaves = Map<string, string>;
 
@@ -104,18 +104,6 @@ describe("desktop namespace", () => {
   it.each(uiLanguages.map((row) => row.code))("%s is complete and translated", (code) => {
     expect(translationProblems(code, english, leaves(desktopTranslations[code]))).toEqual([]);
   });
-
-  it("gives every key to one area only", () => {
-    const owner = new Map<string, string>();
-    const clashes: string[] = [];
-    for (const [path, texts] of Object.entries(desktopAreas)) {
-      for (const key of leafKeys(texts.en)) {
-        if (owner.has(key)) clashes.push(`${key}: ${owner.get(key)} and ${path}`);
-        owner.set(key, path);
-      }
-    }
-    expect(clashes).toEqual([]);
-  });
 });
 
 describe("language packs", () => {
@@ -131,12 +119,14 @@ describe("language packs", () => {
     const english = await packLeaves("en");
     expect(translationProblems(code, english, await packLeaves(code))).toEqual([]);
   });
+});
 
+describe("area files", () => {
   it("give every key to one area only", () => {
-    const areas = import.meta.glob<PackTexts>(["./packs/*/*.ts", "!./packs/*/index.ts"], {
-      eager: true,
-      import: "default",
-    });
+    const areas = import.meta.glob<PackTexts | DesktopTexts>(
+      ["./{packs,desktop}/*/*.ts", "!./packs/*/index.ts"],
+      { eager: true, import: "default" },
+    );
     const owner = new Map<string, string>();
     const clashes: string[] = [];
     for (const [path, texts] of Object.entries(areas)) {

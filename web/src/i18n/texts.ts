@@ -1,12 +1,12 @@
-import type { UiLanguageCode } from "./languages";
-
 /** A nested table of translation texts: families and keys down to the leaf texts. */
 export interface TextTable {
   [key: string]: string | TextTable;
 }
 
-/** One area's texts in every UI language; the compiler refuses a table that misses a language. */
-export type TextsByLanguage = Record<UiLanguageCode, TextTable>;
+/** One area file of the "desktop" namespace for one language: whole families. */
+export interface DesktopTexts {
+  desktop: TextTable;
+}
 
 function isTable(value: unknown): value is TextTable {
   return typeof value === "object" && value !== null && !Array.isArray(value);
@@ -30,8 +30,4 @@ export function leafKeys(table: TextTable, prefix = ""): string[] {
   return Object.entries(table).flatMap(([key, value]) =>
     isTable(value) ? leafKeys(value, `${prefix}${key}.`) : [`${prefix}${key}`],
   );
-}
-
-export function defineTexts(texts: TextsByLanguage): TextsByLanguage {
-  return texts;
 }

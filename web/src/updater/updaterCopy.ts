@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import updaterArea from "../i18n/desktop/updater";
+import { desktopTranslations } from "../i18n/desktop";
 import { normalizeUiLanguage, uiLanguages, type UiLanguageCode } from "../i18n/languages";
 import type { UpdatePhase, UpdateSnapshot } from "./updateController";
 
@@ -45,7 +45,7 @@ export type UpdaterTextKey = (typeof updaterTextKeys)[number];
 
 /** Each language's complete set of updater texts, used as the default of every lookup. */
 export const updaterTexts = Object.fromEntries(
-  Object.entries(updaterArea).map(([code, table]) => [code, table.updater]),
+  Object.entries(desktopTranslations).map(([code, table]) => [code, table.updater]),
 ) as Record<UiLanguageCode, Record<string, string>>;
 
 export const busyUpdatePhases: readonly UpdatePhase[] = [

@@ -1,0 +1,10 @@
+import type { DesktopTexts } from "../../texts";
+
+// The line a followed read shows while the service cannot be reached and it keeps trying.
+export default {
+  desktop: {
+    follow: {
+      reconnecting: "接続が切れました。再接続しています…",
+    },
+  },
+} satisfies DesktopTexts;

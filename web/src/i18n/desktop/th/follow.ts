@@ -1,0 +1,10 @@
+import type { DesktopTexts } from "../../texts";
+
+// The line a followed read shows while the service cannot be reached and it keeps trying.
+export default {
+  desktop: {
+    follow: {
+      reconnecting: "การเชื่อมต่อขาดหาย กำลังเชื่อมต่อใหม่…",
+    },
+  },
+} satisfies DesktopTexts;

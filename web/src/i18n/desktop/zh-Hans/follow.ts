@@ -1,0 +1,10 @@
+import type { DesktopTexts } from "../../texts";
+
+// The line a followed read shows while the service cannot be reached and it keeps trying.
+export default {
+  desktop: {
+    follow: {
+      reconnecting: "连接已中断，正在重新连接…",
+    },
+  },
+} satisfies DesktopTexts;
