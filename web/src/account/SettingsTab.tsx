@@ -87,7 +87,7 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
             platform: centre.appInfo.platform,
           })}
         </p>
-        <LegalLinks onFailure={unknownFailure} />
+        <LegalLinks />
       </section>
       <DeletionBlock />
     </div>

@@ -184,8 +184,7 @@ export function SignInView({
 
         {updateSettings}
 
-        <LegalLinks onFailure={(failure) => form.showFailure("sheet", failure)} />
-        {errorLine("sheet")}
+        <LegalLinks />
       </div>
       <footer className="account-connection-footer">
         <FooterProduct appInfo={appInfo} />

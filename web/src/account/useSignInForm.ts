@@ -17,7 +17,7 @@ import {
 } from "./signIn";
 
 /** Where a failure shows: under the field or control it is about, else under the content. */
-export type ErrorPlace = "identity" | "code" | "apple" | "language" | "sheet";
+export type ErrorPlace = "identity" | "code" | "apple" | "language";
 interface SheetError {
   at: ErrorPlace;
   text: string;
@@ -177,8 +177,8 @@ export function useSignInForm(
     });
   };
 
-  /** Shows a failure of the language picker or the legal links where it belongs. */
-  const showFailure = (at: "language" | "sheet", failure: unknown) =>
+  /** Shows a failure of the language picker where it belongs. */
+  const showFailure = (at: "language", failure: unknown) =>
     setError({ at, text: failureText(failure) || t("common:normal.unknownError") });
 
   return {

@@ -1,8 +1,14 @@
 import { useRef } from "react";
 import { useTranslation } from "react-i18next";
-import { openUrl } from "../api";
 import { legalDocumentUrl } from "../account/legal";
-import { Dialog, Icon, useShellHost, type RegistryDialogProps } from "../ui";
+import {
+  AddressFallback,
+  Dialog,
+  Icon,
+  useAddressOpener,
+  useShellHost,
+  type RegistryDialogProps,
+} from "../ui";
 
 /**
  * The one-time AI question. The backdrop does not dismiss it; Escape answers "Not now", so a
@@ -12,10 +18,9 @@ export default function AiConsentDialog({ open }: RegistryDialogProps) {
   const { t, i18n } = useTranslation();
   const { answerAiConsent } = useShellHost();
   const decline = useRef<HTMLButtonElement>(null);
-  const openPrivacy = () => {
-    const language = i18n.resolvedLanguage ?? i18n.language;
-    void openUrl(legalDocumentUrl("privacy", language)).catch(() => undefined);
-  };
+  const opener = useAddressOpener();
+  const openPrivacy = () =>
+    opener.open(legalDocumentUrl("privacy", i18n.resolvedLanguage ?? i18n.language));
   return (
     <Dialog
       open={open}
@@ -45,6 +50,7 @@ export default function AiConsentDialog({ open }: RegistryDialogProps) {
       <button type="button" className="consent-privacy-link" onClick={openPrivacy}>
         {t("mine:menu.privacy")}
       </button>
+      {opener.failed && <AddressFallback address={opener.failed} />}
       <footer className="consent-footer">
         <button
           ref={decline}

@@ -79,6 +79,13 @@ const typeIdea = (text: string) => fireEvent.change(idea(), { target: { value: t
 const action = () => screen.getByRole("button", { name: "Action!" });
 const layer = () => screen.queryByRole("dialog", { name: "Confirm this creation" });
 
+/** What a browser does when the focused control disables itself (jsdom keeps the focus there). */
+function dropFocusToBody() {
+  document.body.tabIndex = -1;
+  document.body.focus();
+  document.body.removeAttribute("tabindex");
+}
+
 async function openLayer(host: ShellHost) {
   renderForm(host);
   typeIdea("A lighthouse keeper adopts a robot gull.");
@@ -118,13 +125,22 @@ describe("CreationForm", () => {
     expect(key).toMatch(/^desktop-/);
   });
 
-  it("gives the focus back to Action! when the price confirmation is dismissed with Escape", async () => {
+  // While the price is asked, Action! is disabled, and a browser drops the focus of a control
+  // that disables itself: the layer cannot count on finding its opener focused.
+  it.each([
+    ["keeps the focus while quoting", false],
+    ["loses the focus while quoting", true],
+  ])("gives the focus back to Action! on Escape when it %s", async (_case, dropsFocus) => {
     renderForm(hostWith());
     typeIdea("A lighthouse keeper adopts a robot gull.");
     await waitFor(() => expect(enabled(action())).toBe(true));
     action().focus();
     fireEvent.click(action());
+    console.log("A", document.activeElement?.outerHTML.slice(0, 80), layer() === null);
+    if (dropsFocus) dropFocusToBody();
+    console.log("B", document.activeElement?.outerHTML.slice(0, 80));
     await waitFor(() => expect(layer()).not.toBeNull());
+    console.log("C", document.activeElement?.outerHTML.slice(0, 80));
     fireEvent.keyDown(window, { key: "Escape" });
     await waitFor(() => expect(layer()).toBeNull());
     expect(document.activeElement).toBe(action());
