@@ -35,6 +35,23 @@ const openProject = (app, title) =>
     { what: `the workbench of ${title}` },
   );
 
+// Waits until the service has answered `count` GETs matching `read` after the first
+// `method` request matching `write`: the page reads one at a time, so the second read
+// shows it took in the first one's answer.
+async function readsAfter(app, method, write, count, read) {
+  const sent = await waitFor(
+    async () => (await app.service.requests({ method })).find(({ target }) => write.test(target)),
+    { what: `the ${method} at the service` },
+  );
+  await waitFor(
+    async () =>
+      (await app.service.requests({ method: "GET" })).filter(
+        ({ seq, target, status }) => seq > sent.seq && status !== null && read.test(target),
+      ).length >= count,
+    { ...slow, what: `${count} reads after the ${method}` },
+  );
+}
+
 const fault = (app, kind) => app.service.control("POST", "/faults", { kind });
 
 // The first paid request of a fresh profile asks for AI consent once.
@@ -106,6 +123,8 @@ test(
       `return document.querySelector(".production-sheet textarea").value;`,
     );
     await fault(app, "script");
+    // The rollback waits until the page has read the rewrite at work, however slow the build.
+    await app.service.control("POST", "/progress", { held: true });
     await typeInto(app, ".script-rewrite textarea", "Make it rain harder.");
     await waitFor(() => clickText(app, ".script-rewrite .primary-button", "AI rewrite"), {
       what: "the rewrite button",
@@ -116,8 +135,11 @@ test(
     await agreeIfAsked(app, () =>
       app.run(`return !document.querySelector(".production-confirmation");`),
     );
+    await readsAfter(app, "POST", /\/episode\/\d+\/rewrite$/, 2, /\/episode\/\d+$/);
+    await app.service.control("POST", "/progress", { held: false });
     await waitFor(
-      async () => /rewrite did not complete/.test(await textOf(app, ".production-script-tab")),
+      async () =>
+        /The rewrite did not complete/.test(await textOf(app, ".production-sheet [role=alert]")),
       { ...slow, what: "the rolled-back rewrite" },
     );
     assert.equal(
