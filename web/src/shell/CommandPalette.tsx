@@ -1,8 +1,32 @@
-import { useEffect, useMemo, useRef, useState } from "react";
+import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Dialog, Icon, useShellHost, type RegistryDialogProps } from "../ui";
 import { filterPaletteEntries, paletteEntries, type PaletteEntry } from "./palette";
 import { shortcutLabel } from "../ui/platform";
+
+interface PaletteItemProps {
+  entry: PaletteEntry;
+  first: boolean;
+  onChoose: (entry: PaletteEntry) => void;
+}
+
+/** One result; drawn again only when its entry or its being first changes, not on every key. */
+const PaletteItem = memo(function PaletteItem({ entry, first, onChoose }: PaletteItemProps) {
+  return (
+    <button
+      type="button"
+      className={first ? "palette-item is-first" : "palette-item"}
+      onClick={() => onChoose(entry)}
+    >
+      <span className="palette-item-icon">
+        <Icon name={entry.icon} size={16} />
+      </span>
+      <span className="palette-item-label">{entry.label}</span>
+      <span className="palette-item-meta">{entry.meta}</span>
+      <Icon name="arrow-right" size={15} />
+    </button>
+  );
+});
 
 /** The palette: jump to a production or run a command by typing. */
 export default function CommandPalette({ open, onClose }: RegistryDialogProps) {
@@ -17,7 +41,7 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
   const [query, setQuery] = useState("");
   const field = useRef<HTMLInputElement>(null);
   const entries = useMemo(() => paletteEntries(projects, t), [projects, t]);
-  const shown = filterPaletteEntries(entries, query);
+  const shown = useMemo(() => filterPaletteEntries(entries, query), [entries, query]);
 
   useEffect(() => {
     const timer = window.setTimeout(() => field.current?.focus(), 40);
@@ -32,6 +56,12 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
     else if (action.kind === "project") selectProject(action.projectId);
     else host.selectView(action.view, action.filter);
   };
+  // The items get one handler for the palette's life, which runs the latest `choose`.
+  const latestChoose = useRef(choose);
+  useLayoutEffect(() => {
+    latestChoose.current = choose;
+  });
+  const onChoose = useCallback((entry: PaletteEntry) => latestChoose.current(entry), []);
 
   return (
     <Dialog
@@ -65,19 +95,12 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
           <p className="palette-empty">{t("palette.none")}</p>
         ) : (
           shown.map((entry, index) => (
-            <button
-              type="button"
+            <PaletteItem
               key={`${entry.action.kind}:${entry.id}`}
-              className={index === 0 ? "palette-item is-first" : "palette-item"}
-              onClick={() => choose(entry)}
-            >
-              <span className="palette-item-icon">
-                <Icon name={entry.icon} size={16} />
-              </span>
-              <span className="palette-item-label">{entry.label}</span>
-              <span className="palette-item-meta">{entry.meta}</span>
-              <Icon name="arrow-right" size={15} />
-            </button>
+              entry={entry}
+              first={index === 0}
+              onChoose={onChoose}
+            />
           ))
         )}
       </div>

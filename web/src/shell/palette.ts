@@ -101,10 +101,20 @@ export function paletteEntries(
   ];
 }
 
+/** Each entry's label, a blank and its search words, lower-cased once rather than per key. */
+const searchTexts = new WeakMap<PaletteEntry, string>();
+
+function searchTextOf(entry: PaletteEntry): string {
+  let text = searchTexts.get(entry);
+  if (text === undefined) {
+    text = `${entry.label} ${entry.searchWords}`.toLowerCase();
+    searchTexts.set(entry, text);
+  }
+  return text;
+}
+
 export function filterPaletteEntries(entries: PaletteEntry[], query: string): PaletteEntry[] {
   const needle = query.trim().toLowerCase();
   if (!needle) return entries;
-  return entries.filter((entry) =>
-    `${entry.label} ${entry.searchWords}`.toLowerCase().includes(needle),
-  );
+  return entries.filter((entry) => searchTextOf(entry).includes(needle));
 }
