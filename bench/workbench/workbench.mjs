@@ -5,11 +5,12 @@
 //            shots), each opened first (its detail read from the service) and again;
 //   memory:  the web process's resident and proportional memory after opening one big
 //            project, then after opening 10 and 50 in turn, each time back on the first;
-//   poll:    the web process's main-thread processor time over 20 s with the workbench of
+//   poll:    the web process's main-thread processor time over 30 s with the workbench of
 //            a 40-shot episode whose detail keeps answering "generating" (read every 4 s,
 //            each answer equal to the last) against the same page not polling;
 //   signin:  from the sign-in's last click to the rail painted, 200 projects against one;
-//   palette: from each typed key to the palette's results painted, with 200 projects.
+//   palette: from each typed key to the palette's results painted, with 200 projects, and the
+//            main thread's processor time from the key to the page quiet again;
 // Each run is a fresh program; prints every run and the min / median / max, and the
 // load average before and after.
 //   node workbench.mjs <program> <build dir> <service port> <work dir> [runs] [mode]
@@ -38,7 +39,7 @@ const BIG = "Harbor Lights";
 const EMPTY = "Blank Page";
 const email = "demo@sorvanta.test";
 const MANY = 200; // projects in the rail for the sign-in and palette measures
-const POLL_WINDOW_MS = 20000;
+const POLL_WINDOW_MS = 30000;
 const TYPED = "Harbor Lights 15";
 
 async function launch(service, dir) {
@@ -301,16 +302,19 @@ async function memoryRun(service, dir) {
   }
 }
 
-// Processor time (ms) of the main thread of the program's web process (the page's thread).
+// Processor time (ms) of the main thread of the program's web process (the page's thread), from
+// the scheduler's own account in nanoseconds (the clock ticks of `stat` are 10 ms apart).
 function webMainThreadMs(app) {
   const [web] = descendants(app.driverPid).filter((r) => r.comm.startsWith("WebKitWebProces"));
-  const stat = fs.readFileSync(`/proc/${web.pid}/task/${web.pid}/stat`, "utf8");
-  const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-  const ticks = Number(fields[11]) + Number(fields[12]); // utime, stime
-  return (ticks * 1000) / Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
+  const schedstat = fs.readFileSync(`/proc/${web.pid}/task/${web.pid}/schedstat`, "utf8");
+  return Number(schedstat.split(" ")[0]) / 1e6;
 }
 
 const loadNow = () => os.loadavg()[0].toFixed(1);
+
+// What one read costs the page's thread beyond the same page not polling (ms).
+const perRead = ({ polling, quiet }) =>
+  ((polling.ms - quiet.ms) * POLL_WINDOW_MS) / 60000 / Math.max(1, polling.reads);
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // One 40-shot episode, its workbench open; its detail is then answered by a script that
@@ -389,7 +393,9 @@ async function paletteRun(service, dir) {
     const texts = [...TYPED].map((_, i) => TYPED.slice(0, i + 1));
     texts.push(...texts.slice(0, -1).reverse(), "");
     const times = [];
+    const processor = [];
     for (const text of texts) {
+      const before = webMainThreadMs(app);
       const answer = await app.session.executeAsync(
         `const [text, done] = arguments;
          const field = document.querySelector(".palette-search input");
@@ -415,8 +421,9 @@ async function paletteRun(service, dir) {
         [text],
       );
       times.push(answer.painted ?? 0);
+      processor.push(webMainThreadMs(app) - before);
     }
-    return times;
+    return { times, processor };
   } finally {
     await app.stop();
   }
@@ -434,12 +441,15 @@ async function main() {
     caDir: path.join(build, "fake-service-ca"),
     pidFile: path.join(work, "fake-service.pid"),
   });
+  // Any free control port: the one after the service's may be another checkout's service port.
+  service.controlPort = await freePort();
+  service.base = `http://127.0.0.1:${service.controlPort}`;
   service.start();
   const paints = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
   const memory = [];
   const polls = [];
   const signIns = { many: [], one: [], ratio: [] };
-  const palette = { median: [], worst: [] };
+  const palette = { median: [], worst: [], processorMedian: [], processorWorst: [] };
   const fresh = (kind) => fs.mkdtempSync(path.join(work, `${kind}-`));
   try {
     for (let run = 1; run <= runs; run++) {
@@ -452,7 +462,8 @@ async function main() {
         console.log(
           `run ${run} (load ${load}-${loadNow()}): main thread ms a minute: polling ` +
             `${out.polling.ms.toFixed(0)} (${out.polling.reads} reads), not polling ` +
-            `${out.quiet.ms.toFixed(0)} (${out.quiet.reads} reads), ratio ${(out.polling.ms / out.quiet.ms).toFixed(2)}`,
+            `${out.quiet.ms.toFixed(0)} (${out.quiet.reads} reads), ratio ${(out.polling.ms / out.quiet.ms).toFixed(2)}, ` +
+            `${perRead(out).toFixed(1)} ms more a read`,
         );
         continue;
       }
@@ -472,12 +483,17 @@ async function main() {
         continue;
       }
       if (mode === "palette") {
-        const times = await paletteRun(service, fresh("palette"));
+        const { times, processor } = await paletteRun(service, fresh("palette"));
         palette.median.push(median(times));
         palette.worst.push(Math.max(...times));
+        palette.processorMedian.push(median(processor));
+        palette.processorWorst.push(Math.max(...processor));
         console.log(
           `run ${run} (load ${load}-${loadNow()}): key to painted ms: ` +
             times.map((t) => t.toFixed(0)).join(" "),
+        );
+        console.log(
+          `run ${run}: main thread ms a key: ` + processor.map((t) => t.toFixed(0)).join(" "),
         );
         continue;
       }
@@ -510,6 +526,7 @@ async function main() {
     console.log(`polling, main thread ms a minute: ${spread(polls.map((p) => p.polling.ms))}`);
     console.log(`not polling, main thread ms a minute: ${spread(polls.map((p) => p.quiet.ms))}`);
     console.log(`ratio polling / not polling, pair by pair: ${spread(ratio, 2)}`);
+    console.log(`main thread ms a read beyond not polling: ${spread(polls.map(perRead), 1)}`);
     return;
   }
   if (mode === "signin") {
@@ -521,6 +538,10 @@ async function main() {
   if (mode === "palette") {
     console.log(`palette, median keystroke per run: ${spread(palette.median)} ms`);
     console.log(`palette, worst keystroke per run: ${spread(palette.worst)} ms`);
+    console.log(
+      `palette, main thread a key (with the harness's own share), median per run: ${spread(palette.processorMedian)} ms`,
+    );
+    console.log(`palette, main thread a key, worst per run: ${spread(palette.processorWorst)} ms`);
     return;
   }
   if (mode !== "memory") {
