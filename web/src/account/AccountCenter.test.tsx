@@ -641,7 +641,7 @@ describe("store panel", () => {
       },
     });
     expect(
-      await screen.findByText("App Store purchases are unavailable on this computer."),
+      await screen.findByText("In-app purchases are unavailable on this computer."),
     ).toBeTruthy();
     fireEvent.click(button("Retry"));
     await waitFor(() => expect(calls("store_products")).toHaveLength(2));

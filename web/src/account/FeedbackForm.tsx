@@ -152,7 +152,7 @@ export function FeedbackForm({ draft, onSubmit }: { draft: FeedbackDraft; onSubm
       </label>
       <div className="account-field">
         <span>{t("feedback:uploadImages")}</span>
-        <small>{t("feedback:uploadImagesTip", { max: maxScreenshots, maxSize: 5 })}</small>
+        <small>{t("feedback:uploadImagesTip", { count: maxScreenshots, maxSize: 5 })}</small>
         <ImageStrip
           images={draft.screenshots}
           limit={maxScreenshots}

@@ -90,7 +90,7 @@ export function InviteTab() {
       setInput("");
       setEligibility({ canUse: false });
       const notice = redeemNotice(credits);
-      centre.setNotice(t(notice.key, { amount: notice.amount }));
+      centre.setNotice(t(notice.key, { count: notice.amount }));
       await centre.onProfileChanged().catch(() => undefined);
     }, t("mine:newbieBenefit.errorDefault"));
   };
@@ -98,7 +98,7 @@ export function InviteTab() {
   const copy = async (invitation: boolean) => {
     if (!code) return;
     const text = invitation
-      ? t("mine:referral.shareMessage", { amount: reward, code, link: websiteOrigin() })
+      ? t("mine:referral.shareMessage", { count: reward, code, link: websiteOrigin() })
       : code;
     try {
       await navigator.clipboard.writeText(text);
@@ -132,7 +132,7 @@ export function InviteTab() {
       <div className="account-invite-rules">
         <strong>{t("mine:referral.rewardRules")}</strong>
         <p>
-          {t("mine:referral.rule1Title")} · {t("mine:referral.rule1Desc", { amount: reward })}
+          {t("mine:referral.rule1Title")} · {t("mine:referral.rule1Desc", { count: reward })}
         </p>
         <span className="account-invite-badge">+{reward} × 2</span>
       </div>

@@ -61,10 +61,20 @@ function translationProblems(code: UiLanguageCode, english: Leaves, texts: Leave
 
 const pluralForm = /_(?:zero|one|two|few|many|other)$/;
 
+// "{{bal}} credits": a number before a counted noun. i18next picks a plural form by `count` only,
+// so such a number must come as `count`. Placeholders that hold words, and the few English verbs
+// that follow a placeholder, are not counts.
+const numberBeforeNoun = /\{\{\s*(\w+)[^}]*\}\}\s+([a-z]{2,}s)\b/g;
+const wordPlaceholders = new Set(["count", "name", "title", "label"]);
+const verbsAfterPlaceholder = new Set(["leaves", "stars", "starts"]);
+
 /** A text that takes `count` is one of a plural's forms, and the plural has both one and other. */
 function pluralProblems(english: Leaves): string[] {
   const problems: string[] = [];
   for (const [key, text] of english) {
+    for (const [, name, noun] of text.matchAll(numberBeforeNoun))
+      if (!wordPlaceholders.has(name) && !verbsAfterPlaceholder.has(noun))
+        problems.push(`${key} counts ${noun} by {{${name}}}, not by count`);
     if (!placeholders(text).includes("count")) continue;
     const base = key.replace(pluralForm, "");
     if (base === key) problems.push(`${key} takes count but is no plural form`);
@@ -83,17 +93,24 @@ describe("plural forms", () => {
     expect(pluralProblems(await packLeaves("en"))).toEqual([]);
   });
 
-  it("finds a count without plural forms", () => {
+  it("finds a count without plural forms or a number counting under another name", () => {
     const english: Leaves = new Map([
       ["a.episodes", "{{count}} episodes"],
       ["a.shots_other", "{{count}} shots"],
       ["a.cuts_one", "{{count}} cut"],
       ["a.cuts_other", "{{count}} cuts"],
       ["a.line", "Line {{n}}"],
+      ["a.left", "Charged as it runs · {{bal}} credits left"],
+      ["a.stats", "{{chapters}} chapters → {{episodes}} episodes"],
+      ["a.star", "{{name}} stars, with your photo in the shot."],
+      ["a.size", "Up to {{max}} MB"],
     ]);
     expect(pluralProblems(english)).toEqual([
       "a.episodes takes count but is no plural form",
       "a.shots lacks _one",
+      "a.left counts credits by {{bal}}, not by count",
+      "a.stats counts chapters by {{chapters}}, not by count",
+      "a.stats counts episodes by {{episodes}}, not by count",
     ]);
   });
 });

@@ -34,11 +34,11 @@ export function AcademyHeader({
               aria-valuemin={0}
               aria-valuemax={100}
               aria-valuenow={summary.percent}
-              aria-label={t("academy:progress", { done: summary.done, total: summary.total })}
+              aria-label={t("academy:progress", { done: summary.done, count: summary.total })}
             >
               <span style={{ width: `${summary.percent}%` }} />
             </div>
-            <span>{t("academy:progress", { done: summary.done, total: summary.total })}</span>
+            <span>{t("academy:progress", { done: summary.done, count: summary.total })}</span>
           </div>
         ) : (
           <p className="academy-progress-hint">{t("academy:lab.signInForQuota")}</p>

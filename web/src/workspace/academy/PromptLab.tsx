@@ -41,7 +41,7 @@ export function PromptLab(props: PromptLabProps) {
     : quota?.requiresMembership
       ? t("academy:lab.membersOnly")
       : quota
-        ? t("academy:lab.quota", { remaining: quota.remaining, limit: quota.limit })
+        ? t("academy:lab.quota", { remaining: quota.remaining, count: quota.limit })
         : t("common:normal.loading");
   const locked = !connected || !quota || quota.requiresMembership;
   const label = generating

@@ -39,7 +39,7 @@ export function BudgetCard({ budget, verdict, loading, workflow, balance }: Budg
       <p className="creation-budget-foot">
         {balance !== null
           ? t(workflow === "auto" ? "drama:create.ledgerFootAuto" : "drama:create.ledgerFootStep", {
-              bal: balance,
+              count: balance,
             })
           : t("desktop:episodeBudget.balanceUnknown")}
       </p>

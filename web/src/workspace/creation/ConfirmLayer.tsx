@@ -38,13 +38,13 @@ export function ConfirmLayer({
   let standing: { text: string; alert: boolean } | null = null;
   if (verdict.insufficient) {
     standing = {
-      text: t("drama:creditPrecheck.body", { need: verdict.required ?? 0, have: have ?? 0 }),
+      text: t("drama:creditPrecheck.body", { count: verdict.required ?? 0, have: have ?? 0 }),
       alert: true,
     };
   } else if (workflow === "step" && verdict.tight) {
     standing = {
       text: t("drama:creditPrecheck.tightNotice", {
-        total: budget.total ?? 0,
+        count: budget.total ?? 0,
         have: balance ?? 0,
         short: verdict.short ?? 0,
       }),

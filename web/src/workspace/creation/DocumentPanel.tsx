@@ -42,8 +42,8 @@ export function DocumentPanel({ form }: { form: CreationFormModel }) {
         <h3>{t("drama:mapping.title")}</h3>
         <span>
           {t("drama:mapping.stats", {
-            chapters: chapters.length,
-            episodes: mapping.episodes.length,
+            chapters: t("drama:mapping.chapterCount", { count: chapters.length }),
+            episodes: t("drama:mapping.episodeCount", { count: mapping.episodes.length }),
           })}
         </span>
       </div>

@@ -38,7 +38,10 @@ function textsOf(
       return { title: t("drama:reader.oldVersion"), body: t("production.revertWarning") };
     case "media": {
       const { quote, phase } = confirmation;
-      const values = { shots: quote.shots ?? boards, credits: quote.estimate };
+      const values = {
+        shots: t("drama:common.shotsCount", { count: quote.shots ?? boards }),
+        credits: t("drama:common.creditsCount", { count: quote.estimate }),
+      };
       return {
         kicker: t("production.serverQuote"),
         title: t(phase === "image" ? "drama:workflow.stepImage" : "drama:workflow.stepVideo"),

@@ -100,7 +100,7 @@ function SettingsBody({
           </span>
           {tooLong && (
             <span className="field-error" role="alert">
-              {t("projectSettings.titleTooLong", { limit: TITLE_LIMIT })}
+              {t("projectSettings.titleTooLong", { count: TITLE_LIMIT })}
             </span>
           )}
         </label>

@@ -57,7 +57,7 @@ describe("QuickCastCreator", () => {
     postCast.mockResolvedValue({ character });
     const onCreated = vi.fn();
     const { onClose } = open({ initialPhoto: photo, onCreated });
-    expect(screen.getByText("1/3 added", { exact: false })).toBeTruthy();
+    expect(screen.getByText("1 photo added, up to 3", { exact: false })).toBeTruthy();
     fireEvent.change(screen.getByLabelText("Name"), { target: { value: "  Mira " } });
     sketch();
     await waitFor(() => expect(onCreated).toHaveBeenCalledWith(character));

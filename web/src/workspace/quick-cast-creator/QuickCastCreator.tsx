@@ -230,7 +230,11 @@ function CreatorBody({
         )}
       </div>
       <p className="quick-cast-help">
-        {t("drama:cast.create.photoCount", { n: photos.length })} ·{" "}
+        {t("drama:cast.create.photoCount", {
+          count: photos.length,
+          max: maxReferencePhotos,
+        })}{" "}
+        ·{" "}
         {pet ? t("drama:cast.create.petGuide.quality") : t("drama:cast.create.photoGuide.quality")}
       </p>
       <label className="quick-cast-field">

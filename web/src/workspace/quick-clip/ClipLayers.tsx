@@ -104,7 +104,7 @@ export function ClipLayers({
     case "overload":
       return (
         <Layer
-          title={t("drama:clip.overloadTitle", { sec: layer.duration })}
+          title={t("drama:clip.overloadTitle", { count: layer.duration })}
           onCancel={cancel}
           actions={
             <>

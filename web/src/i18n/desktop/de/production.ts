@@ -26,7 +26,7 @@ export default {
         "Das Drehbuch dieser Folge wird geschrieben. Medien können starten, sobald es fertig ist.",
       mediaGateUnavailable: "Für dieses Projekt können gerade keine Medien erstellt werden.",
       narrationCards: "Erzähltafeln",
-      quoteSummary: "{{shots}} Einstellungen · {{credits}} Credits, vom Server berechnet.",
+      quoteSummary: "{{shots}} · {{credits}}, vom Server berechnet.",
       revertWarning:
         "Das aktuelle Drehbuch wird durch die vorherige Fassung ersetzt; Bilder und Videos werden neu erstellt.",
       saveBeforeRewriteAssembled: "Endschnitt speichern",

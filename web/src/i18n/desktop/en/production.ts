@@ -26,7 +26,7 @@ export default {
         "This episode's script is being written. Media can start once it is ready.",
       mediaGateUnavailable: "Media cannot be made for this project right now.",
       narrationCards: "Narration cards",
-      quoteSummary: "{{shots}} shots · {{credits}} credits, priced by the server.",
+      quoteSummary: "{{shots}} · {{credits}}, priced by the server.",
       revertWarning:
         "The current script is replaced by the previous version, and this episode's frames and videos are made again.",
       saveBeforeRewriteAssembled: "Save the final cut",

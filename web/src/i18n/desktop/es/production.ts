@@ -26,7 +26,7 @@ export default {
         "Se está escribiendo el guion de este episodio. El material podrá empezar cuando esté listo.",
       mediaGateUnavailable: "Ahora mismo no se puede crear material para este proyecto.",
       narrationCards: "Rótulos de narración",
-      quoteSummary: "{{shots}} planos · {{credits}} créditos, precio del servidor.",
+      quoteSummary: "{{shots}} · {{credits}}, precio del servidor.",
       revertWarning:
         "El guion actual se sustituye por la versión anterior y los fotogramas y vídeos se harán de nuevo.",
       saveBeforeRewriteAssembled: "Guardar el corte final",

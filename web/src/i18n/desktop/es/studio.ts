@@ -119,7 +119,9 @@ export default {
       loadFailed: "No se pudieron cargar tus colecciones.",
       updateFailed: "No se pudo guardar este cambio.",
       titleLabel: "Título",
-      titleTooLong: "Un título tiene como máximo {{limit}} caracteres. Acórtalo para guardarlo.",
+      titleTooLong_one: "Un título tiene como máximo {{count}} carácter. Acórtalo para guardarlo.",
+      titleTooLong_other:
+        "Un título tiene como máximo {{count}} caracteres. Acórtalo para guardarlo.",
       toneLabel: "Tono",
       qualityLabel: "Calidad de vídeo",
       collectionLabel: "Colección",

@@ -26,7 +26,7 @@ export default {
         "Le script de cet épisode est en cours d’écriture. Les médias pourront démarrer ensuite.",
       mediaGateUnavailable: "Impossible de créer des médias pour ce projet pour le moment.",
       narrationCards: "Cartons de narration",
-      quoteSummary: "{{shots}} plans · {{credits}} crédits, prix calculé par le serveur.",
+      quoteSummary: "{{shots}} · {{credits}}, prix calculé par le serveur.",
       revertWarning:
         "Le script actuel est remplacé par la version précédente ; les images et vidéos de l’épisode seront refaites.",
       saveBeforeRewriteAssembled: "Enregistrer le montage final",

@@ -119,8 +119,10 @@ export default {
       loadFailed: "Impossible de charger vos collections.",
       updateFailed: "Impossible d'enregistrer cette modification.",
       titleLabel: "Titre",
-      titleTooLong:
-        "Un titre compte au plus {{limit}} caractères. Raccourcissez-le pour enregistrer.",
+      titleTooLong_one:
+        "Un titre compte au plus {{count}} caractère. Raccourcissez-le pour enregistrer.",
+      titleTooLong_other:
+        "Un titre compte au plus {{count}} caractères. Raccourcissez-le pour enregistrer.",
       toneLabel: "Ton",
       qualityLabel: "Qualité vidéo",
       collectionLabel: "Collection",

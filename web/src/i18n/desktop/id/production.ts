@@ -25,7 +25,7 @@ export default {
       mediaGateScriptRunning: "Naskah episode ini sedang ditulis. Media bisa dimulai setelah siap.",
       mediaGateUnavailable: "Media untuk proyek ini belum bisa dibuat saat ini.",
       narrationCards: "Kartu narasi",
-      quoteSummary: "{{shots}} shot · {{credits}} kredit, harga dari server.",
+      quoteSummary: "{{shots}} · {{credits}}, harga dari server.",
       revertWarning:
         "Naskah saat ini diganti versi sebelumnya, dan frame serta video episode ini dibuat ulang.",
       saveBeforeRewriteAssembled: "Simpan hasil akhir",

@@ -24,7 +24,7 @@ export default {
       mediaGateScriptRunning: "このエピソードの脚本を執筆中です。完成後に素材を作成できます。",
       mediaGateUnavailable: "このプロジェクトでは現在素材を作成できません。",
       narrationCards: "ナレーションカード",
-      quoteSummary: "{{shots}}ショット · {{credits}}クレジット（サーバー見積もり）",
+      quoteSummary: "{{shots}} · {{credits}}（サーバー見積もり）",
       revertWarning: "現在の脚本は前のバージョンに置き換わり、絵コンテと動画は作り直しになります。",
       saveBeforeRewriteAssembled: "完成版を保存",
       saveBeforeRewriteFailed: "ファイルを保存できませんでした。何も変更されていません。",

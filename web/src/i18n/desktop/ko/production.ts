@@ -26,7 +26,7 @@ export default {
         "이 에피소드의 대본을 쓰는 중이에요. 준비되면 미디어를 시작할 수 있어요.",
       mediaGateUnavailable: "지금은 이 프로젝트의 미디어를 만들 수 없어요.",
       narrationCards: "내레이션 카드",
-      quoteSummary: "샷 {{shots}}개 · {{credits}} 크레딧, 서버 견적이에요.",
+      quoteSummary: "{{shots}} · {{credits}}, 서버 견적이에요.",
       revertWarning:
         "현재 대본이 이전 버전으로 바뀌고, 이 에피소드의 프레임과 영상을 다시 만들어요.",
       saveBeforeRewriteAssembled: "최종본 저장",

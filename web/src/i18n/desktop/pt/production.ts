@@ -26,7 +26,7 @@ export default {
         "O roteiro deste episódio está sendo escrito. A mídia pode começar quando ficar pronto.",
       mediaGateUnavailable: "No momento não é possível criar mídia para este projeto.",
       narrationCards: "Cartelas de narração",
-      quoteSummary: "{{shots}} planos · {{credits}} créditos, preço do servidor.",
+      quoteSummary: "{{shots}} · {{credits}}, preço do servidor.",
       revertWarning:
         "O roteiro atual é substituído pela versão anterior, e os quadros e vídeos deste episódio são refeitos.",
       saveBeforeRewriteAssembled: "Salvar o corte final",

@@ -23,7 +23,7 @@ export default {
       mediaGateScriptRunning: "บทของตอนนี้กำลังเขียนอยู่ เริ่มสร้างสื่อได้เมื่อพร้อม",
       mediaGateUnavailable: "ขณะนี้สร้างสื่อให้โปรเจกต์นี้ไม่ได้",
       narrationCards: "การ์ดคำบรรยาย",
-      quoteSummary: "{{shots}} ช็อต · {{credits}} เครดิต ราคาจากเซิร์ฟเวอร์",
+      quoteSummary: "{{shots}} · {{credits}} ราคาจากเซิร์ฟเวอร์",
       revertWarning: "บทปัจจุบันจะถูกแทนด้วยเวอร์ชันก่อนหน้า และเฟรมกับวิดีโอของตอนนี้จะสร้างใหม่",
       saveBeforeRewriteAssembled: "บันทึกฉบับสมบูรณ์",
       saveBeforeRewriteFailed: "บันทึกไฟล์ไม่สำเร็จ ไม่มีการเปลี่ยนแปลงใด",

@@ -23,7 +23,7 @@ export default {
       mediaGateScriptRunning: "本集剧本正在撰写中，完成后才能开始制作素材。",
       mediaGateUnavailable: "该项目目前无法制作素材。",
       narrationCards: "旁白字卡",
-      quoteSummary: "{{shots}} 个镜头 · {{credits}} 积分，由服务器报价。",
+      quoteSummary: "{{shots}} · {{credits}}，由服务器报价。",
       revertWarning: "当前剧本将被上一版替换，本集画面和视频需要重新生成。",
       saveBeforeRewriteAssembled: "保存成片",
       saveBeforeRewriteFailed: "文件保存失败，未做任何更改。",

@@ -23,7 +23,7 @@ export default {
       mediaGateScriptRunning: "本集劇本正在撰寫中，完成後才能開始製作素材。",
       mediaGateUnavailable: "該專案目前無法製作素材。",
       narrationCards: "旁白字卡",
-      quoteSummary: "{{shots}} 個鏡頭 · {{credits}} 積分，由伺服器報價。",
+      quoteSummary: "{{shots}} · {{credits}}，由伺服器報價。",
       revertWarning: "目前劇本將被上一版取代，本集畫面和影片需要重新生成。",
       saveBeforeRewriteAssembled: "儲存成片",
       saveBeforeRewriteFailed: "檔案儲存失敗，未做任何變更。",

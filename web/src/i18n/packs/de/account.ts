@@ -42,8 +42,10 @@ export default {
       totalEarned: "Insgesamt verdient",
       rewardRules: "Prämienregeln",
       rule1Title: "Freund registriert sich",
-      rule1Desc:
-        "Registriert sich ein Freund mit deinem Code, erhaltet ihr beide {{amount}} Credits.",
+      rule1Desc_one:
+        "Registriert sich ein Freund mit deinem Code, erhaltet ihr beide {{count}} Credit.",
+      rule1Desc_other:
+        "Registriert sich ein Freund mit deinem Code, erhaltet ihr beide {{count}} Credits.",
       yourInviteCode: "Dein persönlicher Einladungscode",
       noCodeHint:
         "Du hast noch keinen Einladungscode. Tippe unten auf die Schaltfläche, um einen zu erstellen",
@@ -53,8 +55,10 @@ export default {
       copyAndInvite: "Kopieren & einladen",
       codeCopied: "Einladungscode kopiert",
       inviteMessageCopied: "Einladungstext kopiert",
-      shareMessage:
-        "Ich nutze Sorvanta – mach mit! Registriere dich mit meinem Einladungscode {{code}} und wir bekommen beide {{amount}} Credits! Download: {{link}}",
+      shareMessage_one:
+        "Ich nutze Sorvanta – mach mit! Registriere dich mit meinem Einladungscode {{code}} und wir bekommen beide {{count}} Credit! Download: {{link}}",
+      shareMessage_other:
+        "Ich nutze Sorvanta – mach mit! Registriere dich mit meinem Einladungscode {{code}} und wir bekommen beide {{count}} Credits! Download: {{link}}",
       memberActivated: "Mitglied",
       registered: "Registriert",
     },
@@ -68,7 +72,8 @@ export default {
       submitButton: "Jetzt einlösen",
       errorEmptyCode: "Bitte gib einen Einladungscode ein",
       errorDefault: "Einlösen fehlgeschlagen. Bitte versuche es später erneut",
-      successMessage: "Glückwunsch! Du hast {{amount}} Credits erhalten",
+      successMessage_one: "Glückwunsch! Du hast {{count}} Credit erhalten",
+      successMessage_other: "Glückwunsch! Du hast {{count}} Credits erhalten",
       claimedDesc: "Danke fürs Mitmachen. Viel Spaß mit der App!",
     },
   },
@@ -115,7 +120,8 @@ export default {
       "Beschreibe das Problem oder den Vorschlag bitte ausführlich, damit wir dir besser helfen können",
     descriptionTooShort: "Die Beschreibung muss mindestens 10 Zeichen lang sein",
     uploadImages: "Screenshots hochladen (optional)",
-    uploadImagesTip: "Höchstens {{max}} Bilder, jeweils unter {{maxSize}} MB",
+    uploadImagesTip_one: "Höchstens {{count}} Bild, unter {{maxSize}} MB",
+    uploadImagesTip_other: "Höchstens {{count}} Bilder, jeweils unter {{maxSize}} MB",
     contact: "E-Mail",
     contactPlaceholder: "E-Mail-Adresse eingeben",
     submitSuccess: "Gesendet! Danke für deine Rückmeldung",

@@ -18,7 +18,8 @@ export default {
       generatingHint: "Wird gestartet…",
       realfaceBlockedBody:
         "Diese Qualität kann das Abbild einer echten Person nicht filmen. Wähle Hohe Auflösung oder Kino oder einen anderen Darsteller.",
-      overloadTitle: "Zu viel Handlung für {{sec}} Sekunden",
+      overloadTitle_one: "Zu viel Handlung für {{count}} Sekunde",
+      overloadTitle_other: "Zu viel Handlung für {{count}} Sekunden",
       overloadBody:
         "Der Text enthält mehr Handlung, als ein kurzer Clip zeigen kann. Kürze ihn oder lass die KI ihn verdichten.",
       overloadPolish: "Mit KI auf {{sec}} s verdichten",
@@ -156,7 +157,7 @@ export default {
       confirmDesc_one:
         "{{count}} Folge in Qualität {{tier}} mit dir in der Hauptrolle neu erstellen.",
       confirmDesc_other:
-        "{{count}} Folge(n) in Qualität {{tier}} mit dir in der Hauptrolle neu erstellen.",
+        "{{count}} Folgen in Qualität {{tier}} mit dir in der Hauptrolle neu erstellen.",
       noFaceBody:
         "Hier geht es darum, DICH (oder dein Haustier) in die Hauptrolle zu bringen. Ein klares Foto genügt.",
     },

@@ -85,8 +85,10 @@ export default {
       languageLabel: "Sprache der Geschichte",
       ledgerTitle: "Kostenrahmen",
       ledgerEpisode: "Ganze Folge",
-      ledgerFootAuto: "Abrechnung im Lauf · {{bal}} Credits übrig",
-      ledgerFootStep: "Du gibst jeden Schritt frei · {{bal}} Credits übrig",
+      ledgerFootAuto_one: "Abrechnung im Lauf · {{count}} Credit übrig",
+      ledgerFootAuto_other: "Abrechnung im Lauf · {{count}} Credits übrig",
+      ledgerFootStep_one: "Du gibst jeden Schritt frei · {{count}} Credit übrig",
+      ledgerFootStep_other: "Du gibst jeden Schritt frei · {{count}} Credits übrig",
       ledgerTightAuto: "Über deinem Guthaben – lade auf oder geh Schritt für Schritt vor.",
       ledgerTightStep: "Über deinem Guthaben – zum Fertigstellen brauchst du eine Aufladung.",
       estimateHint_one:
@@ -192,7 +194,11 @@ export default {
     },
     mapping: {
       title: "Nach Kapiteln adaptieren",
-      stats: "{{chapters}} Kapitel → {{episodes}} Folgen",
+      stats: "{{chapters}} → {{episodes}}",
+      episodeCount_one: "{{count}} Folge",
+      episodeCount_other: "{{count}} Folgen",
+      chapterCount_one: "{{count}} Kapitel",
+      chapterCount_other: "{{count}} Kapitel",
       charCount_one: "{{count}} Zeichen",
       charCount_other: "{{count}} Zeichen",
       mergeUp: "Mit vorheriger zusammenführen",
@@ -220,9 +226,14 @@ export default {
       quoteFailed: "Der Preis konnte nicht abgerufen werden. Bitte versuch es noch einmal.",
     },
     creditPrecheck: {
-      body: "Diese Folge braucht etwa {{need}} Credits. Du hast {{have}}. Es wurde nichts berechnet.",
-      tightNotice:
-        "Ganze Folge ≈ {{total}} Credits; du hast {{have}}. Jetzt wird nur dieser Schritt berechnet – zum Fertigstellen brauchst du etwa {{short}} mehr.",
+      body_one:
+        "Diese Folge braucht etwa {{count}} Credit. Du hast {{have}}. Es wurde nichts berechnet.",
+      body_other:
+        "Diese Folge braucht etwa {{count}} Credits. Du hast {{have}}. Es wurde nichts berechnet.",
+      tightNotice_one:
+        "Ganze Folge ≈ {{count}} Credit; du hast {{have}}. Jetzt wird nur dieser Schritt berechnet – zum Fertigstellen brauchst du etwa {{short}} mehr.",
+      tightNotice_other:
+        "Ganze Folge ≈ {{count}} Credits; du hast {{have}}. Jetzt wird nur dieser Schritt berechnet – zum Fertigstellen brauchst du etwa {{short}} mehr.",
       topUp: "Credits holen",
       switchTo: "Zu {{mode}} wechseln",
     },
@@ -243,7 +254,8 @@ export default {
         needPhoto: "Füge mindestens ein Foto hinzu.",
         failed: "Die Figur konnte nicht erstellt werden, bitte versuch es erneut",
         photoCta: "Foto hinzufügen",
-        photoCount: "{{n}}/3 hinzugefügt",
+        photoCount_one: "{{count}} Foto hinzugefügt, bis zu {{max}}",
+        photoCount_other: "{{count}} Fotos hinzugefügt, bis zu {{max}}",
         uploadingProgress: "Wird hochgeladen {{current}}/{{total}}…",
         removePhoto: "Foto entfernen",
         submitPersona: "Diese Figur skizzieren",

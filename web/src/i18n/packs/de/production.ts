@@ -18,7 +18,8 @@ export default {
       blockSingle: "Einstellung {{n}} · {{s}} s",
       perShotAsk: "Einzeln neu drehen",
       perShotDescTag: "Jede Einstellung dieses Blocks wird einzeln neu gedreht.",
-      retake: "Diesen Block neu drehen −{{c}} Credits",
+      retake_one: "Diesen Block neu drehen −{{count}} Credit",
+      retake_other: "Diesen Block neu drehen −{{count}} Credits",
       retakeDescTag: "Die Einstellungen dieses Blocks werden in einem Durchgang neu gedreht.",
       title: "Einen Block neu drehen",
     },
@@ -38,7 +39,7 @@ export default {
       estimateEpisode_one: "Die restliche {{count}} Einstellung drehen",
       estimateEpisode_other: "Die restlichen {{count}} Einstellungen drehen",
       estimateEpisodeProvisional:
-        "Etwa {{credits}} Credits für {{shots}} Einstellungen – der Endpreis steht beim Start fest.",
+        "Etwa {{credits}} für {{shots}} – der Endpreis steht beim Start fest.",
       imagesStarted: "Die Bilder werden gezeichnet.",
       mixByStar: "Markierte Einstellungen in höherer Qualität drehen",
       shootStarted: "Der Dreh hat begonnen.",

@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} Credit",
       creditsCount_other: "{{count}} Credits",
+      shotsCount_one: "{{count}} Einstellung",
+      shotsCount_other: "{{count}} Einstellungen",
       confirm: "Bestätigen",
     },
     workflow: {
@@ -207,7 +209,7 @@ export default {
       notReady_one:
         "{{count}} Einstellung dieser Episode ist noch nicht fertig — warte, bis sie fertig ist, und schneide dann zusammen",
       notReady_other:
-        "{{count}} Einstellung(en) dieser Episode sind noch nicht fertig — warte, bis sie fertig sind, und schneide dann zusammen",
+        "{{count}} Einstellungen dieser Folge sind noch nicht fertig — warte, bis sie fertig sind, und schneide dann zusammen",
     },
   },
   showcase: {

@@ -18,7 +18,8 @@ export default {
       generatingHint: "Starting…",
       realfaceBlockedBody:
         "This quality can't film a real person's likeness. Choose HD or Cinema, or pick another actor.",
-      overloadTitle: "Too much story for {{sec}} seconds",
+      overloadTitle_one: "Too much story for {{count}} second",
+      overloadTitle_other: "Too much story for {{count}} seconds",
       overloadBody:
         "The prompt holds more action than one short clip can show. Cut it down, or let AI compress it.",
       overloadPolish: "Compress to {{sec}}s with AI",
@@ -149,7 +150,7 @@ export default {
       ctaGoLead: "Create now · I'll play the lead",
       ctaUploading: "Preparing…",
       confirmDesc_one: "Re-render {{count}} episode in {{tier}} quality with your lead.",
-      confirmDesc_other: "Re-render {{count}} episode(s) in {{tier}} quality with your lead.",
+      confirmDesc_other: "Re-render {{count}} episodes in {{tier}} quality with your lead.",
       noFaceBody:
         "This is about putting YOU (or your pet) in the lead. One clear photo is all it takes.",
     },

@@ -87,8 +87,10 @@ export default {
       languageLabel: "Story language",
       ledgerTitle: "Budget",
       ledgerEpisode: "Full episode",
-      ledgerFootAuto: "Charged as it runs · {{bal}} credits left",
-      ledgerFootStep: "You approve each step · {{bal}} credits left",
+      ledgerFootAuto_one: "Charged as it runs · {{count}} credit left",
+      ledgerFootAuto_other: "Charged as it runs · {{count}} credits left",
+      ledgerFootStep_one: "You approve each step · {{count}} credit left",
+      ledgerFootStep_other: "You approve each step · {{count}} credits left",
       ledgerTightAuto: "Over your balance — top up, or go step by step.",
       ledgerTightStep: "Over your balance — you'll need a top-up to finish.",
       estimateHint_one: "Costs {{count}} credit now (script); visuals billed per shot",
@@ -192,7 +194,11 @@ export default {
     },
     mapping: {
       title: "Adapt by Chapter",
-      stats: "{{chapters}} chapters → {{episodes}} episodes",
+      stats: "{{chapters}} → {{episodes}}",
+      episodeCount_one: "{{count}} episode",
+      episodeCount_other: "{{count}} episodes",
+      chapterCount_one: "{{count}} chapter",
+      chapterCount_other: "{{count}} chapters",
       charCount_one: "{{count}} character",
       charCount_other: "{{count}} characters",
       mergeUp: "Merge up",
@@ -219,9 +225,14 @@ export default {
       quoteFailed: "Couldn't get the price. Please try again.",
     },
     creditPrecheck: {
-      body: "This episode needs about {{need}} credits. You have {{have}}. Nothing has been charged.",
-      tightNotice:
-        "Whole episode ≈ {{total}} credits; you have {{have}}. Only this step is charged now — you'll need about {{short}} more to finish.",
+      body_one:
+        "This episode needs about {{count}} credit. You have {{have}}. Nothing has been charged.",
+      body_other:
+        "This episode needs about {{count}} credits. You have {{have}}. Nothing has been charged.",
+      tightNotice_one:
+        "Whole episode ≈ {{count}} credit; you have {{have}}. Only this step is charged now — you'll need about {{short}} more to finish.",
+      tightNotice_other:
+        "Whole episode ≈ {{count}} credits; you have {{have}}. Only this step is charged now — you'll need about {{short}} more to finish.",
       topUp: "Get credits",
       switchTo: "Switch to {{mode}}",
     },
@@ -240,7 +251,8 @@ export default {
         needPhoto: "Add at least one photo.",
         failed: "Couldn't create the character, please try again",
         photoCta: "Add a photo",
-        photoCount: "{{n}}/3 added",
+        photoCount_one: "{{count}} photo added, up to {{max}}",
+        photoCount_other: "{{count}} photos added, up to {{max}}",
         uploadingProgress: "Uploading {{current}}/{{total}}…",
         removePhoto: "Remove photo",
         submitPersona: "Sketch this character",

@@ -18,7 +18,8 @@ export default {
       blockSingle: "Shot {{n}} · {{s}}s",
       perShotAsk: "Reshoot shot by shot",
       perShotDescTag: "Each shot of this block is filmed again on its own.",
-      retake: "Reshoot this block −{{c}} credits",
+      retake_one: "Reshoot this block −{{count}} credit",
+      retake_other: "Reshoot this block −{{count}} credits",
       retakeDescTag: "The shots of this block are filmed again in one pass.",
       title: "Reshoot a block",
     },
@@ -38,7 +39,7 @@ export default {
       estimateEpisode_one: "Film the remaining {{count}} shot",
       estimateEpisode_other: "Film the remaining {{count}} shots",
       estimateEpisodeProvisional:
-        "About {{credits}} credits for {{shots}} shots — the final price is set when it starts.",
+        "About {{credits}} for {{shots}} — the final price is set when it starts.",
       imagesStarted: "Frames are being drawn.",
       mixByStar: "Film starred shots in higher quality",
       shootStarted: "Filming has started.",

@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} credit",
       creditsCount_other: "{{count}} credits",
+      shotsCount_one: "{{count}} shot",
+      shotsCount_other: "{{count}} shots",
       confirm: "Confirm",
     },
     workflow: {
@@ -205,7 +207,7 @@ export default {
       notReady_one:
         "{{count}} shot in this episode is still pending — wait until it finishes, then assemble",
       notReady_other:
-        "{{count}} shot(s) in this episode still pending — wait until they finish, then assemble",
+        "{{count}} shots in this episode are still pending — wait until they finish, then assemble",
     },
   },
   showcase: {

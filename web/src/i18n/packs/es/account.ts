@@ -42,7 +42,9 @@ export default {
       totalEarned: "Total ganado",
       rewardRules: "Reglas de recompensa",
       rule1Title: "Tu amigo se registra",
-      rule1Desc: "Cuando un amigo se registra con tu código, ambos reciben {{amount}} créditos.",
+      rule1Desc_one: "Cuando un amigo se registra con tu código, ambos reciben {{count}} crédito.",
+      rule1Desc_other:
+        "Cuando un amigo se registra con tu código, ambos reciben {{count}} créditos.",
       yourInviteCode: "Tu código de invitación exclusivo",
       noCodeHint: "Aún no tienes código de invitación; pulsa el botón de abajo para generar uno",
       generateCode: "Generar código",
@@ -51,8 +53,10 @@ export default {
       copyAndInvite: "Copiar e invitar",
       codeCopied: "Código de invitación copiado",
       inviteMessageCopied: "Mensaje de invitación copiado",
-      shareMessage:
-        "Estoy usando Sorvanta, ¡únete! Regístrate con mi código {{code}} y los dos recibiremos {{amount}} créditos. Descarga: {{link}}",
+      shareMessage_one:
+        "Estoy usando Sorvanta, ¡únete! Regístrate con mi código {{code}} y los dos recibiremos {{count}} crédito. Descarga: {{link}}",
+      shareMessage_other:
+        "Estoy usando Sorvanta, ¡únete! Regístrate con mi código {{code}} y los dos recibiremos {{count}} créditos. Descarga: {{link}}",
       memberActivated: "Miembro",
       registered: "Registrado",
     },
@@ -66,7 +70,8 @@ export default {
       submitButton: "Reclamar ahora",
       errorEmptyCode: "Introduce el código de invitación",
       errorDefault: "No se pudo reclamar. Inténtalo más tarde",
-      successMessage: "¡Enhorabuena! Has recibido {{amount}} créditos",
+      successMessage_one: "¡Enhorabuena! Has recibido {{count}} crédito",
+      successMessage_other: "¡Enhorabuena! Has recibido {{count}} créditos",
       claimedDesc: "Gracias por participar. ¡Disfruta de la app!",
     },
   },
@@ -112,7 +117,8 @@ export default {
       "Describe el problema o la sugerencia con detalle para que podamos ayudarte mejor",
     descriptionTooShort: "La descripción debe tener al menos 10 caracteres",
     uploadImages: "Subir capturas (opcional)",
-    uploadImagesTip: "Máximo {{max}} imágenes, cada una de menos de {{maxSize}} MB",
+    uploadImagesTip_one: "Máximo {{count}} imagen, de menos de {{maxSize}} MB",
+    uploadImagesTip_other: "Máximo {{count}} imágenes, cada una de menos de {{maxSize}} MB",
     contact: "Correo electrónico",
     contactPlaceholder: "Introduce tu correo electrónico",
     submitSuccess: "¡Enviado! Gracias por tus comentarios",

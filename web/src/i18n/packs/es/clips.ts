@@ -18,7 +18,8 @@ export default {
       generatingHint: "Iniciando…",
       realfaceBlockedBody:
         "Esta calidad no puede filmar la imagen de una persona real. Elige Alta definición o Cine, o escoge otro actor.",
-      overloadTitle: "Demasiada historia para {{sec}} segundos",
+      overloadTitle_one: "Demasiada historia para {{count}} segundo",
+      overloadTitle_other: "Demasiada historia para {{count}} segundos",
       overloadBody:
         "El texto tiene más acción de la que cabe en un clip corto. Recórtalo o deja que la IA lo comprima.",
       overloadPolish: "Comprimir a {{sec}} s con IA",
@@ -153,7 +154,7 @@ export default {
       confirmDesc_one:
         "Volver a generar {{count}} episodio en calidad {{tier}} contigo como protagonista.",
       confirmDesc_other:
-        "Volver a generar {{count}} episodio(s) en calidad {{tier}} contigo como protagonista.",
+        "Volver a generar {{count}} episodios en calidad {{tier}} contigo como protagonista.",
       noFaceBody:
         "Se trata de ponerte A TI (o a tu mascota) como protagonista. Basta con una foto nítida.",
     },

@@ -85,8 +85,10 @@ export default {
       languageLabel: "Idioma de la historia",
       ledgerTitle: "Presupuesto",
       ledgerEpisode: "Episodio completo",
-      ledgerFootAuto: "Se cobra a medida que avanza · quedan {{bal}} créditos",
-      ledgerFootStep: "Apruebas cada paso · quedan {{bal}} créditos",
+      ledgerFootAuto_one: "Se cobra a medida que avanza · queda {{count}} crédito",
+      ledgerFootAuto_other: "Se cobra a medida que avanza · quedan {{count}} créditos",
+      ledgerFootStep_one: "Apruebas cada paso · queda {{count}} crédito",
+      ledgerFootStep_other: "Apruebas cada paso · quedan {{count}} créditos",
       ledgerTightAuto: "Supera tu saldo: recarga o ve paso a paso.",
       ledgerTightStep: "Supera tu saldo: necesitarás recargar para terminar.",
       estimateHint_one: "Cuesta {{count}} crédito ahora (guion); las imágenes se cobran por plano",
@@ -191,7 +193,11 @@ export default {
     },
     mapping: {
       title: "Adaptar por capítulos",
-      stats: "{{chapters}} capítulos → {{episodes}} episodios",
+      stats: "{{chapters}} → {{episodes}}",
+      episodeCount_one: "{{count}} episodio",
+      episodeCount_other: "{{count}} episodios",
+      chapterCount_one: "{{count}} capítulo",
+      chapterCount_other: "{{count}} capítulos",
       charCount_one: "{{count}} carácter",
       charCount_other: "{{count}} caracteres",
       mergeUp: "Unir al anterior",
@@ -218,9 +224,14 @@ export default {
       quoteFailed: "No se pudo obtener el precio. Inténtalo de nuevo.",
     },
     creditPrecheck: {
-      body: "Este episodio necesita unos {{need}} créditos. Tienes {{have}}. No se ha cobrado nada.",
-      tightNotice:
-        "Episodio completo ≈ {{total}} créditos; tienes {{have}}. Ahora solo se cobra este paso: necesitarás unos {{short}} más para terminar.",
+      body_one:
+        "Este episodio necesita alrededor de {{count}} crédito. Tienes {{have}}. No se ha cobrado nada.",
+      body_other:
+        "Este episodio necesita unos {{count}} créditos. Tienes {{have}}. No se ha cobrado nada.",
+      tightNotice_one:
+        "Episodio completo ≈ {{count}} crédito; tienes {{have}}. Ahora solo se cobra este paso: necesitarás unos {{short}} más para terminar.",
+      tightNotice_other:
+        "Episodio completo ≈ {{count}} créditos; tienes {{have}}. Ahora solo se cobra este paso: necesitarás unos {{short}} más para terminar.",
       topUp: "Conseguir créditos",
       switchTo: "Cambiar a {{mode}}",
     },
@@ -240,7 +251,8 @@ export default {
         needPhoto: "Añade al menos una foto.",
         failed: "No se pudo crear el personaje; inténtalo de nuevo",
         photoCta: "Añadir una foto",
-        photoCount: "{{n}}/3 añadidas",
+        photoCount_one: "{{count}} foto añadida, hasta {{max}}",
+        photoCount_other: "{{count}} fotos añadidas, hasta {{max}}",
         uploadingProgress: "Subiendo {{current}}/{{total}}…",
         removePhoto: "Quitar foto",
         submitPersona: "Dibujar este personaje",

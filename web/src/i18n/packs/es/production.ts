@@ -18,7 +18,8 @@ export default {
       blockSingle: "Plano {{n}} · {{s}} s",
       perShotAsk: "Repetir plano a plano",
       perShotDescTag: "Cada plano de este bloque se vuelve a rodar por separado.",
-      retake: "Repetir este bloque −{{c}} créditos",
+      retake_one: "Repetir este bloque −{{count}} crédito",
+      retake_other: "Repetir este bloque −{{count}} créditos",
       retakeDescTag: "Los planos de este bloque se vuelven a rodar de una vez.",
       title: "Repetir un bloque",
     },
@@ -38,7 +39,7 @@ export default {
       estimateEpisode_one: "Rodar el {{count}} plano restante",
       estimateEpisode_other: "Rodar los {{count}} planos restantes",
       estimateEpisodeProvisional:
-        "Unos {{credits}} créditos por {{shots}} planos; el precio final se fija al empezar.",
+        "Aproximadamente {{credits}} por {{shots}}; el precio final se fija al empezar.",
       imagesStarted: "Se están dibujando los fotogramas.",
       mixByStar: "Rodar los planos destacados con más calidad",
       shootStarted: "El rodaje ha empezado.",

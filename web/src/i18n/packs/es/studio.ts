@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} crédito",
       creditsCount_other: "{{count}} créditos",
+      shotsCount_one: "{{count}} plano",
+      shotsCount_other: "{{count}} planos",
       confirm: "Confirmar",
     },
     workflow: {
@@ -207,7 +209,7 @@ export default {
       notReady_one:
         "{{count}} plano de este episodio sigue pendiente — espera a que termine y después monta",
       notReady_other:
-        "{{count}} plano(s) de este episodio siguen pendientes — espera a que terminen y después monta",
+        "{{count}} planos de este episodio siguen pendientes — espera a que terminen y después monta",
     },
   },
   showcase: {

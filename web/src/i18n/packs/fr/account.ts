@@ -42,8 +42,10 @@ export default {
       totalEarned: "Total gagné",
       rewardRules: "Règles des récompenses",
       rule1Title: "Un ami s'inscrit",
-      rule1Desc:
-        "Quand un ami s'inscrit avec votre code, vous recevez tous les deux {{amount}} crédits.",
+      rule1Desc_one:
+        "Quand un ami s'inscrit avec votre code, vous recevez tous les deux {{count}} crédit.",
+      rule1Desc_other:
+        "Quand un ami s'inscrit avec votre code, vous recevez tous les deux {{count}} crédits.",
       yourInviteCode: "Votre code d'invitation personnel",
       noCodeHint:
         "Vous n'avez pas encore de code d'invitation ; touchez le bouton ci-dessous pour en créer un",
@@ -53,8 +55,10 @@ export default {
       copyAndInvite: "Copier et inviter",
       codeCopied: "Code d'invitation copié",
       inviteMessageCopied: "Message d'invitation copié",
-      shareMessage:
-        "J'utilise Sorvanta, rejoins-moi ! Inscris-toi avec mon code {{code}} et nous recevrons tous les deux {{amount}} crédits ! Téléchargement : {{link}}",
+      shareMessage_one:
+        "J'utilise Sorvanta, rejoins-moi ! Inscris-toi avec mon code {{code}} et nous recevrons tous les deux {{count}} crédit ! Téléchargement : {{link}}",
+      shareMessage_other:
+        "J'utilise Sorvanta, rejoins-moi ! Inscris-toi avec mon code {{code}} et nous recevrons tous les deux {{count}} crédits ! Téléchargement : {{link}}",
       memberActivated: "Membre",
       registered: "Inscrit",
     },
@@ -68,7 +72,8 @@ export default {
       submitButton: "Récupérer",
       errorEmptyCode: "Veuillez saisir un code d'invitation",
       errorDefault: "Échec de la récupération. Veuillez réessayer plus tard",
-      successMessage: "Félicitations ! Vous avez reçu {{amount}} crédits",
+      successMessage_one: "Félicitations ! Vous avez reçu {{count}} crédit",
+      successMessage_other: "Félicitations ! Vous avez reçu {{count}} crédits",
       claimedDesc: "Merci de votre participation. Profitez bien de l'application !",
     },
   },
@@ -115,7 +120,8 @@ export default {
       "Décrivez le problème ou l'idée en détail pour que nous puissions mieux vous aider",
     descriptionTooShort: "Le texte doit compter au moins 10 caractères",
     uploadImages: "Ajouter des captures (facultatif)",
-    uploadImagesTip: "{{max}} images au maximum, moins de {{maxSize}} Mo chacune",
+    uploadImagesTip_one: "{{count}} image au maximum, moins de {{maxSize}} Mo",
+    uploadImagesTip_other: "{{count}} images au maximum, moins de {{maxSize}} Mo chacune",
     contact: "E-mail",
     contactPlaceholder: "Saisissez votre adresse e-mail",
     submitSuccess: "Envoyé ! Merci pour votre avis",

@@ -18,7 +18,8 @@ export default {
       generatingHint: "Démarrage…",
       realfaceBlockedBody:
         "Cette qualité ne peut pas filmer l’apparence d’une personne réelle. Choisissez Haute définition ou Cinéma, ou un autre acteur.",
-      overloadTitle: "Trop d’histoire pour {{sec}} secondes",
+      overloadTitle_one: "Trop d’histoire pour {{count}} seconde",
+      overloadTitle_other: "Trop d’histoire pour {{count}} secondes",
       overloadBody:
         "Le texte contient plus d’action qu’un court clip ne peut en montrer. Raccourcissez-le ou laissez l’IA le condenser.",
       overloadPolish: "Condenser à {{sec}} s avec l’IA",
@@ -156,7 +157,7 @@ export default {
       confirmDesc_one:
         "Refaire {{count}} épisode en qualité {{tier}} avec vous dans le rôle principal.",
       confirmDesc_other:
-        "Refaire {{count}} épisode(s) en qualité {{tier}} avec vous dans le rôle principal.",
+        "Refaire {{count}} épisodes en qualité {{tier}} avec vous dans le rôle principal.",
       noFaceBody:
         "Il s’agit de VOUS mettre (ou votre animal) dans le rôle principal. Une photo nette suffit.",
     },

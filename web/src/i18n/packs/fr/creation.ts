@@ -87,8 +87,10 @@ export default {
       languageLabel: "Langue du récit",
       ledgerTitle: "Budget prévu",
       ledgerEpisode: "Épisode complet",
-      ledgerFootAuto: "Facturé au fil de l'eau · {{bal}} crédits restants",
-      ledgerFootStep: "Vous validez chaque étape · {{bal}} crédits restants",
+      ledgerFootAuto_one: "Facturé au fil de l'eau · {{count}} crédit restant",
+      ledgerFootAuto_other: "Facturé au fil de l'eau · {{count}} crédits restants",
+      ledgerFootStep_one: "Vous validez chaque étape · {{count}} crédit restant",
+      ledgerFootStep_other: "Vous validez chaque étape · {{count}} crédits restants",
       ledgerTightAuto: "Au-delà de votre solde : rechargez, ou passez en étape par étape.",
       ledgerTightStep: "Au-delà de votre solde : il faudra recharger pour terminer.",
       estimateHint_one: "Coûte {{count}} crédit maintenant (scénario) ; images facturées par plan",
@@ -194,7 +196,11 @@ export default {
     },
     mapping: {
       title: "Adapter par chapitre",
-      stats: "{{chapters}} chapitres → {{episodes}} épisodes",
+      stats: "{{chapters}} → {{episodes}}",
+      episodeCount_one: "{{count}} épisode",
+      episodeCount_other: "{{count}} épisodes",
+      chapterCount_one: "{{count}} chapitre",
+      chapterCount_other: "{{count}} chapitres",
       charCount_one: "{{count}} caractère",
       charCount_other: "{{count}} caractères",
       mergeUp: "Fusionner avec le précédent",
@@ -221,9 +227,14 @@ export default {
       quoteFailed: "Impossible d'obtenir le prix. Veuillez réessayer.",
     },
     creditPrecheck: {
-      body: "Cet épisode nécessite environ {{need}} crédits. Vous en avez {{have}}. Rien n'a été débité.",
-      tightNotice:
-        "Épisode complet ≈ {{total}} crédits ; vous en avez {{have}}. Seule cette étape est débitée maintenant : il vous faudra environ {{short}} de plus pour terminer.",
+      body_one:
+        "Cet épisode nécessite environ {{count}} crédit. Vous en avez {{have}}. Rien n'a été débité.",
+      body_other:
+        "Cet épisode nécessite environ {{count}} crédits. Vous en avez {{have}}. Rien n'a été débité.",
+      tightNotice_one:
+        "Épisode complet ≈ {{count}} crédit ; vous en avez {{have}}. Seule cette étape est débitée maintenant : il vous faudra environ {{short}} de plus pour terminer.",
+      tightNotice_other:
+        "Épisode complet ≈ {{count}} crédits ; vous en avez {{have}}. Seule cette étape est débitée maintenant : il vous faudra environ {{short}} de plus pour terminer.",
       topUp: "Obtenir des crédits",
       switchTo: "Passer en {{mode}}",
     },
@@ -244,7 +255,8 @@ export default {
         needPhoto: "Ajoutez au moins une photo.",
         failed: "Impossible de créer le personnage, veuillez réessayer",
         photoCta: "Ajouter une photo",
-        photoCount: "{{n}}/3 ajoutées",
+        photoCount_one: "{{count}} photo ajoutée, jusqu’à {{max}}",
+        photoCount_other: "{{count}} photos ajoutées, jusqu’à {{max}}",
         uploadingProgress: "Envoi {{current}}/{{total}}…",
         removePhoto: "Retirer la photo",
         submitPersona: "Esquisser ce personnage",

@@ -18,7 +18,8 @@ export default {
       blockSingle: "Plan {{n}} · {{s}} s",
       perShotAsk: "Retourner plan par plan",
       perShotDescTag: "Chaque plan de ce bloc est retourné séparément.",
-      retake: "Retourner ce bloc −{{c}} crédits",
+      retake_one: "Retourner ce bloc −{{count}} crédit",
+      retake_other: "Retourner ce bloc −{{count}} crédits",
       retakeDescTag: "Les plans de ce bloc sont retournés en une seule prise.",
       title: "Retourner un bloc",
     },
@@ -38,7 +39,7 @@ export default {
       estimateEpisode_one: "Tourner le {{count}} plan restant",
       estimateEpisode_other: "Tourner les {{count}} plans restants",
       estimateEpisodeProvisional:
-        "Environ {{credits}} crédits pour {{shots}} plans ; le prix final est fixé au lancement.",
+        "Environ {{credits}} pour {{shots}} ; le prix final est fixé au lancement.",
       imagesStarted: "Les images sont en cours de dessin.",
       mixByStar: "Tourner les plans étoilés en meilleure qualité",
       shootStarted: "Le tournage a commencé.",

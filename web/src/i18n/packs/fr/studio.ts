@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} crédit",
       creditsCount_other: "{{count}} crédits",
+      shotsCount_one: "{{count}} plan",
+      shotsCount_other: "{{count}} plans",
       confirm: "Confirmer",
     },
     workflow: {
@@ -209,7 +211,7 @@ export default {
       notReady_one:
         "{{count}} plan de cet épisode est encore en attente — attendez qu'il soit terminé, puis montez",
       notReady_other:
-        "{{count}} plan(s) de cet épisode sont encore en attente — attendez qu'ils soient terminés, puis montez",
+        "{{count}} plans de cet épisode sont encore en attente — attendez qu'ils soient terminés, puis montez",
     },
   },
   showcase: {

@@ -42,7 +42,9 @@ export default {
       totalEarned: "Total Diperoleh",
       rewardRules: "Aturan Hadiah",
       rule1Title: "Teman Mendaftar",
-      rule1Desc: "Saat teman mendaftar dengan kodemu, kalian berdua mendapat {{amount}} kredit.",
+      rule1Desc_one: "Saat teman mendaftar dengan kodemu, kalian berdua mendapat {{count}} kredit.",
+      rule1Desc_other:
+        "Saat teman mendaftar dengan kodemu, kalian berdua mendapat {{count}} kredit.",
       yourInviteCode: "Kode Undangan Eksklusifmu",
       noCodeHint: "Kamu belum punya kode undangan, ketuk tombol di bawah untuk membuatnya",
       generateCode: "Buat Kode",
@@ -51,8 +53,10 @@ export default {
       copyAndInvite: "Salin & Undang",
       codeCopied: "Kode undangan disalin",
       inviteMessageCopied: "Pesan undangan disalin",
-      shareMessage:
-        "Aku pakai Sorvanta, ayo gabung! Daftar dengan kode undanganku {{code}} dan kita berdua dapat {{amount}} kredit! Unduh: {{link}}",
+      shareMessage_one:
+        "Aku pakai Sorvanta, ayo gabung! Daftar dengan kode undanganku {{code}} dan kita berdua dapat {{count}} kredit! Unduh: {{link}}",
+      shareMessage_other:
+        "Aku pakai Sorvanta, ayo gabung! Daftar dengan kode undanganku {{code}} dan kita berdua dapat {{count}} kredit! Unduh: {{link}}",
       memberActivated: "Anggota",
       registered: "Terdaftar",
     },
@@ -66,7 +70,8 @@ export default {
       submitButton: "Klaim Sekarang",
       errorEmptyCode: "Silakan masukkan kode undangan",
       errorDefault: "Gagal mengklaim. Silakan coba lagi nanti",
-      successMessage: "Selamat! Kamu mendapat {{amount}} kredit",
+      successMessage_one: "Selamat! Kamu mendapat {{count}} kredit",
+      successMessage_other: "Selamat! Kamu mendapat {{count}} kredit",
       claimedDesc: "Terima kasih sudah berpartisipasi. Selamat menikmati aplikasinya!",
     },
   },
@@ -112,7 +117,8 @@ export default {
       "Jelaskan masalah atau saran secara rinci agar kami bisa membantu lebih baik",
     descriptionTooShort: "Deskripsi minimal 10 karakter",
     uploadImages: "Unggah Tangkapan Layar (Opsional)",
-    uploadImagesTip: "Maksimal {{max}} gambar, masing-masing di bawah {{maxSize}}MB",
+    uploadImagesTip_one: "Maksimal {{count}} gambar, masing-masing di bawah {{maxSize}}MB",
+    uploadImagesTip_other: "Maksimal {{count}} gambar, masing-masing di bawah {{maxSize}}MB",
     contact: "Surel",
     contactPlaceholder: "Masukkan alamat surel",
     submitSuccess: "Berhasil dikirim! Terima kasih atas masukanmu",

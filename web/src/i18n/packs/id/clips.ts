@@ -19,7 +19,8 @@ export default {
       generatingHint: "Memulai…",
       realfaceBlockedBody:
         "Kualitas ini tidak bisa merekam wajah orang sungguhan. Pilih Resolusi tinggi atau Sinema, atau pilih aktor lain.",
-      overloadTitle: "Terlalu banyak cerita untuk {{sec}} detik",
+      overloadTitle_one: "Terlalu banyak cerita untuk {{count}} detik",
+      overloadTitle_other: "Terlalu banyak cerita untuk {{count}} detik",
       overloadBody:
         "Teks berisi lebih banyak aksi daripada yang muat dalam satu klip pendek. Pendekkan, atau biarkan AI memadatkannya.",
       overloadPolish: "Padatkan jadi {{sec}} dtk dengan AI",

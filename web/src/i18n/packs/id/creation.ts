@@ -86,8 +86,10 @@ export default {
       languageLabel: "Bahasa cerita",
       ledgerTitle: "Anggaran",
       ledgerEpisode: "Satu episode penuh",
-      ledgerFootAuto: "Ditagih saat berjalan · sisa {{bal}} kredit",
-      ledgerFootStep: "Anda menyetujui tiap langkah · sisa {{bal}} kredit",
+      ledgerFootAuto_one: "Ditagih saat berjalan · sisa {{count}} kredit",
+      ledgerFootAuto_other: "Ditagih saat berjalan · sisa {{count}} kredit",
+      ledgerFootStep_one: "Anda menyetujui tiap langkah · sisa {{count}} kredit",
+      ledgerFootStep_other: "Anda menyetujui tiap langkah · sisa {{count}} kredit",
       ledgerTightAuto: "Melebihi saldo — isi ulang, atau jalankan langkah demi langkah.",
       ledgerTightStep: "Melebihi saldo — Anda perlu isi ulang untuk menyelesaikannya.",
       estimateHint_one: "Biaya sekarang {{count}} kredit (naskah); visual ditagih per shot",
@@ -191,7 +193,11 @@ export default {
     },
     mapping: {
       title: "Adaptasi per Bab",
-      stats: "{{chapters}} bab → {{episodes}} episode",
+      stats: "{{chapters}} → {{episodes}}",
+      episodeCount_one: "{{count}} episode",
+      episodeCount_other: "{{count}} episode",
+      chapterCount_one: "{{count}} bab",
+      chapterCount_other: "{{count}} bab",
       charCount_one: "{{count}} karakter",
       charCount_other: "{{count}} karakter",
       mergeUp: "Gabung ke atas",
@@ -218,9 +224,14 @@ export default {
       quoteFailed: "Tidak bisa mendapatkan harga. Silakan coba lagi.",
     },
     creditPrecheck: {
-      body: "Episode ini butuh sekitar {{need}} kredit. Anda punya {{have}}. Belum ada yang ditagih.",
-      tightNotice:
-        "Satu episode penuh ≈ {{total}} kredit; Anda punya {{have}}. Hanya langkah ini yang ditagih sekarang — Anda perlu sekitar {{short}} lagi untuk menyelesaikannya.",
+      body_one:
+        "Episode ini butuh sekitar {{count}} kredit. Anda punya {{have}}. Belum ada yang ditagih.",
+      body_other:
+        "Episode ini butuh sekitar {{count}} kredit. Anda punya {{have}}. Belum ada yang ditagih.",
+      tightNotice_one:
+        "Satu episode penuh ≈ {{count}} kredit; Anda punya {{have}}. Hanya langkah ini yang ditagih sekarang — Anda perlu sekitar {{short}} lagi untuk menyelesaikannya.",
+      tightNotice_other:
+        "Satu episode penuh ≈ {{count}} kredit; Anda punya {{have}}. Hanya langkah ini yang ditagih sekarang — Anda perlu sekitar {{short}} lagi untuk menyelesaikannya.",
       topUp: "Dapatkan kredit",
       switchTo: "Beralih ke {{mode}}",
     },
@@ -239,7 +250,8 @@ export default {
         needPhoto: "Tambahkan setidaknya satu foto.",
         failed: "Tidak bisa membuat karakter, silakan coba lagi",
         photoCta: "Tambah foto",
-        photoCount: "{{n}}/3 ditambahkan",
+        photoCount_one: "{{count}} foto ditambahkan, maksimal {{max}}",
+        photoCount_other: "{{count}} foto ditambahkan, maksimal {{max}}",
         uploadingProgress: "Mengunggah {{current}}/{{total}}…",
         removePhoto: "Hapus foto",
         submitPersona: "Sketsa karakter ini",

@@ -18,7 +18,8 @@ export default {
       blockSingle: "Shot {{n}} · {{s}} dtk",
       perShotAsk: "Ambil ulang per shot",
       perShotDescTag: "Setiap shot di blok ini diambil ulang satu per satu.",
-      retake: "Ambil ulang blok ini −{{c}} kredit",
+      retake_one: "Ambil ulang blok ini −{{count}} kredit",
+      retake_other: "Ambil ulang blok ini −{{count}} kredit",
       retakeDescTag: "Shot di blok ini diambil ulang sekaligus.",
       title: "Ambil ulang satu blok",
     },
@@ -38,7 +39,7 @@ export default {
       estimateEpisode_one: "Rekam {{count}} shot tersisa",
       estimateEpisode_other: "Rekam {{count}} shot tersisa",
       estimateEpisodeProvisional:
-        "Sekitar {{credits}} kredit untuk {{shots}} shot — harga akhir ditetapkan saat mulai.",
+        "Sekitar {{credits}} untuk {{shots}} — harga akhir ditetapkan saat mulai.",
       imagesStarted: "Frame sedang digambar.",
       mixByStar: "Rekam shot berbintang dengan kualitas lebih tinggi",
       shootStarted: "Perekaman dimulai.",

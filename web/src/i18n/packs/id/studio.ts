@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} kredit",
       creditsCount_other: "{{count}} kredit",
+      shotsCount_one: "{{count}} bidikan",
+      shotsCount_other: "{{count}} bidikan",
       confirm: "Konfirmasi",
     },
     workflow: {

@@ -42,7 +42,10 @@ export default {
       totalEarned: "獲得合計",
       rewardRules: "報酬ルール",
       rule1Title: "友だちが登録",
-      rule1Desc: "友だちがあなたのコードで登録すると、二人とも {{amount}} クレジットを獲得します。",
+      rule1Desc_one:
+        "友だちがあなたのコードで登録すると、二人とも {{count}} クレジットを獲得します。",
+      rule1Desc_other:
+        "友だちがあなたのコードで登録すると、二人とも {{count}} クレジットを獲得します。",
       yourInviteCode: "あなた専用の招待コード",
       noCodeHint: "まだ招待コードがありません。下のボタンを押して作成してください",
       generateCode: "コードを作成",
@@ -51,8 +54,10 @@ export default {
       copyAndInvite: "コピーして招待",
       codeCopied: "招待コードをコピーしました",
       inviteMessageCopied: "招待メッセージをコピーしました",
-      shareMessage:
-        "Sorvanta を使っています。一緒に始めましょう！招待コード {{code}} で登録すると、二人とも {{amount}} クレジットもらえます！ダウンロード：{{link}}",
+      shareMessage_one:
+        "Sorvanta を使っています。一緒に始めましょう！招待コード {{code}} で登録すると、二人とも {{count}} クレジットもらえます！ダウンロード：{{link}}",
+      shareMessage_other:
+        "Sorvanta を使っています。一緒に始めましょう！招待コード {{code}} で登録すると、二人とも {{count}} クレジットもらえます！ダウンロード：{{link}}",
       memberActivated: "会員",
       registered: "登録済み",
     },
@@ -66,7 +71,8 @@ export default {
       submitButton: "今すぐ受け取る",
       errorEmptyCode: "招待コードを入力してください",
       errorDefault: "受け取れませんでした。しばらくしてからもう一度お試しください",
-      successMessage: "おめでとうございます！{{amount}} クレジットを獲得しました",
+      successMessage_one: "おめでとうございます！{{count}} クレジットを獲得しました",
+      successMessage_other: "おめでとうございます！{{count}} クレジットを獲得しました",
       claimedDesc: "ご参加ありがとうございます。アプリをお楽しみください！",
     },
   },
@@ -111,7 +117,8 @@ export default {
     descriptionPlaceholder: "よりよいサポートのため、問題や提案をできるだけ詳しく書いてください",
     descriptionTooShort: "内容は 10 文字以上で入力してください",
     uploadImages: "スクリーンショットを追加（任意）",
-    uploadImagesTip: "最大 {{max}} 枚、1 枚 {{maxSize}}MB 未満",
+    uploadImagesTip_one: "最大 {{count}} 枚、1 枚 {{maxSize}}MB 未満",
+    uploadImagesTip_other: "最大 {{count}} 枚、1 枚 {{maxSize}}MB 未満",
     contact: "メールアドレス",
     contactPlaceholder: "メールアドレスを入力",
     submitSuccess: "送信しました！フィードバックありがとうございます",

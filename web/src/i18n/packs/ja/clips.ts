@@ -18,7 +18,8 @@ export default {
       generatingHint: "開始しています…",
       realfaceBlockedBody:
         "この画質では実在の人物の姿は撮影できません。高画質かシネマを選ぶか、別の出演者を選んでください。",
-      overloadTitle: "{{sec}}秒には話が多すぎます",
+      overloadTitle_one: "{{count}}秒には話が多すぎます",
+      overloadTitle_other: "{{count}}秒には話が多すぎます",
       overloadBody:
         "1本の短いクリップに収まらないほどの動きが書かれています。短くするか、AI に圧縮させましょう。",
       overloadPolish: "AI で{{sec}}秒に圧縮",

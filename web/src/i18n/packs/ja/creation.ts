@@ -84,8 +84,10 @@ export default {
       languageLabel: "物語の言語",
       ledgerTitle: "予算",
       ledgerEpisode: "1話全体",
-      ledgerFootAuto: "進行に応じて課金 · 残り {{bal}} クレジット",
-      ledgerFootStep: "各ステップをあなたが承認 · 残り {{bal}} クレジット",
+      ledgerFootAuto_one: "進行に応じて課金 · 残り {{count}} クレジット",
+      ledgerFootAuto_other: "進行に応じて課金 · 残り {{count}} クレジット",
+      ledgerFootStep_one: "各ステップをあなたが承認 · 残り {{count}} クレジット",
+      ledgerFootStep_other: "各ステップをあなたが承認 · 残り {{count}} クレジット",
       ledgerTightAuto: "残高を超えています。チャージするか、ステップごとに切り替えてください。",
       ledgerTightStep: "残高を超えています。最後まで作るにはチャージが必要です。",
       estimateHint_one: "今 {{count}} クレジット（脚本）；映像はショットごとに課金",
@@ -189,7 +191,11 @@ export default {
     },
     mapping: {
       title: "章ごとに脚色",
-      stats: "{{chapters}} 章 → {{episodes}} 話",
+      stats: "{{chapters}} → {{episodes}}",
+      episodeCount_one: "{{count}} 話",
+      episodeCount_other: "{{count}} 話",
+      chapterCount_one: "{{count}} 章",
+      chapterCount_other: "{{count}} 章",
       charCount_one: "{{count}} 文字",
       charCount_other: "{{count}} 文字",
       mergeUp: "前の話に統合",
@@ -217,9 +223,14 @@ export default {
       quoteFailed: "料金を取得できませんでした。もう一度お試しください。",
     },
     creditPrecheck: {
-      body: "このエピソードには約 {{need}} クレジットが必要です。残高は {{have}} です。まだ何も課金されていません。",
-      tightNotice:
-        "1話全体で約 {{total}} クレジット、残高は {{have}} です。今はこのステップだけが課金されます。最後まで作るにはあと約 {{short}} 必要です。",
+      body_one:
+        "このエピソードには約 {{count}} クレジットが必要です。残高は {{have}} です。まだ何も課金されていません。",
+      body_other:
+        "このエピソードには約 {{count}} クレジットが必要です。残高は {{have}} です。まだ何も課金されていません。",
+      tightNotice_one:
+        "1話全体で約 {{count}} クレジット、残高は {{have}} です。今はこのステップだけが課金されます。最後まで作るにはあと約 {{short}} 必要です。",
+      tightNotice_other:
+        "1話全体で約 {{count}} クレジット、残高は {{have}} です。今はこのステップだけが課金されます。最後まで作るにはあと約 {{short}} 必要です。",
       topUp: "クレジットを入手",
       switchTo: "{{mode}}に切り替える",
     },
@@ -238,7 +249,8 @@ export default {
         needPhoto: "写真を1枚以上追加してください。",
         failed: "キャラクターを作成できませんでした。もう一度お試しください",
         photoCta: "写真を追加",
-        photoCount: "{{n}}/3 枚追加済み",
+        photoCount_one: "{{count}}/{{max}} 枚追加済み",
+        photoCount_other: "{{count}}/{{max}} 枚追加済み",
         uploadingProgress: "アップロード中 {{current}}/{{total}}…",
         removePhoto: "写真を削除",
         submitPersona: "このキャラクターを描く",

@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} クレジット",
       creditsCount_other: "{{count}} クレジット",
+      shotsCount_one: "{{count}}ショット",
+      shotsCount_other: "{{count}}ショット",
       confirm: "確定",
     },
     workflow: {

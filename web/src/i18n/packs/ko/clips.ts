@@ -18,7 +18,8 @@ export default {
       generatingHint: "시작하는 중…",
       realfaceBlockedBody:
         "이 화질로는 실제 인물의 모습을 촬영할 수 없어요. 고화질이나 시네마를 고르거나 다른 배우를 선택하세요.",
-      overloadTitle: "{{sec}}초에 담기엔 이야기가 너무 많아요",
+      overloadTitle_one: "{{count}}초에 담기엔 이야기가 너무 많아요",
+      overloadTitle_other: "{{count}}초에 담기엔 이야기가 너무 많아요",
       overloadBody:
         "짧은 클립 하나로 보여 주기엔 동작이 너무 많아요. 줄이거나 AI에게 압축을 맡기세요.",
       overloadPolish: "AI로 {{sec}}초에 맞게 압축",

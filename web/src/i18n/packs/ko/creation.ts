@@ -83,8 +83,10 @@ export default {
       languageLabel: "이야기 언어",
       ledgerTitle: "예산",
       ledgerEpisode: "에피소드 전체",
-      ledgerFootAuto: "진행하며 차감 · {{bal}} 크레딧 남음",
-      ledgerFootStep: "단계마다 직접 승인 · {{bal}} 크레딧 남음",
+      ledgerFootAuto_one: "진행하며 차감 · {{count}} 크레딧 남음",
+      ledgerFootAuto_other: "진행하며 차감 · {{count}} 크레딧 남음",
+      ledgerFootStep_one: "단계마다 직접 승인 · {{count}} 크레딧 남음",
+      ledgerFootStep_other: "단계마다 직접 승인 · {{count}} 크레딧 남음",
       ledgerTightAuto: "잔액을 초과합니다. 충전하거나 단계별로 진행하세요.",
       ledgerTightStep: "잔액을 초과합니다. 끝까지 만들려면 충전이 필요합니다.",
       estimateHint_one: "지금 {{count}} 크레딧(대본); 영상은 샷마다 청구",
@@ -188,7 +190,11 @@ export default {
     },
     mapping: {
       title: "챕터별 각색",
-      stats: "{{chapters}}개 챕터 → {{episodes}}개 에피소드",
+      stats: "{{chapters}} → {{episodes}}",
+      episodeCount_one: "{{count}}개 에피소드",
+      episodeCount_other: "{{count}}개 에피소드",
+      chapterCount_one: "{{count}}개 챕터",
+      chapterCount_other: "{{count}}개 챕터",
       charCount_one: "{{count}}자",
       charCount_other: "{{count}}자",
       mergeUp: "앞 에피소드와 합치기",
@@ -215,9 +221,14 @@ export default {
       quoteFailed: "가격을 가져오지 못했습니다. 다시 시도해 주세요.",
     },
     creditPrecheck: {
-      body: "이 에피소드에는 약 {{need}} 크레딧이 필요합니다. 보유 {{have}}. 아직 아무것도 차감되지 않았습니다.",
-      tightNotice:
-        "에피소드 전체 약 {{total}} 크레딧, 보유 {{have}}. 지금은 이 단계만 차감되며, 끝까지 만들려면 약 {{short}} 더 필요합니다.",
+      body_one:
+        "이 에피소드에는 약 {{count}} 크레딧이 필요합니다. 보유 {{have}}. 아직 아무것도 차감되지 않았습니다.",
+      body_other:
+        "이 에피소드에는 약 {{count}} 크레딧이 필요합니다. 보유 {{have}}. 아직 아무것도 차감되지 않았습니다.",
+      tightNotice_one:
+        "에피소드 전체 약 {{count}} 크레딧, 보유 {{have}}. 지금은 이 단계만 차감되며, 끝까지 만들려면 약 {{short}} 더 필요합니다.",
+      tightNotice_other:
+        "에피소드 전체 약 {{count}} 크레딧, 보유 {{have}}. 지금은 이 단계만 차감되며, 끝까지 만들려면 약 {{short}} 더 필요합니다.",
       topUp: "크레딧 받기",
       switchTo: "{{mode}}(으)로 전환",
     },
@@ -236,7 +247,8 @@ export default {
         needPhoto: "사진을 한 장 이상 추가하세요.",
         failed: "캐릭터를 만들지 못했습니다. 다시 시도해 주세요",
         photoCta: "사진 추가",
-        photoCount: "{{n}}/3장 추가됨",
+        photoCount_one: "{{count}}/{{max}}장 추가됨",
+        photoCount_other: "{{count}}/{{max}}장 추가됨",
         uploadingProgress: "업로드 중 {{current}}/{{total}}…",
         removePhoto: "사진 삭제",
         submitPersona: "이 캐릭터 그리기",

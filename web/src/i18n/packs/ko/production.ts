@@ -18,7 +18,8 @@ export default {
       blockSingle: "샷 {{n}} · {{s}}초",
       perShotAsk: "샷별로 다시 찍기",
       perShotDescTag: "이 구간의 샷을 하나씩 다시 촬영해요.",
-      retake: "이 구간 다시 찍기 −{{c}} 크레딧",
+      retake_one: "이 구간 다시 찍기 −{{count}} 크레딧",
+      retake_other: "이 구간 다시 찍기 −{{count}} 크레딧",
       retakeDescTag: "이 구간의 샷을 한 번에 다시 촬영해요.",
       title: "구간 다시 찍기",
     },
@@ -38,7 +39,7 @@ export default {
       estimateEpisode_one: "남은 샷 {{count}}개 촬영",
       estimateEpisode_other: "남은 샷 {{count}}개 촬영",
       estimateEpisodeProvisional:
-        "샷 {{shots}}개에 약 {{credits}} 크레딧이에요. 최종 가격은 시작할 때 정해져요.",
+        "{{shots}}에 약 {{credits}}이에요. 최종 가격은 시작할 때 정해져요.",
       imagesStarted: "프레임을 그리는 중이에요.",
       mixByStar: "별표 샷은 더 높은 화질로 촬영",
       shootStarted: "촬영을 시작했어요.",

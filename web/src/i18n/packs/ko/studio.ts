@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} 크레딧",
       creditsCount_other: "{{count}} 크레딧",
+      shotsCount_one: "샷 {{count}}개",
+      shotsCount_other: "샷 {{count}}개",
       confirm: "확인",
     },
     workflow: {

@@ -42,7 +42,10 @@ export default {
       totalEarned: "Total ganho",
       rewardRules: "Regras de recompensa",
       rule1Title: "Amigo se cadastra",
-      rule1Desc: "Quando um amigo se cadastra com seu código, os dois ganham {{amount}} créditos.",
+      rule1Desc_one:
+        "Quando um amigo se cadastra com seu código, os dois ganham {{count}} crédito.",
+      rule1Desc_other:
+        "Quando um amigo se cadastra com seu código, os dois ganham {{count}} créditos.",
       yourInviteCode: "Seu código de convite exclusivo",
       noCodeHint: "Você ainda não tem um código de convite; toque no botão abaixo para gerar um",
       generateCode: "Gerar código",
@@ -51,8 +54,10 @@ export default {
       copyAndInvite: "Copiar e convidar",
       codeCopied: "Código de convite copiado",
       inviteMessageCopied: "Mensagem de convite copiada",
-      shareMessage:
-        "Estou usando o Sorvanta, venha também! Cadastre-se com meu código {{code}} e nós dois ganhamos {{amount}} créditos! Baixe: {{link}}",
+      shareMessage_one:
+        "Estou usando o Sorvanta, venha também! Cadastre-se com meu código {{code}} e nós dois ganhamos {{count}} crédito! Baixe: {{link}}",
+      shareMessage_other:
+        "Estou usando o Sorvanta, venha também! Cadastre-se com meu código {{code}} e nós dois ganhamos {{count}} créditos! Baixe: {{link}}",
       memberActivated: "Membro",
       registered: "Cadastrado",
     },
@@ -66,7 +71,8 @@ export default {
       submitButton: "Resgatar agora",
       errorEmptyCode: "Digite o código de convite",
       errorDefault: "Não foi possível resgatar. Tente novamente mais tarde",
-      successMessage: "Parabéns! Você ganhou {{amount}} créditos",
+      successMessage_one: "Parabéns! Você ganhou {{count}} crédito",
+      successMessage_other: "Parabéns! Você ganhou {{count}} créditos",
       claimedDesc: "Obrigado por participar. Aproveite o app!",
     },
   },
@@ -112,7 +118,8 @@ export default {
       "Descreva o problema ou a sugestão em detalhes para que possamos ajudar melhor",
     descriptionTooShort: "A descrição deve ter pelo menos 10 caracteres",
     uploadImages: "Enviar capturas de tela (opcional)",
-    uploadImagesTip: "Máximo de {{max}} imagens, cada uma com menos de {{maxSize}} MB",
+    uploadImagesTip_one: "Máximo de {{count}} imagem, com menos de {{maxSize}} MB",
+    uploadImagesTip_other: "Máximo de {{count}} imagens, cada uma com menos de {{maxSize}} MB",
     contact: "E-mail",
     contactPlaceholder: "Digite seu e-mail",
     submitSuccess: "Enviado! Obrigado pela sua opinião",

@@ -18,7 +18,8 @@ export default {
       generatingHint: "Iniciando…",
       realfaceBlockedBody:
         "Esta qualidade não pode filmar a imagem de uma pessoa real. Escolha Alta definição ou Cinematográfico, ou outro ator.",
-      overloadTitle: "História demais para {{sec}} segundos",
+      overloadTitle_one: "História demais para {{count}} segundo",
+      overloadTitle_other: "História demais para {{count}} segundos",
       overloadBody:
         "O texto tem mais ação do que cabe em um clipe curto. Corte um pouco ou deixe a IA comprimir.",
       overloadPolish: "Comprimir para {{sec}} s com IA",
@@ -154,7 +155,7 @@ export default {
       confirmDesc_one:
         "Refazer {{count}} episódio em qualidade {{tier}} com você no papel principal.",
       confirmDesc_other:
-        "Refazer {{count}} episódio(s) em qualidade {{tier}} com você no papel principal.",
+        "Refazer {{count}} episódios em qualidade {{tier}} com você no papel principal.",
       noFaceBody: "A ideia é colocar VOCÊ (ou seu pet) no papel principal. Uma foto nítida basta.",
     },
     errors: {

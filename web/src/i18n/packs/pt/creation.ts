@@ -84,8 +84,10 @@ export default {
       languageLabel: "Idioma da história",
       ledgerTitle: "Orçamento",
       ledgerEpisode: "Episódio completo",
-      ledgerFootAuto: "Cobrado conforme avança · restam {{bal}} créditos",
-      ledgerFootStep: "Você aprova cada etapa · restam {{bal}} créditos",
+      ledgerFootAuto_one: "Cobrado conforme avança · resta {{count}} crédito",
+      ledgerFootAuto_other: "Cobrado conforme avança · restam {{count}} créditos",
+      ledgerFootStep_one: "Você aprova cada etapa · resta {{count}} crédito",
+      ledgerFootStep_other: "Você aprova cada etapa · restam {{count}} créditos",
       ledgerTightAuto: "Acima do seu saldo — recarregue ou vá passo a passo.",
       ledgerTightStep: "Acima do seu saldo — você vai precisar recarregar para terminar.",
       estimateHint_one: "Custa {{count}} crédito agora (roteiro); imagens cobradas por plano",
@@ -189,7 +191,11 @@ export default {
     },
     mapping: {
       title: "Adaptar por capítulo",
-      stats: "{{chapters}} capítulos → {{episodes}} episódios",
+      stats: "{{chapters}} → {{episodes}}",
+      episodeCount_one: "{{count}} episódio",
+      episodeCount_other: "{{count}} episódios",
+      chapterCount_one: "{{count}} capítulo",
+      chapterCount_other: "{{count}} capítulos",
       charCount_one: "{{count}} caractere",
       charCount_other: "{{count}} caracteres",
       mergeUp: "Juntar ao anterior",
@@ -216,9 +222,14 @@ export default {
       quoteFailed: "Não foi possível obter o preço. Tente novamente.",
     },
     creditPrecheck: {
-      body: "Este episódio precisa de cerca de {{need}} créditos. Você tem {{have}}. Nada foi cobrado.",
-      tightNotice:
-        "Episódio completo ≈ {{total}} créditos; você tem {{have}}. Só esta etapa é cobrada agora — você vai precisar de cerca de {{short}} a mais para terminar.",
+      body_one:
+        "Este episódio precisa de cerca de {{count}} crédito. Você tem {{have}}. Nada foi cobrado.",
+      body_other:
+        "Este episódio precisa de cerca de {{count}} créditos. Você tem {{have}}. Nada foi cobrado.",
+      tightNotice_one:
+        "Episódio completo ≈ {{count}} crédito; você tem {{have}}. Só esta etapa é cobrada agora — você vai precisar de cerca de {{short}} a mais para terminar.",
+      tightNotice_other:
+        "Episódio completo ≈ {{count}} créditos; você tem {{have}}. Só esta etapa é cobrada agora — você vai precisar de cerca de {{short}} a mais para terminar.",
       topUp: "Obter créditos",
       switchTo: "Mudar para {{mode}}",
     },
@@ -238,7 +249,8 @@ export default {
         needPhoto: "Adicione pelo menos uma foto.",
         failed: "Não foi possível criar o personagem, tente novamente",
         photoCta: "Adicionar uma foto",
-        photoCount: "{{n}}/3 adicionadas",
+        photoCount_one: "{{count}} foto adicionada, até {{max}}",
+        photoCount_other: "{{count}} fotos adicionadas, até {{max}}",
         uploadingProgress: "Enviando {{current}}/{{total}}…",
         removePhoto: "Remover foto",
         submitPersona: "Desenhar este personagem",

@@ -18,7 +18,8 @@ export default {
       blockSingle: "Plano {{n}} · {{s}} s",
       perShotAsk: "Refazer plano a plano",
       perShotDescTag: "Cada plano deste bloco é filmado de novo separadamente.",
-      retake: "Refazer este bloco −{{c}} créditos",
+      retake_one: "Refazer este bloco −{{count}} crédito",
+      retake_other: "Refazer este bloco −{{count}} créditos",
       retakeDescTag: "Os planos deste bloco são filmados de novo de uma vez.",
       title: "Refazer um bloco",
     },
@@ -38,7 +39,7 @@ export default {
       estimateEpisode_one: "Filmar o {{count}} plano restante",
       estimateEpisode_other: "Filmar os {{count}} planos restantes",
       estimateEpisodeProvisional:
-        "Cerca de {{credits}} créditos por {{shots}} planos; o preço final é definido ao começar.",
+        "Cerca de {{credits}} por {{shots}}; o preço final é definido ao começar.",
       imagesStarted: "Os quadros estão sendo desenhados.",
       mixByStar: "Filmar os planos com estrela em qualidade maior",
       shootStarted: "As filmagens começaram.",

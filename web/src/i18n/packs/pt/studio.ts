@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} crédito",
       creditsCount_other: "{{count}} créditos",
+      shotsCount_one: "{{count}} plano",
+      shotsCount_other: "{{count}} planos",
       confirm: "Confirmar",
     },
     workflow: {
@@ -206,7 +208,7 @@ export default {
       notReady_one:
         "{{count}} plano deste episódio ainda está pendente — espere terminar e depois monte",
       notReady_other:
-        "{{count}} plano(s) deste episódio ainda estão pendentes — espere terminarem e depois monte",
+        "{{count}} planos deste episódio ainda estão pendentes — espere terminarem e depois monte",
     },
   },
   showcase: {

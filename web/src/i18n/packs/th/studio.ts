@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} เครดิต",
       creditsCount_other: "{{count}} เครดิต",
+      shotsCount_one: "{{count}} ช็อต",
+      shotsCount_other: "{{count}} ช็อต",
       confirm: "ยืนยัน",
     },
     workflow: {

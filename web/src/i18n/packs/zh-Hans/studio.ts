@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} 积分",
       creditsCount_other: "{{count}} 积分",
+      shotsCount_one: "{{count}} 个镜头",
+      shotsCount_other: "{{count}} 个镜头",
       confirm: "确认",
     },
     workflow: {

@@ -6,6 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} 點數",
       creditsCount_other: "{{count}} 點數",
+      shotsCount_one: "{{count}} 個鏡頭",
+      shotsCount_other: "{{count}} 個鏡頭",
       confirm: "確認",
     },
     workflow: {

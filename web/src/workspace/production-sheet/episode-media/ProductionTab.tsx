@@ -147,7 +147,7 @@ export function ProductionTab({
                     </Button>
                   )}
                   <Button disabled={locked} onClick={() => void quoteRetake(group, "block", false)}>
-                    {t("drama:blockRetake.retake", { c: group.credits })}
+                    {t("drama:blockRetake.retake", { count: group.credits })}
                   </Button>
                 </div>
               </li>
