@@ -32,7 +32,7 @@ export default {
       confirmTitle: "Erstellung bestätigen",
       autoReady: "Nach der Bestätigung läuft jede Stufe von selbst, bis die Folge fertig ist.",
       stepReady:
-        "Nach der Bestätigung wird die Handlung geschrieben; jede weitere Stufe gibst du frei.",
+        "Nach der Bestätigung wird das Exposé geschrieben; jede weitere Stufe gibst du frei.",
     },
     creation: {
       localDraft: "Zuerst lokal gespeichert. Noch keine Erstellung und keine Credits.",

@@ -109,7 +109,7 @@ export default {
       lights: "조명",
       card: "장면 카드",
       slateNote: "개요",
-      lightsNote: "콘티",
+      lightsNote: "프레임",
       cardNote: "촬영",
       foot: "이 화면을 떠나도 됩니다. 개요는 클라우드에서 계속 작성됩니다.",
     },

@@ -37,14 +37,14 @@ export default {
       signIn: "Anmelden, um fortzufahren",
       upgrade: "Mit Plus freischalten",
       generate: "Produktions-Prompt erstellen",
-      generating: "Dein Shot-Plan wird inszeniert…",
+      generating: "Dein Einstellungsplan wird inszeniert…",
       generateError:
         "Der Coach konnte diesen Durchgang nicht abschließen. Dein Kontingent wurde nicht belastet – bitte versuch es erneut.",
       generateUnknown:
         "Die Verbindung brach ab, bevor der Coach antwortete. Der Durchgang könnte trotzdem gelaufen sein und dein Kontingent belastet haben. Prüf dein Kontingent, bevor du es erneut versuchst.",
-      result: "Dein Shot-Plan",
+      result: "Dein Einstellungsplan",
       editablePrompt: "Bearbeitbarer Prompt",
-      shotPlan: "Shot-Plan",
+      shotPlan: "Einstellungsplan",
       camera: "Kamera",
       action: "Handlung",
       audio: "Ton",

@@ -38,7 +38,7 @@ export default {
         "Zurück zum Original verwirft die Änderungen, die du seitdem gemacht hast. Fortfahren?",
       repolishHint: "Für diesen Darsteller erneut verbessern",
       templateLockedHint:
-        "Diese Einstellung folgt dem Skript der Vorlage – deshalb wird sie wie das Beispiel.",
+        "Diese Einstellung folgt dem Drehbuch der Vorlage – deshalb wird sie wie das Beispiel.",
       photoConsentTitle: "Zum Foto",
       photoConsentBody:
         "Wenn eine Person auf dem Foto ist, stelle sicher, dass sie einverstanden ist. Das Foto wird als Vorlage für diesen Clip gesendet, und die Person darauf kann im Bild erscheinen.",

@@ -67,10 +67,10 @@ export default {
       stylePhotorealDesc: "Natürliches Licht, lebensechte Details.",
       workflowLabel: "Arbeitsweise",
       flowStep: "Schritt für Schritt",
-      stepFlowDesc: "Du prüfst Handlung, Drehbücher und Bilder vor jeder nächsten Stufe.",
+      stepFlowDesc: "Du prüfst Exposé, Drehbücher und Bilder vor jeder nächsten Stufe.",
       flowAuto: "Mach es für mich",
       flowAutoHint:
-        "Wir gehen von der Handlung bis zur fertigen Folge; jede Stufe wird zu ihrem Start berechnet.",
+        "Wir gehen vom Exposé bis zur fertigen Folge; jede Stufe wird zu ihrem Start berechnet.",
       advanced: "Erweitert",
       qualityLabel: "Qualität",
       ratioLabel: "Seitenverhältnis",

@@ -117,7 +117,7 @@ export default {
       storyboardReviewTitle: "Storyboard-Bilder zeichnen",
     },
     workshop: {
-      starShot: "Als Schlüsselszene markieren",
+      starShot: "Einstellung markieren",
       unstarShot: "Markierung entfernen",
       upgradeHD: "HD-Bild",
       uploadMine: "Eigenes Bild verwenden",

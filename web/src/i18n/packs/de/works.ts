@@ -31,7 +31,7 @@ export default {
       removed: "Entfernt",
     },
     common: {
-      episodeN: "Episode {{n}}",
+      episodeN: "Folge {{n}}",
     },
     export: {
       failed: "Export fehlgeschlagen – bitte erneut versuchen",

@@ -66,7 +66,7 @@ export default {
       stylePhotorealDesc: "자연광, 실물 같은 디테일.",
       workflowLabel: "진행 방식",
       flowStep: "단계별로",
-      stepFlowDesc: "다음 단계로 넘어가기 전에 개요, 대본, 장면을 직접 확인합니다.",
+      stepFlowDesc: "다음 단계로 넘어가기 전에 개요, 대본, 프레임을 직접 확인합니다.",
       flowAuto: "알아서 진행",
       flowAutoHint: "개요부터 완성된 에피소드까지 진행하며, 각 단계가 시작될 때 차감됩니다.",
       advanced: "고급 설정",

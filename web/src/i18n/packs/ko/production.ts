@@ -111,7 +111,7 @@ export default {
       reason_choice_direction: "프레임이 준비됐어요. 확인한 뒤 샷을 촬영하세요.",
       reason_credits: "잔액이 이 견적보다 부족해요.",
       reason_image_review_anchor: "프레임은 모든 샷의 기준이에요. 먼저 그린 뒤 촬영하세요.",
-      storyboardReviewTitle: "스토리보드 프레임 그리기",
+      storyboardReviewTitle: "콘티 프레임 그리기",
     },
     workshop: {
       starShot: "중요 샷으로 표시",

@@ -22,7 +22,7 @@ export default {
       ctaClipSub: "프롬프트나 사진 한 장으로 짧은 영상을 만듭니다",
       stepTag: "완전한 제어",
       ctaDirector: "감독 모드",
-      ctaDirectorSub: "대본 → 스토리보드 → 영상",
+      ctaDirectorSub: "대본 → 콘티 → 영상",
       ctaDrama: "드라마 전체 만들기",
       ctaDramaSub: "장르와 주인공만 고르면 에피소드 대본과 촬영을 맡아 드립니다",
     },

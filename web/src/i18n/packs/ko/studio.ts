@@ -13,7 +13,7 @@ export default {
     workflow: {
       title: "에피소드 작업실",
       stepScript: "대본",
-      stepImage: "콘티",
+      stepImage: "프레임",
       stepVideo: "촬영",
       stepCut: "최종 편집",
     },
@@ -41,9 +41,9 @@ export default {
       scriptCostTitle: "대본 집필 (지금 차감)",
       scriptCostDetail_one: "{{count}}화 분량의 대본",
       scriptCostDetail_other: "{{count}}화 분량의 대본",
-      mediaLaterDetail: "콘티와 촬영은 나중에 샷마다 차감됩니다: {{boards}}",
+      mediaLaterDetail: "프레임과 촬영은 나중에 샷마다 차감됩니다: {{boards}}",
       confirmScriptHint: "모든 에피소드의 대본을 지금 집필하고 한 번에 차감합니다.",
-      mediaStopAnytime: "콘티와 촬영 전이라면 언제든 멈출 수 있습니다.",
+      mediaStopAnytime: "프레임과 촬영 전이라면 언제든 멈출 수 있습니다.",
     },
     casting: {
       title: "캐스팅",

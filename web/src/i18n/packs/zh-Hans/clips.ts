@@ -32,7 +32,7 @@ export default {
       restoreOriginal: "用我的原文",
       restoreEditsBody: "回到原文会丢掉你之后做的修改。要继续吗？",
       repolishHint: "为这位演员重新润色",
-      templateLockedHint: "这个镜头沿用模板的脚本，这样才能拍出和样片一样的效果。",
+      templateLockedHint: "这个镜头沿用模板的剧本，这样才能拍出和样片一样的效果。",
       photoConsentTitle: "关于照片",
       photoConsentBody:
         "如果照片里有人，请确认已取得对方同意。照片会作为参考用于生成这条短片，照片中的人可能会出现在画面里。",

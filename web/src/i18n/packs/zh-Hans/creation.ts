@@ -59,7 +59,7 @@ export default {
       stylePhotorealDesc: "自然光线，逼真细节。",
       workflowLabel: "工作方式",
       flowStep: "逐步推进",
-      stepFlowDesc: "每进入下一阶段前，你先审阅大纲、剧本和画面。",
+      stepFlowDesc: "每进入下一阶段前，你先审阅大纲、剧本和分镜画面。",
       flowAuto: "交给我们",
       flowAutoHint: "我们从大纲一路做到成片；每个阶段开始时扣费。",
       advanced: "高级设置",

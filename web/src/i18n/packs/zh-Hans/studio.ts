@@ -43,7 +43,7 @@ export default {
       scriptCostDetail_other: "{{count}} 集的剧本",
       mediaLaterDetail: "分镜画面和拍摄稍后按镜头计费：{{boards}}",
       confirmScriptHint: "现在将撰写每一集的剧本，并一次性扣费。",
-      mediaStopAnytime: "在生成画面和拍摄之前，你随时可以停下。",
+      mediaStopAnytime: "在生成分镜画面和拍摄之前，你随时可以停下。",
     },
     casting: {
       title: "选角",

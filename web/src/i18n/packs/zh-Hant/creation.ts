@@ -59,7 +59,7 @@ export default {
       stylePhotorealDesc: "自然光線，逼真細節。",
       workflowLabel: "工作方式",
       flowStep: "逐步推進",
-      stepFlowDesc: "每進入下一階段前，你先審閱大綱、劇本和畫面。",
+      stepFlowDesc: "每進入下一階段前，你先審閱大綱、劇本和分鏡畫面。",
       flowAuto: "交給我們",
       flowAutoHint: "我們從大綱一路做到成片；每個階段開始時扣點。",
       advanced: "進階設定",
