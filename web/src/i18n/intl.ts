@@ -16,8 +16,28 @@ function withFallback<T>(make: (locale: string) => T, language: unknown): T {
   }
 }
 
+/** Formatters by kind and locale: making one costs far more than formatting with it. */
+const formatters = new Map<string, Intl.NumberFormat | Intl.DateTimeFormat>();
+
+function formatterOf<F extends Intl.NumberFormat | Intl.DateTimeFormat>(
+  kind: string,
+  locale: string,
+  make: () => F,
+): F {
+  const key = `${kind} ${locale}`;
+  let formatter = formatters.get(key) as F | undefined;
+  if (!formatter) {
+    formatter = make();
+    formatters.set(key, formatter);
+  }
+  return formatter;
+}
+
 export function formatNumber(value: number, language: unknown): string {
-  return withFallback((locale) => new Intl.NumberFormat(locale).format(value), language);
+  return withFallback(
+    (locale) => formatterOf("number", locale, () => new Intl.NumberFormat(locale)).format(value),
+    language,
+  );
 }
 
 /** The one counter style of the page: "used / limit", both numbers in the interface language. */
@@ -37,7 +57,12 @@ export function formatShortDate(value: unknown, language: unknown): string {
   const date = dateOf(value);
   if (!date) return "—";
   return withFallback(
-    (locale) => new Intl.DateTimeFormat(locale, { day: "numeric", month: "short" }).format(date),
+    (locale) =>
+      formatterOf(
+        "short date",
+        locale,
+        () => new Intl.DateTimeFormat(locale, { day: "numeric", month: "short" }),
+      ).format(date),
     language,
   );
 }
@@ -48,7 +73,11 @@ export function formatDateTime(value: unknown, language: unknown): string {
   if (!date) return "—";
   return withFallback(
     (locale) =>
-      new Intl.DateTimeFormat(locale, { dateStyle: "medium", timeStyle: "short" }).format(date),
+      formatterOf(
+        "date and time",
+        locale,
+        () => new Intl.DateTimeFormat(locale, { dateStyle: "medium", timeStyle: "short" }),
+      ).format(date),
     language,
   );
 }
