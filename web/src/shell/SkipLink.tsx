@@ -19,15 +19,38 @@ export function SkipLink() {
   );
 }
 
+const focusLost = () => !document.activeElement || document.activeElement === document.body;
+
 /**
- * When the main area changes to another view and the control that held the focus went with the
- * old one, the focus goes to the new view's heading instead of falling to the page body.
+ * When the main area changes to another view, or what held the focus leaves the page (a view
+ * replacing its content, a chooser giving way to the project it made), the focus goes to the
+ * main area's heading instead of falling to the page body.
  */
 export function useFocusKeptOnViewChange(viewId: string) {
   const shown = useRef(viewId);
   useEffect(() => {
     if (shown.current === viewId) return;
     shown.current = viewId;
-    if (!document.activeElement || document.activeElement === document.body) focusMain();
+    if (focusLost()) focusMain();
   }, [viewId]);
+
+  useEffect(() => {
+    let holder: Element | null = null;
+    const remember = (event: FocusEvent) => {
+      holder = event.target instanceof Element ? event.target : null;
+    };
+    // Runs after the changes are laid down, so a dialog that hands the focus back on closing
+    // has done so by then.
+    const watcher = new MutationObserver(() => {
+      if (!holder || holder.isConnected || !focusLost()) return;
+      holder = null;
+      focusMain();
+    });
+    document.addEventListener("focusin", remember);
+    watcher.observe(document.body, { childList: true, subtree: true });
+    return () => {
+      document.removeEventListener("focusin", remember);
+      watcher.disconnect();
+    };
+  }, []);
 }

@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { moveByArrows } from "../../ui";
 
 interface ChipGroupProps {
   label: string;
@@ -12,7 +13,7 @@ export function ChipGroup({ label, children, note }: ChipGroupProps) {
   return (
     <fieldset className="creation-group">
       <legend className="creation-label">{label}</legend>
-      <div className="creation-segments" role="radiogroup">
+      <div className="creation-segments" role="radiogroup" onKeyDown={moveByArrows}>
         {children}
       </div>
       {note}

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState, type ReactNode, type RefObject } from "react";
-import { httpsUrl, Icon } from "../../ui";
+import { httpsUrl, Icon, moveByArrows } from "../../ui";
 import { guidedCastChoices } from "./formModel";
 import { IdeaField } from "./IdeaFields";
 import { genrePresets, genrePreview } from "./options";
@@ -84,7 +84,7 @@ function GenreStep({ form }: { form: CreationFormModel }) {
   return (
     <>
       <p className="creation-help">{t("drama:genre.stepSub")}</p>
-      <div className="creation-genres" role="radiogroup">
+      <div className="creation-genres" role="radiogroup" onKeyDown={moveByArrows}>
         {genrePresets.map((preset) => (
           <GenreCard
             key={preset.key}
@@ -154,7 +154,7 @@ function CastStep({ form }: { form: CreationFormModel }) {
   const chosenId = state.useCast ? state.castCharacter?.id : undefined;
   return (
     <>
-      <div className="creation-cast" role="radiogroup">
+      <div className="creation-cast" role="radiogroup" onKeyDown={moveByArrows}>
         <button
           type="button"
           role="radio"

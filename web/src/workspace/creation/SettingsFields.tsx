@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { uiLanguages } from "../../i18n";
-import { Icon } from "../../ui";
+import { Icon, moveByArrows } from "../../ui";
 import {
   aspectRatios,
   episodeLengths,
@@ -19,7 +19,7 @@ export function SettingsFields({ form }: { form: CreationFormModel }) {
     <>
       <fieldset className="creation-group">
         <legend className="creation-label">{t("drama:create.styleLabel")}</legend>
-        <div className="creation-styles" role="radiogroup">
+        <div className="creation-styles" role="radiogroup" onKeyDown={moveByArrows}>
           {form.styles.map((style) => (
             <StyleCard
               key={style}
@@ -34,7 +34,7 @@ export function SettingsFields({ form }: { form: CreationFormModel }) {
       </fieldset>
       <fieldset className="creation-group">
         <legend className="creation-label">{t("drama:create.workflowLabel")}</legend>
-        <div className="creation-workflows" role="radiogroup">
+        <div className="creation-workflows" role="radiogroup" onKeyDown={moveByArrows}>
           {workflows.map((workflow) => (
             <button
               key={workflow.value}

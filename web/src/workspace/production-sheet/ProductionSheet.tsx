@@ -8,6 +8,7 @@ import {
   ReconnectingLine,
   useShellHost,
   type RegistryDialogProps,
+  moveByArrows,
 } from "../../ui";
 import { ConfirmationDialog } from "./ConfirmationDialog";
 import { emptyMediaState, type MediaState } from "./episode-media/mediaState";
@@ -101,7 +102,7 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
       title={t("drama:workflow.title")}
       description={episode.title}
     >
-      <div className="tab-row" role="tablist">
+      <div className="tab-row" role="tablist" onKeyDown={moveByArrows}>
         {tabs.map(([id, label]) => (
           <button
             key={id}

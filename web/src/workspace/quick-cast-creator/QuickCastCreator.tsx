@@ -14,6 +14,7 @@ import {
   useServiceMutation,
   useShellHost,
   type RegistryDialogProps,
+  moveByArrows,
 } from "../../ui";
 import type { QuickCastArgs } from "./quickCastArgs";
 import "./quickCastCreator.css";
@@ -181,7 +182,7 @@ function CreatorBody({
 
   return (
     <div className="quick-cast-body">
-      <div className="quick-cast-kinds" role="radiogroup">
+      <div className="quick-cast-kinds" role="radiogroup" onKeyDown={moveByArrows}>
         {(["human", "pet"] as const).map((value) => (
           <button
             key={value}

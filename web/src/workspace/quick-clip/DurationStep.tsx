@@ -1,5 +1,6 @@
 import { clipPriceParts, clipRatios, clipStyles } from "./clipRules";
 import type { ClipForm } from "./useClipForm";
+import { moveByArrows } from "../../ui";
 
 /** A style's label: the automatic one, or the creation form's style name. */
 export function styleLabelKey(style: string): string {
@@ -88,7 +89,7 @@ interface ChoiceProps {
 
 function Choice({ label, options, value, onChange }: ChoiceProps) {
   return (
-    <div className="clip-choice" role="radiogroup" aria-label={label}>
+    <div className="clip-choice" role="radiogroup" aria-label={label} onKeyDown={moveByArrows}>
       <span className="clip-choice-label">{label}</span>
       {options.map(([option, text]) => (
         <button

@@ -1,5 +1,5 @@
 import { forwardRef } from "react";
-import { Icon, httpsUrl } from "../../ui";
+import { Icon, httpsUrl, moveByArrows } from "../../ui";
 import type { ClipForm } from "./useClipForm";
 import { isPendingCharacter, isReadyCharacter } from "./clipRules";
 
@@ -14,7 +14,12 @@ export const SubjectStep = forwardRef<HTMLElement, { form: ClipForm }>(function 
   return (
     <section ref={ref} className={nudge === "cast" ? "clip-step is-nudged" : "clip-step"}>
       <h3 className="clip-step-title">{t("drama:clip.subjectStep")}</h3>
-      <div className="clip-cast-list" role="radiogroup" aria-label={t("drama:clip.subjectStep")}>
+      <div
+        className="clip-cast-list"
+        role="radiogroup"
+        aria-label={t("drama:clip.subjectStep")}
+        onKeyDown={moveByArrows}
+      >
         <button
           type="button"
           className="clip-cast-card is-own"

@@ -9,7 +9,7 @@ import {
   type WorkspaceProject,
   type WorkspaceShot,
 } from "../../api";
-import { Button, httpsUrl, Icon, useShellHost } from "../../ui";
+import { Button, httpsUrl, Icon, useShellHost, moveByArrows } from "../../ui";
 import { DialogueEditor } from "./DialogueEditor";
 import { ShotMedia } from "./ShotMedia";
 import { dialogueLinesOf, isFilmed, isShotPending, savedLines } from "./shotRules";
@@ -110,7 +110,7 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
         {pending && <span className="shot-editor-pending">{t("drama:common.generating")}</span>}
       </div>
       {filmed && <p className="warning-notice">{t("production.filmedEditLocked")}</p>}
-      <div className="tab-row" role="tablist">
+      <div className="tab-row" role="tablist" onKeyDown={moveByArrows}>
         {(["edit", "versions"] as const).map((id) => (
           <button
             key={id}

@@ -7,7 +7,14 @@ import {
   type StoryboardVersion,
   type WorkspaceShot,
 } from "../../api";
-import { httpsUrl, Icon, useServiceRead, useShellHost, type ServiceRead } from "../../ui";
+import {
+  httpsUrl,
+  Icon,
+  useServiceRead,
+  useShellHost,
+  type ServiceRead,
+  moveByArrows,
+} from "../../ui";
 import type { useShotAction } from "./useShotAction";
 
 type VersionLists = Record<StoryboardMediaKind, StoryboardVersion[]>;
@@ -80,7 +87,7 @@ export function ShotVersions({ shot, action, versions: read, onChanged }: ShotVe
   const list = versions?.[kind] ?? [];
   return (
     <section className="shot-editor-versions">
-      <div className="chip-row" role="tablist">
+      <div className="chip-row" role="tablist" onKeyDown={moveByArrows}>
         {(["image", "video"] as const).map((each) => (
           <button
             key={each}

@@ -3,7 +3,15 @@ import { useTranslation } from "react-i18next";
 import { failureLine, postTemplateCast, uploadImage } from "../../api";
 import type { TemplateFeedItem } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
-import { Button, Dialog, Icon, httpsUrl, useRestartBlocker, useServiceMutation } from "../../ui";
+import {
+  Button,
+  Dialog,
+  Icon,
+  httpsUrl,
+  useRestartBlocker,
+  useServiceMutation,
+  moveByArrows,
+} from "../../ui";
 import { castKeyFor, openingCastKey, type CastOrderKey } from "./castKey";
 import { castPriceAt, castTiers, type CastTier } from "./pricing";
 
@@ -179,6 +187,7 @@ function OpenCastMe({
           className="showcase-cast-me-tiers"
           role="radiogroup"
           aria-label={t("showcase:cast.qualitySection")}
+          onKeyDown={moveByArrows}
         >
           <span className="field-label">{t("showcase:cast.qualitySection")}</span>
           {castTiers.map((option) => (

@@ -1,0 +1,24 @@
+import type { KeyboardEvent } from "react";
+
+const sideways: Record<string, number> = { ArrowRight: 1, ArrowLeft: -1 };
+const anyWay: Record<string, number> = { ...sideways, ArrowDown: 1, ArrowUp: -1 };
+
+/**
+ * Put on a radio group or a tab list: an arrow key moves the focus to the next (or previous,
+ * round the ends) enabled radio or tab of the group and presses it, as a keyboard user expects.
+ * Tab lists answer only the left and right arrows.
+ */
+export function moveByArrows(event: KeyboardEvent<HTMLElement>) {
+  const role = event.currentTarget.getAttribute("role") === "tablist" ? "tab" : "radio";
+  const step = (role === "tab" ? sideways : anyWay)[event.key];
+  if (!step) return;
+  const items = [...event.currentTarget.querySelectorAll<HTMLElement>(`[role="${role}"]`)].filter(
+    (item) => !item.matches(":disabled, [aria-disabled=true]"),
+  );
+  const from = items.findIndex((item) => item.contains(event.target as Node));
+  if (from < 0 || items.length < 2) return;
+  event.preventDefault();
+  const next = items[(from + step + items.length) % items.length];
+  next.focus();
+  next.click();
+}
