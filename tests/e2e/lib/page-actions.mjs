@@ -1,16 +1,47 @@
 // What the tests do on the page the way a user would: find, click, type, and
-// sign in as the demo user, through the connection sheet or the bridge.
+// sign in as the demo user, through the connection sheet or the bridge. A
+// `target` is a query from queries.mjs (by role and name, by label) or a CSS
+// selector.
 import { assert, waitFor } from "./harness.mjs";
+import { byLabel, byRole, FINDER } from "./queries.mjs";
+import { ELEMENT } from "./webdriver.mjs";
+
+export { byLabel, byRole };
 
 // The fake service's demo user.
 export const DEMO_EMAIL = "demo@sorvanta.test";
 
-export const exists = (app, selector) =>
-  app.run(`return !!document.querySelector(arguments[0]);`, selector);
+// Runs `body` in the page with `E2E.find(target)` at hand.
+const withFinder = (app, body, ...args) => app.run(`${FINDER}\n${body}`, ...args);
 
-// The text of the first element under `selector`, "" when there is none.
-export const textOf = (app, selector) =>
-  app.run(`return document.querySelector(arguments[0])?.textContent ?? "";`, selector);
+export const exists = (app, target) =>
+  withFinder(app, `return E2E.find(arguments[0]).length > 0;`, target);
+
+// How many elements the target finds.
+export const count = (app, target) =>
+  withFinder(app, `return E2E.find(arguments[0]).length;`, target);
+
+// The text of the first element the target finds, "" when there is none.
+export const textOf = (app, target) =>
+  withFinder(app, `return E2E.find(arguments[0])[0]?.textContent ?? "";`, target);
+
+// Clicks the first enabled element the target finds; false when there is none.
+export const click = (app, target) =>
+  withFinder(
+    app,
+    `const hit = E2E.find(arguments[0]).find((element) => !E2E.disabled(element));
+     if (!hit) return false;
+     hit.click();
+     return true;`,
+    target,
+  );
+
+// The WebDriver id of the first element the target finds, for real clicks and keys.
+export async function elementOf(app, target) {
+  const found = await withFinder(app, `return E2E.find(arguments[0])[0] ?? null;`, target);
+  if (!found) throw new Error(`nothing on the page for ${JSON.stringify(target)}`);
+  return found[ELEMENT];
+}
 
 // Clicks the first enabled element under `selector` whose text holds `text`; false when none.
 export const clickText = (app, selector, text) =>
@@ -42,21 +73,22 @@ export const clickLabel = (app, selector, label, index = 0) =>
   );
 
 // Sets a React-controlled input or text area the way typing would; answers the field's value.
-export const typeInto = (app, selector, text) =>
-  app.run(
-    `const [selector, text] = arguments;
-     const field = document.querySelector(selector);
+export const typeInto = (app, target, text) =>
+  withFinder(
+    app,
+    `const [target, text] = arguments;
+     const field = E2E.find(target)[0];
      const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement : HTMLInputElement;
      Object.getOwnPropertyDescriptor(proto.prototype, "value").set.call(field, text);
      field.dispatchEvent(new Event("input", { bubbles: true }));
      return field.value;`,
-    selector,
+    target,
     text,
   );
 
 // Keys typed into an element, the way the keyboard delivers them.
-export async function typeKeys(app, selector, text) {
-  const element = await app.session.find(selector);
+export async function typeKeys(app, target, text) {
+  const element = await elementOf(app, target);
   await app.session.call("POST", `/element/${element}/value`, { text });
 }
 
@@ -67,28 +99,27 @@ export async function sentCode(app, email = DEMO_EMAIL) {
   return code;
 }
 
+// The account centre's sheet, where signing in happens.
+const accountSheet = byRole("dialog", "Account and settings");
+
 // Signs in with an e-mail code through the connection sheet, with real clicks and key presses.
 export async function signIn(app, email = DEMO_EMAIL) {
-  await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => clickText(app, ".account-auth-method-option", "Email"), {
+  await app.session.click(await elementOf(app, byRole("button", "Account and settings")));
+  await waitFor(() => click(app, byRole("button", /^Email\b/, { within: accountSheet })), {
     what: "the e-mail sign-in",
   });
-  await waitFor(() => exists(app, 'input[type="email"]'), {
-    what: "the e-mail field",
-  });
-  await typeKeys(app, 'input[type="email"]', email);
-  await app.session.click(await app.session.find(".account-send-code-button"));
+  await waitFor(() => exists(app, byLabel("Email address")), { what: "the e-mail field" });
+  await typeKeys(app, byLabel("Email address"), email);
+  await app.session.click(await elementOf(app, byRole("button", "Send code")));
   // The countdown on the send button says the code went out and the sheet holds its field.
-  await waitFor(
-    () =>
-      app.run(
-        `return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`,
-      ),
-    { what: "the code to be sent" },
+  await waitFor(() => exists(app, byRole("button", /^\d+s$/, { within: accountSheet })), {
+    what: "the code to be sent",
+  });
+  await typeKeys(app, byLabel("Verification code"), await sentCode(app, email));
+  await app.session.click(
+    await elementOf(app, byRole("button", "Continue", { within: accountSheet })),
   );
-  await typeKeys(app, 'input[autocomplete="one-time-code"]', await sentCode(app, email));
-  await app.session.click(await app.session.find(".account-connection-footer .primary-button"));
-  await waitFor(() => app.run(`return !document.querySelector(".account-connection-sheet");`), {
+  await waitFor(async () => !(await exists(app, accountSheet)), {
     what: "the sheet to close after signing in",
   });
 }
@@ -118,3 +149,41 @@ export const waitForProjects = (app, count = 1) =>
       app.run(`return document.querySelectorAll(".project-row").length >= arguments[0];`, count),
     { what: `${count} project(s) in the rail` },
   );
+
+// WebDriver's codes for the keys a keyboard user presses.
+const KEY_CODES = {
+  Tab: "\uE004",
+  Enter: "\uE007",
+  Shift: "\uE008",
+  Escape: "\uE00C",
+  Space: "\uE00D",
+  End: "\uE010",
+  Home: "\uE011",
+  ArrowLeft: "\uE012",
+  ArrowUp: "\uE013",
+  ArrowRight: "\uE014",
+  ArrowDown: "\uE015",
+};
+
+// Presses keys through WebDriver's key actions, one after the other: a named key or a
+// chord such as "Shift+Tab" (held in order, let go in reverse), or `{ text }` typed.
+export async function pressKeys(app, ...presses) {
+  const actions = presses.flatMap((press) => {
+    const keys =
+      typeof press === "string" ? press.split("+").map((key) => KEY_CODES[key] ?? key) : [];
+    if (typeof press !== "string") {
+      return [...press.text].flatMap((value) => [
+        { type: "keyDown", value },
+        { type: "keyUp", value },
+      ]);
+    }
+    return [
+      ...keys.map((value) => ({ type: "keyDown", value })),
+      ...keys.reverse().map((value) => ({ type: "keyUp", value })),
+    ];
+  });
+  await app.session.call("POST", "/actions", {
+    actions: [{ type: "key", id: "keyboard", actions }],
+  });
+  await app.session.call("DELETE", "/actions");
+}

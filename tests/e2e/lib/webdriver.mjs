@@ -1,7 +1,7 @@
 // A small client of the WebDriver HTTP API, enough to drive the program
 // through WebKitWebDriver: sessions, scripts, elements and clicks.
 
-const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+export const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 
 export class WebDriverError extends Error {
   constructor(method, path, status, value) {
