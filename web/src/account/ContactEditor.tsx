@@ -104,7 +104,7 @@ export function ContactEditor({ kind, resendAt, onCodeSent, onDone }: ContactEdi
             disabled={centre.busy || wait > 0}
             onClick={() => void send()}
           >
-            {wait > 0 ? `${wait}s` : t("common:signin.sendCode")}
+            {wait > 0 ? t("common.seconds", { seconds: wait }) : t("common:signin.sendCode")}
           </button>
         </span>
       </label>

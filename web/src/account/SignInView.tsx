@@ -38,7 +38,7 @@ export function SignInView({
   const sendLabel = sending
     ? t("common.sending")
     : resendSeconds > 0
-      ? `${resendSeconds}s`
+      ? t("common.seconds", { seconds: resendSeconds })
       : codeSent
         ? t("common.sendAgain")
         : t("common.sendCode");

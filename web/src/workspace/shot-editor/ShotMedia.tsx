@@ -121,7 +121,7 @@ export function ShotMedia(props: ShotMediaProps) {
   const imageTitle = hasImage(shot) ? "drama:gallery.redrawTitle" : "drama:gallery.drawTitle";
   const confirmLine =
     confirming === "video"
-      ? `${shot.title} · ${project.videoResolution || "—"} · ${shot.durationSec || 5}s`
+      ? `${shot.title} · ${project.videoResolution || "—"} · ${t("common.seconds", { seconds: shot.durationSec || 5 })}`
       : instruction.trim()
         ? `${shot.title} · ${instruction.trim()}`
         : shot.title;

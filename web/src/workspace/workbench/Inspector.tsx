@@ -55,7 +55,9 @@ function ShotDetails({
             <Icon name="play" size={18} />
           </button>
         )}
-        <span className="workbench-inspector-duration">{shot.durationSec}.0s</span>
+        <span className="workbench-inspector-duration">
+          {t("common.seconds", { seconds: shot.durationSec })}
+        </span>
       </div>
       <section className="workbench-inspector-section">
         <header>

@@ -70,7 +70,7 @@ export function WorkflowStrip({ episode }: { episode: WorkspaceEpisode }) {
       </ol>
       <p className="workbench-workflow-meta">
         <span>{t("studio.shotsCount", { count: episode.shots.length })}</span>
-        <span>{episode.durationSec}s</span>
+        <span>{t("common.seconds", { seconds: episode.durationSec })}</span>
       </p>
     </section>
   );

@@ -10,6 +10,7 @@ export default {
       notNow: "Nicht jetzt",
       sendCode: "Code senden",
       sendAgain: "Erneut senden",
+      seconds: "{{seconds}} s",
       sending: "Wird gesendet…",
       signingIn: "Anmeldung läuft…",
       signOut: "Abmelden",

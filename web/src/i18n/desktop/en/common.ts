@@ -10,6 +10,7 @@ export default {
       notNow: "Not now",
       sendCode: "Send code",
       sendAgain: "Send again",
+      seconds: "{{seconds}}s",
       sending: "Sending…",
       signingIn: "Signing in…",
       signOut: "Sign out",

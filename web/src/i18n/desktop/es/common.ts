@@ -10,6 +10,7 @@ export default {
       notNow: "Ahora no",
       sendCode: "Enviar código",
       sendAgain: "Reenviar",
+      seconds: "{{seconds}} s",
       sending: "Enviando…",
       signingIn: "Iniciando sesión…",
       signOut: "Cerrar sesión",

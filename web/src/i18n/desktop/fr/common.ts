@@ -10,6 +10,7 @@ export default {
       notNow: "Plus tard",
       sendCode: "Envoyer le code",
       sendAgain: "Renvoyer",
+      seconds: "{{seconds}} s",
       sending: "Envoi…",
       signingIn: "Connexion…",
       signOut: "Se déconnecter",

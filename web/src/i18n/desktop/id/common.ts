@@ -10,6 +10,7 @@ export default {
       notNow: "Nanti saja",
       sendCode: "Kirim kode",
       sendAgain: "Kirim ulang",
+      seconds: "{{seconds}} dtk",
       sending: "Mengirim…",
       signingIn: "Sedang masuk…",
       signOut: "Keluar",

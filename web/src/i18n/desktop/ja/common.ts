@@ -10,6 +10,7 @@ export default {
       notNow: "今はしない",
       sendCode: "コードを送信",
       sendAgain: "再送信",
+      seconds: "{{seconds}}秒",
       sending: "送信中…",
       signingIn: "サインイン中…",
       signOut: "サインアウト",

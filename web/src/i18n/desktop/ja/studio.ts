@@ -18,7 +18,7 @@ export default {
       shotsCount_other: "ショット · {{count}}",
       emptyKicker: "ローカルの下書き",
       sceneBoard: "シーンボード",
-      framesToMotion: "静止画から動きへ",
+      framesToMotion: "絵コンテから動きへ",
       renderingCount_one: "{{count}} 件レンダリング中",
       renderingCount_other: "{{count}} 件レンダリング中",
       batchSettings: "一括設定",

@@ -10,6 +10,7 @@ export default {
       notNow: "나중에",
       sendCode: "코드 보내기",
       sendAgain: "다시 보내기",
+      seconds: "{{seconds}}초",
       sending: "보내는 중…",
       signingIn: "로그인 중…",
       signOut: "로그아웃",

@@ -10,6 +10,7 @@ export default {
       notNow: "Agora não",
       sendCode: "Enviar código",
       sendAgain: "Reenviar",
+      seconds: "{{seconds}} s",
       sending: "Enviando…",
       signingIn: "Entrando…",
       signOut: "Sair",

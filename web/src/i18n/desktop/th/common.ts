@@ -10,6 +10,7 @@ export default {
       notNow: "ไว้ทีหลัง",
       sendCode: "ส่งรหัส",
       sendAgain: "ส่งอีกครั้ง",
+      seconds: "{{seconds}} วิ",
       sending: "กำลังส่ง…",
       signingIn: "กำลังเข้าสู่ระบบ…",
       signOut: "ออกจากระบบ",

@@ -10,6 +10,7 @@ export default {
       notNow: "暂不",
       sendCode: "发送验证码",
       sendAgain: "重新发送",
+      seconds: "{{seconds}} 秒",
       sending: "发送中…",
       signingIn: "登录中…",
       signOut: "退出登录",

@@ -10,6 +10,7 @@ export default {
       notNow: "暫不",
       sendCode: "傳送驗證碼",
       sendAgain: "重新傳送",
+      seconds: "{{seconds}} 秒",
       sending: "傳送中…",
       signingIn: "登入中…",
       signOut: "登出",
