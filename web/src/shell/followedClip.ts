@@ -1,3 +1,4 @@
+import { useCallback, useState } from "react";
 import type { ClipTask } from "../api/types";
 
 const isFinished = (task: ClipTask) => task.status === 2 || task.status === -1;
@@ -14,4 +15,16 @@ export function followedClipAfterUpdate(kept: ClipTask | null, task: ClipTask): 
 /** The followed clip after a clip was deleted: forgotten when it is that one. */
 export function followedClipAfterRemoval(kept: ClipTask | null, id: number): ClipTask | null {
   return kept?.id === id ? null : kept;
+}
+
+/** The clip task that the works library shows and follows, with its changes. */
+export function useFollowedClip() {
+  const [task, setTask] = useState<ClipTask | null>(null);
+  const onUpdated = useCallback((next: ClipTask) => {
+    setTask((kept) => followedClipAfterUpdate(kept, next));
+  }, []);
+  const onRemoved = useCallback((id: number) => {
+    setTask((kept) => followedClipAfterRemoval(kept, id));
+  }, []);
+  return { task, setTask, onUpdated, onRemoved };
 }
