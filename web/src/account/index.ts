@@ -15,6 +15,7 @@ export const connectionSheetRow: DialogRow<"connection"> = {
   blocksRestart: false,
   needsSession: false,
   above: ["palette"],
+  closes: ["palette"],
   // The e-mail and phone typed survive closing; the sheet clears the rest itself.
   keepsState: true,
 };

@@ -3,11 +3,10 @@ import { useTranslation } from "react-i18next";
 import { ShellHostContext, type WorkspaceSelection } from "../ui";
 import { useAiConsent } from "./aiConsent";
 import { useDialogStack } from "./dialogStack";
-import { EmptyStudioHome } from "./EmptyStudioHome";
 import { useFollowedClip } from "./followedClip";
 import { shellLayout } from "./layout";
 import { ProjectRail } from "./ProjectRail";
-import { dialogRows, mainViewRow } from "./registry";
+import { dialogRows, mainAreaRow } from "./registry";
 import { RegistryDialog } from "./RegistryDialog";
 import { Sidebar } from "./Sidebar";
 import { SkipLink, useFocusKeptOnViewChange } from "./SkipLink";
@@ -92,6 +91,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
 
   const openers = useOpeners({ dialogs, guard, dispatch, mute, followClip });
   useShortcuts(openers);
+  const openPalette = useCallback(() => openers.openDialog("palette"), [openers]);
 
   const layout = shellLayout({
     view: workspace.view,
@@ -99,13 +99,13 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
     episode,
     inspectorOpen: inspector.open,
   });
-  const mainView = mainViewRow({
+  const main = mainAreaRow({
     view: workspace.view,
     project: project ?? null,
     episode: episode ?? null,
     showsOutlineReview: layout.outlinePhase,
   });
-  useFocusKeptOnViewChange(mainView?.id ?? "home");
+  useFocusKeptOnViewChange(main.id);
 
   const selection = useMemo<WorkspaceSelection>(
     () => ({
@@ -159,6 +159,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   );
   const host = useHostValue({
     session,
+    cloudStatus: cloud.status,
     prices,
     selection,
     openers,
@@ -177,9 +178,9 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
           activeView={workspace.view}
           connected={connected}
           onChangeView={(view) => openers.selectView(view)}
-          onNewProject={openers.openCreationChooser}
-          onOpenCommands={openers.openPalette}
-          onOpenAccount={openers.openAccount}
+          onNewProject={() => openers.openDialog("creationChooser")}
+          onOpenCommands={openPalette}
+          onOpenAccount={() => openers.openDialog("connection")}
           updateEntry={updateEntry}
         />
         {!layout.wide && (
@@ -188,19 +189,10 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
             projects={workspace.projects}
             selectedProjectId={project?.id ?? ""}
             onSelectProject={selectProject}
-            onOpenCommands={openers.openPalette}
+            onOpenCommands={openPalette}
           />
         )}
-        {mainView ? (
-          <mainView.component key={mainView.id} />
-        ) : (
-          <EmptyStudioHome
-            status={cloud.status}
-            onDirector={openers.openDirectorCreation}
-            onGuided={openers.openGuidedCreation}
-            onQuickClip={openers.openQuickClip}
-          />
-        )}
+        <main.component key={main.id} />
         {dialogRows.map((row) => (
           <RegistryDialog key={row.id} row={row} dialogs={dialogs} />
         ))}

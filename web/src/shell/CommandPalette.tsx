@@ -51,8 +51,8 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
   const choose = (entry: PaletteEntry) => {
     onClose();
     const action = entry.action;
-    if (action.kind === "new") host.openCreationChooser();
-    else if (action.kind === "account") host.openAccount();
+    if (action.kind === "new") host.openDialog("creationChooser");
+    else if (action.kind === "account") host.openDialog("connection");
     else if (action.kind === "project") selectProject(action.projectId);
     else host.selectView(action.view, action.filter);
   };

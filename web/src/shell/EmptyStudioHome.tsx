@@ -1,13 +1,11 @@
 import { useTranslation } from "react-i18next";
-import { CreationPaths, type CreationPathsProps } from "../workspace/chooser";
+import { useShellHost } from "../ui";
+import { CreationPaths } from "../workspace/chooser";
 
-export type CloudSyncStatus = "idle" | "loading" | "ready" | "error";
-
-export function EmptyStudioHome({
-  status,
-  ...paths
-}: CreationPathsProps & { status: CloudSyncStatus }) {
+/** The studio view without a project to show: the three ways to begin one. */
+export function EmptyStudioHome() {
   const { t } = useTranslation();
+  const { cloudStatus: status, openDialog } = useShellHost();
   return (
     <main className="empty-workspace has-creation-paths">
       <div className="window-drag-strip" data-window-drag-region="" />
@@ -21,7 +19,11 @@ export function EmptyStudioHome({
           </h1>
           <p>{status === "error" ? t("drama:common.netRetry") : t("drama:home.creationHint")}</p>
         </header>
-        <CreationPaths {...paths} />
+        <CreationPaths
+          onDirector={() => openDialog("creationForm")}
+          onGuided={() => openDialog("creationForm", { guided: true })}
+          onQuickClip={() => openDialog("quickClip")}
+        />
       </div>
     </main>
   );

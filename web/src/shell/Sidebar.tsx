@@ -1,16 +1,9 @@
 import { Fragment, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { Icon, type IconName } from "../ui/Icon";
+import { Icon } from "../ui/Icon";
 import { shortcutLabel } from "../ui/platform";
+import { viewRows } from "./views";
 import type { WorkspaceView } from "./workspace";
-
-export const navigationItems: readonly { id: WorkspaceView; labelKey: string; icon: IconName }[] = [
-  { id: "studio", labelKey: "drama:tabs.create", icon: "studio" },
-  { id: "projects", labelKey: "drama:tabs.works", icon: "folder" },
-  { id: "cast", labelKey: "drama:cast.title", icon: "cast" },
-  { id: "showcase", labelKey: "showcase:tab", icon: "film" },
-  { id: "academy", labelKey: "academy:navigationTitle", icon: "layout" },
-];
 
 export interface SidebarProps {
   activeView: WorkspaceView;
@@ -52,21 +45,21 @@ export function Sidebar({
         <Icon name="plus" size={20} />
       </button>
       <nav className="rail-navigation" aria-label={t("palette.navigate")}>
-        {navigationItems.map((item) => {
-          const label = t(item.labelKey);
-          const active = item.id === activeView;
+        {viewRows.map((row) => {
+          const label = t(row.sidebar.label);
+          const active = row.id === activeView;
           return (
-            <Fragment key={item.id}>
-              {item.id === "showcase" && <hr className="rail-divider" />}
+            <Fragment key={row.id}>
+              {row.sidebar.startsGroup && <hr className="rail-divider" />}
               <button
                 type="button"
                 className={active ? "rail-item is-active" : "rail-item"}
                 aria-current={active ? "page" : undefined}
                 title={label}
                 aria-label={label}
-                onClick={() => onChangeView(item.id)}
+                onClick={() => onChangeView(row.id)}
               >
-                <Icon name={item.icon} size={19} />
+                <Icon name={row.sidebar.icon} size={19} />
                 <span>{label}</span>
               </button>
             </Fragment>

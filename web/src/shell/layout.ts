@@ -1,4 +1,5 @@
 import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
+import { viewRow } from "./views";
 import type { WorkspaceView } from "./workspace";
 
 /** The outline is still being written or waits for review, or failed before any episode. */
@@ -21,7 +22,7 @@ export function shellLayout({ view, project, episode, inspectorOpen }: LayoutInp
   const outlinePhase = project ? showsOutlineReview(project) : false;
   const showsInspector =
     view === "studio" && !!project && !!episode && !outlinePhase && inspectorOpen;
-  const wide = view === "showcase" || view === "academy";
+  const wide = viewRow(view).wide;
   const className = ["app-shell", showsInspector && "has-inspector", wide && "wide-workspace"]
     .filter(Boolean)
     .join(" ");

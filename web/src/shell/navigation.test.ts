@@ -33,15 +33,15 @@ describe("palette filtering", () => {
     [
       "",
       [
-        ...["new", "studio", "projects", "showcase", "cast", "works-clips", "account"],
+        ...["new", "studio", "projects", "works-clips", "cast", "showcase", "account"],
         "cloud-1",
         "cloud-2",
         "local-3",
         "cloud-4",
       ],
     ],
-    ["clip", ["new", "projects", "showcase", "works-clips", "cloud-1", "cloud-2"]],
-    ["  CLIP  ", ["new", "projects", "showcase", "works-clips", "cloud-1", "cloud-2"]],
+    ["clip", ["new", "projects", "works-clips", "showcase", "cloud-1", "cloud-2"]],
+    ["  CLIP  ", ["new", "projects", "works-clips", "showcase", "cloud-1", "cloud-2"]],
     ["导演", ["new"]],
     ["works", ["projects", "works-clips"]],
     ["keychain", ["account"]],

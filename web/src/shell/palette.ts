@@ -1,6 +1,7 @@
 import type { WorkspaceProject } from "../api/models";
 import type { IconName } from "../ui/Icon";
 import { statusLabelKey } from "../ui/platform";
+import { viewRows } from "./views";
 import type { WorksTypeFilter, WorkspaceView } from "./workspace";
 
 export type PaletteAction =
@@ -20,7 +21,7 @@ export interface PaletteEntry {
 
 type Translate = (key: string) => string;
 
-/** The fixed commands first, then every project in list order. */
+/** The fixed commands first (creation, the views' commands, the account), then every project. */
 export function paletteEntries(
   projects: readonly WorkspaceProject[],
   t: Translate,
@@ -35,46 +36,21 @@ export function paletteEntries(
       searchWords: "new create project quick clip director 快拍 导演",
       action: { kind: "new" },
     },
-    {
-      id: "studio",
-      label: t("drama:tabs.create"),
-      meta: navigate,
-      icon: "studio",
-      searchWords: "studio workbench",
-      action: { kind: "view", view: "studio" },
-    },
-    {
-      id: "projects",
-      label: t("drama:tabs.works"),
-      meta: navigate,
-      icon: "folder",
-      searchWords: "works drama clips collections 作品 剧集 合集",
-      action: { kind: "view", view: "projects" },
-    },
-    {
-      id: "showcase",
-      label: t("showcase:tab"),
-      meta: navigate,
-      icon: "film",
-      searchWords: "showcase templates cinema quick clip",
-      action: { kind: "view", view: "showcase" },
-    },
-    {
-      id: "cast",
-      label: t("drama:cast.title"),
-      meta: navigate,
-      icon: "cast",
-      searchWords: "cast characters people",
-      action: { kind: "view", view: "cast" },
-    },
-    {
-      id: "works-clips",
-      label: `${t("drama:tabs.works")} · ${t("drama:works.clipKind")}`,
-      meta: navigate,
-      icon: "export",
-      searchWords: "quick clips history records exports downloads finished 快拍 记录 导出",
-      action: { kind: "view", view: "projects", filter: "clip" },
-    },
+    ...viewRows.flatMap((row) =>
+      row.palette.map<PaletteEntry>((command) => {
+        const label = t(row.sidebar.label);
+        return {
+          id: command.id,
+          label: command.detail ? `${label} · ${t(command.detail)}` : label,
+          meta: navigate,
+          icon: command.icon ?? row.sidebar.icon,
+          searchWords: command.searchWords,
+          action: command.filter
+            ? { kind: "view", view: row.id, filter: command.filter }
+            : { kind: "view", view: row.id },
+        };
+      }),
+    ),
     {
       id: "account",
       label: t("nav.account"),

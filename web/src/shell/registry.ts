@@ -7,13 +7,11 @@ import {
   type DialogId,
   type Preview,
   type MainArea,
-  type Opener,
   type ScreenRow,
+  type StageRow,
   type ViewRow,
 } from "../ui";
-import { academyRow } from "../workspace/academy";
 import { addEpisodeRow } from "../workspace/add-episode";
-import { castLibraryRow } from "../workspace/cast-library";
 import { creationChooserRow } from "../workspace/chooser";
 import { collectionLibrary } from "../workspace/collections";
 import { creationFormRow } from "../workspace/creation";
@@ -24,9 +22,8 @@ import { projectSettingsRow } from "../workspace/project-settings";
 import { quickCastCreatorRow } from "../workspace/quick-cast-creator";
 import { quickClipRow } from "../workspace/quick-clip";
 import { shotEditorRow } from "../workspace/shot-editor";
-import { showcaseRow } from "../workspace/showcase";
 import { workbenchRow } from "../workspace/workbench";
-import { worksLibraryRow } from "../workspace/works";
+import { viewRow } from "./views";
 
 declare module "../ui/dialogs" {
   interface DialogArgs {
@@ -36,16 +33,12 @@ declare module "../ui/dialogs" {
   }
 }
 
-const underWork: readonly Opener[] = ["palette", "chooser"];
+const underWork: readonly DialogId[] = ["palette", "creationChooser"];
 
-/** Every screen and dialog that the shell composes, one row each. */
+/** Every stage and dialog that the shell composes, one row each (the views are in `views.ts`). */
 export const screenRows: readonly ScreenRow[] = [
-  academyRow,
-  showcaseRow,
   outlineReviewRow,
   workbenchRow,
-  castLibraryRow,
-  worksLibraryRow,
   creationFormRow,
   quickCastCreatorRow,
   creationChooserRow,
@@ -61,6 +54,7 @@ export const screenRows: readonly ScreenRow[] = [
     blocksRestart: false,
     needsSession: false,
     above: [],
+    closes: [],
   },
   connectionSheetRow,
   productionSheetRow,
@@ -73,6 +67,8 @@ export const screenRows: readonly ScreenRow[] = [
     blocksRestart: false,
     needsSession: false,
     above: ["palette"],
+    closes: [],
+    mutesMedia: true,
   },
   {
     id: "aiConsent",
@@ -82,11 +78,12 @@ export const screenRows: readonly ScreenRow[] = [
     blocksRestart: true,
     needsSession: false,
     above: underWork,
+    closes: [],
   },
 ];
 
-export const viewRows: readonly ViewRow[] = screenRows.filter(
-  (row): row is ViewRow => row.kind === "view",
+export const stageRows: readonly StageRow[] = screenRows.filter(
+  (row): row is StageRow => row.kind === "stage",
 );
 
 export const dialogRows: readonly AnyDialogRow[] = screenRows.filter(
@@ -100,14 +97,20 @@ const dialogIdsWhere = (test: (row: AnyDialogRow) => boolean): DialogId[] =>
 export const restartBlockingDialogs = dialogIdsWhere((row) => row.blocksRestart);
 /** Closed at every sign-in change: they show cloud work of the old session. */
 export const sessionDialogs = dialogIdsWhere((row) => row.needsSession);
-/** Open, the command palette stays shut. */
-export const dialogsAbovePalette = dialogIdsWhere((row) => row.above.includes("palette"));
-/** Open, the creation chooser stays shut. */
-export const dialogsAboveChooser = dialogIdsWhere((row) => row.above.includes("chooser"));
+export function dialogRow(id: DialogId): AnyDialogRow {
+  const row = dialogRows.find((entry) => entry.id === id);
+  if (!row) throw new Error(`No dialog row ${id}`);
+  return row;
+}
 
-/** The view that fills the main area, or none for the empty studio home. */
-export function mainViewRow(area: MainArea): ViewRow | undefined {
-  return viewRows.find((row) => row.shows(area));
+/** Open, these keep the dialog `id` shut, since it would open underneath them. */
+export function dialogsAbove(id: DialogId): DialogId[] {
+  return dialogIdsWhere((row) => row.above.includes(id));
+}
+
+/** What fills the main area: the first stage row that answers true, else the chosen view. */
+export function mainAreaRow(area: MainArea): StageRow | ViewRow {
+  return stageRows.find((row) => row.shows(area)) ?? viewRow(area.view);
 }
 
 /** Screens drawn inside another screen; the shell hands them over through the host. */

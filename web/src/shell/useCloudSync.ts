@@ -2,7 +2,7 @@ import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react
 import { useTranslation } from "react-i18next";
 import { getAllProjects, getPricesAndStyles, projectFromCloud, SorvantaApiError } from "../api";
 import type { PricesAndStyles } from "../api/types";
-import type { CloudSyncStatus } from "./EmptyStudioHome";
+import type { CloudSyncStatus } from "../ui";
 import type { SessionGuard } from "./sessionGuard";
 import type { WorkspaceAction } from "./workspace";
 

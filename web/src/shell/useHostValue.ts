@@ -1,12 +1,13 @@
 import { useMemo, type ReactNode } from "react";
 import type { ClipTask, PricesAndStyles } from "../api/types";
-import type { ShellHost, WorkspaceSelection } from "../ui";
+import type { CloudSyncStatus, ShellHost, WorkspaceSelection } from "../ui";
 import { collectionLibrary } from "./registry";
 import type { useOpeners } from "./useOpeners";
 import type { Session } from "./useSession";
 
 interface HostParts {
   session: Session;
+  cloudStatus: CloudSyncStatus;
   prices: PricesAndStyles | null;
   selection: WorkspaceSelection;
   openers: ReturnType<typeof useOpeners>;
@@ -32,7 +33,7 @@ interface HostParts {
 
 /** The host every screen reads, made again only when one of its parts changed (each is memoised). */
 export function useHostValue(parts: HostParts): ShellHost {
-  const { session, prices, selection, openers, muted, onMutedChange } = parts;
+  const { session, cloudStatus, prices, selection, openers, muted, onMutedChange } = parts;
   const { followedClip, actions, updateSettings } = parts;
   const { connected, generation, changing, appInfo, forceSignOut, signIn, handleApiError } =
     session;
@@ -41,6 +42,7 @@ export function useHostValue(parts: HostParts): ShellHost {
       connected,
       sessionGeneration: generation,
       sessionChanging: changing,
+      cloudStatus,
       appInfo,
       prices,
       selection,
@@ -51,22 +53,12 @@ export function useHostValue(parts: HostParts): ShellHost {
       updateSettings,
       muted,
       onMutedChange,
-      creationPresets: openers.creationPresets,
       quickClipHistoryTask: followedClip.task,
       collectionLibrary,
       onQuickClipUpdated: followedClip.onUpdated,
       onQuickClipRemoved: followedClip.onRemoved,
-      openAccount: openers.openAccount,
-      openCreationChooser: openers.openCreationChooser,
-      openDirectorCreation: openers.openDirectorCreation,
-      openGuidedCreation: openers.openGuidedCreation,
-      openDirectorWithIdea: openers.openDirectorWithIdea,
-      openCreationInCollection: openers.openCreationInCollection,
-      onNewProjectWithCast: openers.onNewProjectWithCast,
-      openQuickClip: openers.openQuickClip,
       openQuickClipHistory: openers.openQuickClipHistory,
       selectView: openers.selectView,
-      openVideoPreview: openers.openVideoPreview,
       openDialog: openers.openDialog,
       closeDialog: openers.closeDialog,
     }),
@@ -74,6 +66,7 @@ export function useHostValue(parts: HostParts): ShellHost {
       connected,
       generation,
       changing,
+      cloudStatus,
       appInfo,
       prices,
       selection,

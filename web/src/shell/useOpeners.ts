@@ -1,24 +1,11 @@
-import { useCallback, useMemo, useState } from "react";
+import { useCallback, useMemo } from "react";
 import type { ClipTask } from "../api/types";
-import type { CreationPresets, DialogId, OpenDialog, Preview } from "../ui";
+import type { DialogId, OpenDialog } from "../ui";
 import type { useDialogStack } from "./dialogStack";
-import { dialogRows, dialogsAboveChooser, dialogsAbovePalette } from "./registry";
+import { dialogRow, dialogsAbove } from "./registry";
 import type { SessionGuard } from "./sessionGuard";
+import { viewRow } from "./views";
 import type { WorkspaceAction, WorksTypeFilter, WorkspaceView } from "./workspace";
-
-type FormPresets = Omit<CreationPresets, "serial">;
-
-const emptyPresets: FormPresets = {
-  castCharacterId: null,
-  collectionId: null,
-  guided: false,
-  text: "",
-  mode: null,
-};
-
-function formPresets(chosen: Partial<FormPresets>): FormPresets {
-  return { ...emptyPresets, ...chosen };
-}
 
 interface OpenerOptions {
   dialogs: ReturnType<typeof useDialogStack>;
@@ -28,99 +15,42 @@ interface OpenerOptions {
   followClip: (task: ClipTask) => void;
 }
 
-/** The root's openers: each closes what it must and opens one thing. */
+/** The root's openers, each doing what the row of what it opens says. */
 export function useOpeners({ dialogs, guard, dispatch, mute, followClip }: OpenerOptions) {
-  const { openDialog, closeDialogs, anyOpen } = dialogs;
-  const [creationPresets, setCreationPresets] = useState<CreationPresets>({
-    ...emptyPresets,
-    serial: 0,
-  });
+  const { openDialog: openOnStack, closeDialogs, anyOpen } = dialogs;
 
-  // The palette lies at the lowest dialog layer: it never opens underneath another layer, where it
-  // would take the keyboard focus without being seen.
-  const openPalette = useCallback(() => {
-    if (anyOpen(dialogsAbovePalette)) return;
-    openDialog("palette");
-  }, [anyOpen, openDialog]);
+  /**
+   * Opens a registry dialog, closing what its row names. It stays shut under a dialog that sits
+   * above it (the palette, say, would take the focus unseen); one that needs a session shows
+   * the sign-in sheet instead while signed out.
+   */
+  const openDialog = useCallback<OpenDialog>(
+    (id, ...[args]) => {
+      const row = dialogRow(id);
+      if (row.needsSession && !guard.connected) {
+        const closes = new Set([...dialogRow("connection").closes, ...row.closes]);
+        openOnStack("connection", undefined, [...closes]);
+        return;
+      }
+      if (anyOpen(dialogsAbove(id))) return;
+      if (row.mutesMedia) mute();
+      openOnStack(id, args, row.closes);
+    },
+    [guard, anyOpen, mute, openOnStack],
+  );
+
+  const closeDialog = useCallback((id: DialogId) => closeDialogs(id), [closeDialogs]);
 
   const togglePalette = useCallback(() => {
     if (anyOpen(["palette"])) closeDialogs("palette");
-    else openPalette();
-  }, [anyOpen, closeDialogs, openPalette]);
-
-  const openCreationChooser = useCallback(() => {
-    if (anyOpen(dialogsAboveChooser)) return;
-    openDialog("creationChooser", undefined, ["palette", "creationForm", "quickClip"]);
-  }, [anyOpen, openDialog]);
-
-  /** Every opener of the creation form starts it afresh with presets of its own. */
-  const openCreationForm = useCallback(
-    (presets: FormPresets, closing: readonly string[]) => {
-      setCreationPresets((previous) => ({ ...presets, serial: previous.serial + 1 }));
-      openDialog("creationForm", undefined, closing);
-    },
-    [openDialog],
-  );
-
-  const openDirectorCreation = useCallback(() => {
-    openCreationForm(formPresets({}), ["quickClip", "creationChooser"]);
-  }, [openCreationForm]);
-
-  const openGuidedCreation = useCallback(() => {
-    openCreationForm(formPresets({ guided: true }), [
-      "palette",
-      "connection",
-      "addEpisode",
-      "projectCharacters",
-      "projectSettings",
-      "productionSheet",
-      "shotEditor",
-      "videoPreview",
-      "quickClip",
-      "creationChooser",
-    ]);
-  }, [openCreationForm]);
-
-  const openDirectorWithIdea = useCallback(
-    (text: string) => openCreationForm(formPresets({ text, mode: "oneshot" }), ["quickClip"]),
-    [openCreationForm],
-  );
-
-  const openCreationInCollection = useCallback(
-    (collectionId: number) => openCreationForm(formPresets({ collectionId }), ["palette"]),
-    [openCreationForm],
-  );
-
-  const onNewProjectWithCast = useCallback(
-    (castCharacterId: number) => openCreationForm(formPresets({ castCharacterId }), []),
-    [openCreationForm],
-  );
-
-  const openVideoPreview = useCallback(
-    (next: Preview) => {
-      mute();
-      openDialog("videoPreview", next);
-    },
-    [mute, openDialog],
-  );
-
-  const openAccount = useCallback(() => {
-    openDialog("connection", undefined, ["palette"]);
-  }, [openDialog]);
-
-  const openQuickClip = useCallback(() => {
-    if (!guard.connected) {
-      openDialog("connection", undefined, ["creationForm", "palette", "creationChooser"]);
-      return;
-    }
-    mute();
-    openDialog("quickClip", undefined, ["creationForm", "palette", "creationChooser"]);
-  }, [guard, mute, openDialog]);
+    else openDialog("palette");
+  }, [anyOpen, closeDialogs, openDialog]);
 
   const selectView = useCallback(
     (view: WorkspaceView, filter: WorksTypeFilter = "all") => {
-      closeDialogs("creationForm", "quickClip", "creationChooser");
-      if (view === "academy" || view === "showcase") mute();
+      const row = viewRow(view);
+      closeDialogs(...row.closes);
+      if (row.mutesMedia) mute();
       if (view === "projects") dispatch({ type: "select-works", filter });
       else dispatch({ type: "select-view", view });
     },
@@ -136,54 +66,8 @@ export function useOpeners({ dialogs, guard, dispatch, mute, followClip }: Opene
     [guard, followClip, selectView],
   );
 
-  /** Opens a registry dialog; one that needs a session asks for the sign-in while signed out. */
-  const openRegistryDialog = useCallback<OpenDialog>(
-    (id, ...[args]) => {
-      const row = dialogRows.find((entry) => entry.id === id);
-      if (row?.needsSession && !guard.connected) openDialog("connection", undefined, ["palette"]);
-      else openDialog(id, args);
-    },
-    [guard, openDialog],
-  );
-
-  const closeDialog = useCallback((id: DialogId) => closeDialogs(id), [closeDialogs]);
-
   return useMemo(
-    () => ({
-      creationPresets,
-      openPalette,
-      togglePalette,
-      openCreationChooser,
-      openDirectorCreation,
-      openGuidedCreation,
-      openDirectorWithIdea,
-      openCreationInCollection,
-      onNewProjectWithCast,
-      openVideoPreview,
-      openAccount,
-      openQuickClip,
-      selectView,
-      openQuickClipHistory,
-      openDialog: openRegistryDialog,
-      closeDialog,
-    }),
-    [
-      creationPresets,
-      openPalette,
-      togglePalette,
-      openCreationChooser,
-      openDirectorCreation,
-      openGuidedCreation,
-      openDirectorWithIdea,
-      openCreationInCollection,
-      onNewProjectWithCast,
-      openVideoPreview,
-      openAccount,
-      openQuickClip,
-      selectView,
-      openQuickClipHistory,
-      openRegistryDialog,
-      closeDialog,
-    ],
+    () => ({ openDialog, closeDialog, togglePalette, selectView, openQuickClipHistory }),
+    [openDialog, closeDialog, togglePalette, selectView, openQuickClipHistory],
   );
 }

@@ -1,12 +1,13 @@
 import { useEffect } from "react";
+import type { OpenDialog } from "../ui";
 
 interface Shortcuts {
   togglePalette: () => void;
-  openCreationChooser: () => void;
+  openDialog: OpenDialog;
 }
 
 /** Ctrl (or Command) with K toggles the palette, with N opens the creation chooser. */
-export function useShortcuts({ togglePalette, openCreationChooser }: Shortcuts) {
+export function useShortcuts({ togglePalette, openDialog }: Shortcuts) {
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
       if (!event.ctrlKey && !event.metaKey) return;
@@ -16,10 +17,10 @@ export function useShortcuts({ togglePalette, openCreationChooser }: Shortcuts) 
         togglePalette();
       } else if (key === "n") {
         event.preventDefault();
-        openCreationChooser();
+        openDialog("creationChooser");
       }
     };
     window.addEventListener("keydown", onKey);
     return () => window.removeEventListener("keydown", onKey);
-  }, [togglePalette, openCreationChooser]);
+  }, [togglePalette, openDialog]);
 }

@@ -2,6 +2,7 @@ import { placeholderEpisodes } from "../api/mappers";
 import type { AppInfo } from "../api/types";
 import type { WorkspaceEpisode, WorkspaceProject, WorkspaceShot } from "../api/models";
 import { keepUnchanged, type WorkspaceView, type WorksTypeFilter } from "../ui";
+import { isView } from "./views";
 
 export type { WorkspaceView, WorksTypeFilter } from "../ui";
 
@@ -58,16 +59,7 @@ const sentenceEnd = /[.!?。！？]/;
 
 export function normalizeView(value: unknown): WorkspaceView {
   if (value === "exports") return "projects";
-  if (
-    value === "studio" ||
-    value === "showcase" ||
-    value === "academy" ||
-    value === "projects" ||
-    value === "cast"
-  ) {
-    return value;
-  }
-  return "studio";
+  return isView(value) ? value : "studio";
 }
 
 export function normalizeWorksFilter(value: unknown): WorksTypeFilter {

@@ -10,8 +10,9 @@ import type { WorkspaceEpisode, WorkspaceProject } from "../api/models";
 import type { CreationRequest } from "../api/createProject";
 import type { AppInfo, ClipTask, Collection, PricesAndStyles } from "../api/types";
 import type { DialogId, OpenDialog } from "./dialogs";
+import type { WorkspaceView } from "./views";
 
-export type WorkspaceView = "studio" | "projects" | "cast" | "showcase" | "academy";
+export type { WorkspaceView } from "./views";
 export type WorksTypeFilter = "all" | "drama" | "clip" | "collections";
 
 /** A video that the one preview dialog plays. */
@@ -21,16 +22,8 @@ export interface Preview {
   subtitleVtt?: string | null;
 }
 
-/** How the next creation form starts; every opener of the form sets all of it. */
-export interface CreationPresets {
-  /** Raised by every opener: the form starts afresh when it changes. */
-  serial: number;
-  castCharacterId: number | null;
-  collectionId: number | null;
-  guided: boolean;
-  text: string;
-  mode: "oneshot" | null;
-}
+/** The project list's read: not begun (signed out), running, read, or failed. */
+export type CloudSyncStatus = "idle" | "loading" | "ready" | "error";
 
 /** How a verification code reaches the user. */
 export type CodeMethod = "email" | "phone";
@@ -78,22 +71,14 @@ export interface CollectionLibraryProps {
   onSelectProject: (projectId: string) => void;
 }
 
-/** The root's openers: each closes what it must and opens one thing. */
+/** The root's openers: each closes what its row says and opens one thing. */
 export interface ShellOpeners {
-  openAccount: () => void;
-  openCreationChooser: () => void;
-  openDirectorCreation: () => void;
-  openGuidedCreation: () => void;
-  openDirectorWithIdea: (text: string) => void;
-  openCreationInCollection: (collectionId: number) => void;
-  onNewProjectWithCast: (castId: number) => void;
-  openQuickClip: () => void;
-  openQuickClipHistory: (task: ClipTask) => void;
-  selectView: (view: WorkspaceView, filter?: WorksTypeFilter) => void;
-  openVideoPreview: (preview: Preview) => void;
   /** Opens a registry dialog by its row id, handing it `args`. */
   openDialog: OpenDialog;
   closeDialog: (id: DialogId) => void;
+  selectView: (view: WorkspaceView, filter?: WorksTypeFilter) => void;
+  /** Shows the works view's clips following this task. */
+  openQuickClipHistory: (task: ClipTask) => void;
 }
 
 /**
@@ -107,6 +92,8 @@ export interface ShellHost extends ShellOpeners {
   sessionGeneration: number;
   /** A sign-in or sign-out is under way: project actions wait for it. */
   sessionChanging: boolean;
+  /** The project list's read, for the empty studio home. */
+  cloudStatus: CloudSyncStatus;
   appInfo: AppInfo;
   prices: PricesAndStyles | null;
   selection: WorkspaceSelection;
@@ -137,7 +124,6 @@ export interface ShellHost extends ShellOpeners {
   showStatus: (text: string) => void;
   muted: boolean;
   onMutedChange: (muted: boolean) => void;
-  creationPresets: CreationPresets;
   /** The clip task that the works library shows and follows. */
   quickClipHistoryTask: ClipTask | null;
   /** Screens never import each other: the works view draws its collections tab from here. */

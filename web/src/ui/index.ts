@@ -12,8 +12,8 @@ export {
   useOptionalShellHost,
   useShellHost,
   type CodeMethod,
+  type CloudSyncStatus,
   type CollectionLibraryProps,
-  type CreationPresets,
   type Preview,
   type ShellHost,
   type ShellOpeners,
@@ -24,14 +24,16 @@ export {
 } from "./host";
 export { Icon, type IconName } from "./Icon";
 export type { DialogArgs, DialogId, DialogOpening, OpenDialog } from "./dialogs";
+export type { Views } from "./views";
 export {
   type AnyDialogRow,
   type DialogLayer,
   type DialogRow,
   type MainArea,
-  type Opener,
+  type PaletteCommand,
   type RegistryDialogProps,
   type ScreenRow,
+  type StageRow,
   type ViewRow,
 } from "./registry";
 export { EmptyState, ErrorState, LoadingState } from "./states";

@@ -19,7 +19,6 @@ export function fakeHost(change: Partial<ShellHost> = {}): ShellHost {
     onRequireAIConsent: vi.fn(async () => true),
     openDialog: vi.fn(),
     closeDialog: vi.fn(),
-    openAccount: vi.fn(),
     ...change,
   } as unknown as ShellHost;
 }

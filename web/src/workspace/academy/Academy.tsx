@@ -63,7 +63,7 @@ export default function Academy() {
 
   const markComplete = async () => {
     if (!host.connected) {
-      host.openAccount();
+      host.openDialog("connection");
       return;
     }
     if (!lesson) return;
@@ -79,7 +79,7 @@ export default function Academy() {
 
   const generate = async () => {
     if (access !== "open") {
-      host.openAccount();
+      host.openDialog("connection");
       return;
     }
     const trimmed = idea.trim();

@@ -243,7 +243,7 @@ describe("Academy gates", () => {
       fireEvent.change(screen.getByRole("textbox"), { target: { value: "A bride at the altar" } });
       expect(generateButton().disabled).toBe(false);
       fireEvent.click(generateButton());
-      await waitFor(() => expect(host.openAccount).toHaveBeenCalledTimes(1));
+      await waitFor(() => expect(vi.mocked(host.openDialog).mock.calls).toEqual([["connection"]]));
       expect(host.onRequireAIConsent).not.toHaveBeenCalled();
       expect(api.postAcademyPromptGenerate).not.toHaveBeenCalled();
     },
@@ -255,7 +255,7 @@ describe("Academy gates", () => {
     await screen.findByText("Lesson hook en");
     expect(screen.getAllByText("Sign in to view your quota").length).toBeGreaterThan(0);
     fireEvent.click(screen.getByRole("button", { name: "Mark lesson complete" }));
-    expect(host.openAccount).toHaveBeenCalledTimes(1);
+    expect(vi.mocked(host.openDialog).mock.calls).toEqual([["connection"]]);
     expect(api.putAcademyLessonProgress).not.toHaveBeenCalled();
     expect(api.getAcademyProgress).not.toHaveBeenCalled();
     expect(api.getAcademyPromptQuota).not.toHaveBeenCalled();

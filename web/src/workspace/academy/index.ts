@@ -1,10 +1,19 @@
 import type { ViewRow } from "../../ui";
 import Academy from "./Academy";
 
-export const academyRow: ViewRow = {
+declare module "../../ui/views" {
+  interface Views {
+    academy: true;
+  }
+}
+
+export const academyRow: ViewRow<"academy"> = {
   id: "academy",
   kind: "view",
   component: Academy,
-  shows: (area) => area.view === "academy",
-  needsSession: false,
+  sidebar: { label: "academy:navigationTitle", icon: "layout" },
+  palette: [],
+  wide: true,
+  mutesMedia: true,
+  closes: ["creationForm", "quickClip", "creationChooser"],
 };

@@ -14,5 +14,6 @@ export const addEpisodeRow: DialogRow<"addEpisode"> = {
   layer: "work-sheet",
   blocksRestart: true,
   needsSession: true,
-  above: ["palette", "chooser"],
+  above: ["palette", "creationChooser"],
+  closes: [],
 };

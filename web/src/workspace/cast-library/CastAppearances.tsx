@@ -71,7 +71,7 @@ export function CastAppearances({
         icon="plus"
         onClick={() => {
           onClose();
-          host.onNewProjectWithCast(character.id);
+          host.openDialog("creationForm", { castCharacterId: character.id });
         }}
       >
         {t("drama:cast.appearances.castNew")}

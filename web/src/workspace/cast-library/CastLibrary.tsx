@@ -42,7 +42,7 @@ export default function CastLibrary() {
   useRestartBlocker(target !== null || editorBusy);
 
   const openNew = () => {
-    if (!host.connected) host.openAccount();
+    if (!host.connected) host.openDialog("connection");
     else if (!full) setTarget("new");
   };
 
@@ -92,7 +92,7 @@ export default function CastLibrary() {
           title={t("account.title")}
           body={signInWording}
           action={
-            <Button variant="primary" onClick={host.openAccount}>
+            <Button variant="primary" onClick={() => host.openDialog("connection")}>
               {t("account.appleAction")}
             </Button>
           }

@@ -82,7 +82,7 @@ describe("CastLibrary", () => {
     expect(screen.getByRole("heading", { name: "Account and settings" })).toBeTruthy();
     expect(screen.getByText(/^Continue with Apple or email\./)).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Sign in with Apple" }));
-    expect(host.openAccount).toHaveBeenCalledTimes(2);
+    expect(vi.mocked(host.openDialog).mock.calls).toEqual([["connection"], ["connection"]]);
     expect(getCast).not.toHaveBeenCalled();
   });
 

@@ -1,10 +1,19 @@
 import type { ViewRow } from "../../ui";
 import CastLibrary from "./CastLibrary";
 
-export const castLibraryRow: ViewRow = {
-  id: "castLibrary",
+declare module "../../ui/views" {
+  interface Views {
+    cast: true;
+  }
+}
+
+export const castLibraryRow: ViewRow<"cast"> = {
+  id: "cast",
   kind: "view",
   component: CastLibrary,
-  shows: (area) => area.view === "cast",
-  needsSession: false,
+  sidebar: { label: "drama:cast.title", icon: "cast" },
+  palette: [{ id: "cast", searchWords: "cast characters people" }],
+  wide: false,
+  mutesMedia: false,
+  closes: ["creationForm", "quickClip", "creationChooser"],
 };

@@ -18,9 +18,9 @@ export default function CreationChooser({ open, onClose }: RegistryDialogProps) 
       description={t("drama:home.creationHint")}
     >
       <CreationPaths
-        onDirector={host.openDirectorCreation}
-        onGuided={host.openGuidedCreation}
-        onQuickClip={host.openQuickClip}
+        onDirector={() => host.openDialog("creationForm")}
+        onGuided={() => host.openDialog("creationForm", { guided: true })}
+        onQuickClip={() => host.openDialog("quickClip")}
       />
     </Dialog>
   );

@@ -17,4 +17,5 @@ export const creationChooserRow: DialogRow<"creationChooser"> = {
   blocksRestart: false,
   needsSession: false,
   above: ["palette"],
+  closes: ["palette", "creationForm", "quickClip"],
 };

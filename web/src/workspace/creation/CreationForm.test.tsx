@@ -13,6 +13,7 @@ import { initLocalization } from "../../i18n";
 import type { ShellHost } from "../../ui";
 import { fakeHost, renderWithHost } from "../../ui/testing";
 import CreationForm from "./CreationForm";
+import type { CreationFormArgs } from "./formArgs";
 import { catalog } from "./testing";
 
 vi.mock("../../api", async (original) => ({
@@ -56,21 +57,13 @@ function deferred<T>() {
 function hostWith(change: Partial<ShellHost> = {}): ShellHost {
   return fakeHost({
     prices,
-    creationPresets: {
-      serial: 1,
-      castCharacterId: null,
-      collectionId: null,
-      guided: false,
-      text: "",
-      mode: null,
-    },
     submitCreation: vi.fn(async () => true),
     ...change,
   });
 }
 
-function renderForm(host: ShellHost) {
-  return renderWithHost(<CreationForm open onClose={vi.fn()} />, host);
+function renderForm(host: ShellHost, args?: CreationFormArgs) {
+  return renderWithHost(<CreationForm open onClose={vi.fn()} args={args} />, host);
 }
 
 const enabled = (element: HTMLElement) => !(element as HTMLButtonElement).disabled;
@@ -287,9 +280,7 @@ describe("the guided cast step", () => {
       limit: 20,
       tier: 3,
     });
-    const host = hostWith();
-    host.creationPresets = { ...host.creationPresets, guided: true };
-    renderForm(host);
+    renderForm(hostWith(), { guided: true });
     fireEvent.click(await screen.findByRole("button", { name: "Continue" }));
     const mira = await screen.findByRole("radio", { name: "Mira" });
     const sources = [mira, screen.getByRole("radio", { name: "Otto" })]

@@ -1,5 +1,5 @@
 import { useCallback, useRef } from "react";
-import { Button, Dialog, useShellHost, type RegistryDialogProps } from "../../ui";
+import { Button, Dialog, type RegistryDialogProps } from "../../ui";
 import { BudgetCard } from "./BudgetCard";
 import { ConfirmLayer } from "./ConfirmLayer";
 import { GuidedSteps } from "./GuidedSteps";
@@ -10,6 +10,9 @@ import { useCreationForm } from "./useCreationForm";
 import { budgetRequestOf, useCreationSubmit } from "./useCreationSubmit";
 import { isReady, notesTooLong } from "./formModel";
 import { budgetVerdict, mergeQuotedBudget } from "./budget";
+import type { CreationFormArgs } from "./formArgs";
+const noArgs: CreationFormArgs = {};
+
 // In this order: later sheets refine the looks set by earlier ones.
 import "./styles/form.css";
 import "./styles/choices.css";
@@ -18,14 +21,13 @@ import "./styles/document.css";
 import "./styles/guided.css";
 import "./styles/languages.css";
 
-/** Every opening starts from the defaults: the root raises the presets' serial at each one. */
-export default function CreationForm({ open, onClose }: RegistryDialogProps) {
-  const host = useShellHost();
-  return <CreationFormDialog key={host.creationPresets.serial} open={open} onClose={onClose} />;
-}
-
-function CreationFormDialog({ open, onClose }: RegistryDialogProps) {
-  const form = useCreationForm(open);
+/** Every opening starts afresh (the registry draws each opening anew) from its arguments. */
+export default function CreationForm({
+  open,
+  onClose,
+  args,
+}: RegistryDialogProps<CreationFormArgs>) {
+  const form = useCreationForm(open, args ?? noArgs);
   const { t, state, guided, connected, busy } = form;
   const ideaRef = useRef<HTMLTextAreaElement>(null);
   const actionButton = useRef<HTMLButtonElement>(null);
@@ -154,7 +156,7 @@ function CreationFormDialog({ open, onClose }: RegistryDialogProps) {
           returnFocus={actionButton}
           onConfirm={() => void submission.confirm()}
           onSwitchToStep={() => void submission.switchToStep()}
-          onGetCredits={form.host.openAccount}
+          onGetCredits={() => form.host.openDialog("connection")}
         />
       )}
     </Dialog>

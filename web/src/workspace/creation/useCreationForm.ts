@@ -31,6 +31,7 @@ import {
   type Source,
 } from "./options";
 import { pointsOf } from "./quote";
+import type { CreationFormArgs } from "./formArgs";
 
 export interface BusyFlags {
   parsing: boolean;
@@ -49,21 +50,20 @@ const uiLanguageOf = (language: string) =>
  * asynchronous step remembers the operation and the opening it started in and is dropped when
  * either has moved on.
  */
-export function useCreationForm(open: boolean) {
+export function useCreationForm(open: boolean, presets: CreationFormArgs) {
   const { t, i18n } = useTranslation();
   const host = useShellHost();
-  const presets = host.creationPresets;
-  const guided = presets.guided;
+  const guided = presets.guided ?? false;
   const connected = host.connected;
-  const initialCastCharacterId = presets.castCharacterId ?? undefined;
+  const initialCastCharacterId = presets.castCharacterId;
 
   const [input, setState] = useState<CreationFormState>(() =>
     initialFormState({
       guided,
       initialText: presets.text || undefined,
-      initialMode: presets.mode ?? undefined,
+      initialMode: presets.mode,
       initialCastCharacterId,
-      initialCollectionId: presets.collectionId ?? undefined,
+      initialCollectionId: presets.collectionId,
       storyLanguage: uiLanguageOf(i18n.resolvedLanguage ?? i18n.language).bodyCode,
     }),
   );

@@ -12,7 +12,7 @@ export default function OutlineReviewScreen() {
 
   const openProjectDialog = (id: Extract<DialogId, "projectCharacters" | "projectSettings">) => {
     if (host.sessionChanging) return;
-    if (!host.connected) host.openAccount();
+    if (!host.connected) host.openDialog("connection");
     else if (remoteId == null) host.showStatus(t("studioEmpty.states.cloudReadFailed.body"));
     else host.openDialog(id);
   };

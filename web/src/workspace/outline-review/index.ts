@@ -1,11 +1,10 @@
-import type { ViewRow } from "../../ui";
+import type { StageRow } from "../../ui";
 import OutlineReviewScreen from "./OutlineReviewScreen";
 
 /** The studio view of a project whose outline is being written, waits for review, or failed. */
-export const outlineReviewRow: ViewRow = {
+export const outlineReviewRow: StageRow = {
   id: "outlineReview",
-  kind: "view",
+  kind: "stage",
   component: OutlineReviewScreen,
-  needsSession: false,
   shows: (area) => area.view === "studio" && area.project !== null && area.showsOutlineReview,
 };

@@ -23,7 +23,7 @@ vi.mock("../../api", async (original) => ({
   ]),
 }));
 
-const host = fakeHost({ openVideoPreview: vi.fn() });
+const host = fakeHost();
 const wrap = ({ children }: { children: ReactNode }) => (
   <ShellHostContext.Provider value={host}>{children}</ShellHostContext.Provider>
 );

@@ -14,5 +14,6 @@ export const projectCharactersRow: DialogRow<"projectCharacters"> = {
   layer: "cast-editor",
   blocksRestart: true,
   needsSession: true,
-  above: ["palette", "chooser"],
+  above: ["palette", "creationChooser"],
+  closes: [],
 };

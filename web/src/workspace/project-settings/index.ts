@@ -14,5 +14,6 @@ export const projectSettingsRow: DialogRow<"projectSettings"> = {
   layer: "project-settings",
   blocksRestart: true,
   needsSession: true,
-  above: ["palette", "chooser"],
+  above: ["palette", "creationChooser"],
+  closes: [],
 };

@@ -15,5 +15,6 @@ export const quickCastCreatorRow: DialogRow<"quickCastCreator"> = {
   layer: "cast-editor",
   blocksRestart: true,
   needsSession: true,
-  above: ["palette", "chooser"],
+  above: ["palette", "creationChooser"],
+  closes: [],
 };

@@ -27,7 +27,7 @@ export const PromptStep = forwardRef<HTMLTextAreaElement, { form: ClipForm }>(fu
         untouchedId={untouched && picked ? picked.id : null}
         titleOf={form.titleOf}
         onUse={form.pickTemplate}
-        onPreview={(url, title) => form.host.openVideoPreview({ url, title })}
+        onPreview={(url, title) => form.host.openDialog("videoPreview", { url, title })}
       />
       <textarea
         ref={promptRef}

@@ -64,7 +64,7 @@ export default function QuickClip({ open, onClose, args }: RegistryDialogProps<Q
             form={{ ...form, makeAnother }}
             onOpenAccount={() => {
               onClose();
-              host.openAccount();
+              host.openDialog("connection");
             }}
           />
         ) : (
@@ -106,7 +106,10 @@ export default function QuickClip({ open, onClose, args }: RegistryDialogProps<Q
           </>
         )}
       </div>
-      <ClipLayers form={form} onOpenDirector={host.openDirectorWithIdea} />
+      <ClipLayers
+        form={form}
+        onOpenDirector={(text) => host.openDialog("creationForm", { text, mode: "oneshot" })}
+      />
     </Dialog>
   );
 }

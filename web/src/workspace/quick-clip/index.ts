@@ -18,4 +18,6 @@ export const quickClipRow: DialogRow<"quickClip"> = {
   blocksRestart: true,
   needsSession: true,
   above: ["palette"],
+  closes: ["creationForm", "palette", "creationChooser"],
+  mutesMedia: true,
 };

@@ -53,8 +53,6 @@ const hostWith = (change: Partial<ShellHost> = {}) =>
   fakeHost({
     openQuickClipHistory: vi.fn(),
     selectView: vi.fn(),
-    openVideoPreview: vi.fn(),
-    openDirectorWithIdea: vi.fn(),
     showStatus: vi.fn(),
     ...change,
   });

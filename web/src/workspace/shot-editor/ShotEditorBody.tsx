@@ -101,7 +101,10 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
             className="shot-editor-play"
             aria-label={t("shotEditor.play")}
             onClick={() =>
-              host.openVideoPreview({ url: video, title: `${project.title} · ${shot.title}` })
+              host.openDialog("videoPreview", {
+                url: video,
+                title: `${project.title} · ${shot.title}`,
+              })
             }
           >
             ▶

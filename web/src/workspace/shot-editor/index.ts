@@ -14,5 +14,6 @@ export const shotEditorRow: DialogRow<"shotEditor"> = {
   layer: "shot-editor",
   blocksRestart: true,
   needsSession: true,
-  above: ["palette", "chooser"],
+  above: ["palette", "creationChooser"],
+  closes: [],
 };

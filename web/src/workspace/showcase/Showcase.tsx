@@ -159,7 +159,7 @@ export default function Showcase() {
 
   const primary = (item: TemplateFeedItem) => {
     if (!host.connected) {
-      host.openAccount();
+      host.openDialog("connection");
       return;
     }
     if (item.kind === "clip") {
@@ -172,7 +172,7 @@ export default function Showcase() {
 
   const newClip = () => {
     if (!host.connected) {
-      host.openAccount();
+      host.openDialog("connection");
       return;
     }
     onMutedChange(true);

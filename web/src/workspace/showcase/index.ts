@@ -1,10 +1,19 @@
 import type { ViewRow } from "../../ui";
 import Showcase from "./Showcase";
 
-export const showcaseRow: ViewRow = {
+declare module "../../ui/views" {
+  interface Views {
+    showcase: true;
+  }
+}
+
+export const showcaseRow: ViewRow<"showcase"> = {
   id: "showcase",
   kind: "view",
   component: Showcase,
-  shows: (area) => area.view === "showcase",
-  needsSession: false,
+  sidebar: { label: "showcase:tab", icon: "film", startsGroup: true },
+  palette: [{ id: "showcase", searchWords: "showcase templates cinema quick clip" }],
+  wide: true,
+  mutesMedia: true,
+  closes: ["creationForm", "quickClip", "creationChooser"],
 };

@@ -75,7 +75,7 @@ describe("Showcase", () => {
     const host = fakeHost({ connected: false });
     const { rerender } = renderWithHost(<Showcase />, host);
     fireEvent.click(await screen.findByRole("button", { name: "Cast Me" }));
-    expect(host.openAccount).toHaveBeenCalled();
+    expect(host.openDialog).toHaveBeenCalledWith("connection");
 
     const signedIn = fakeHost();
     rerender(<Showcase />, signedIn);

@@ -17,7 +17,7 @@ export default function WorkbenchScreen() {
 
   const session = { connected: host.connected, changing: host.sessionChanging };
   const carryOut = (step: PrimaryStep) => {
-    if (step.kind === "signIn") host.openAccount();
+    if (step.kind === "signIn") host.openDialog("connection");
     else if (step.kind === "status") host.showStatus(t(step.key));
     else if (step.kind === "refresh") host.refreshDetail();
     else if (step.kind === "production") host.openDialog("productionSheet");
@@ -36,7 +36,7 @@ export default function WorkbenchScreen() {
   const onPreview = () => {
     const choice = episodePreview(project, episode, shotId);
     if (choice.kind === "play") {
-      host.openVideoPreview({
+      host.openDialog("videoPreview", {
         url: choice.url,
         title: choice.title,
         subtitleVtt: choice.subtitleVtt,
@@ -60,7 +60,7 @@ export default function WorkbenchScreen() {
   const onPlay = () => {
     const video = shot?.videoUrl?.trim();
     if (shot && video)
-      host.openVideoPreview({ url: video, title: `${project.title} · ${shot.title}` });
+      host.openDialog("videoPreview", { url: video, title: `${project.title} · ${shot.title}` });
   };
 
   return (

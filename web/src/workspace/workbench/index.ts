@@ -1,12 +1,11 @@
-import type { ViewRow } from "../../ui";
+import type { StageRow } from "../../ui";
 import WorkbenchScreen from "./WorkbenchScreen";
 
 /** The studio view of a project past its outline, with an episode selected. */
-export const workbenchRow: ViewRow = {
+export const workbenchRow: StageRow = {
   id: "workbench",
-  kind: "view",
+  kind: "stage",
   component: WorkbenchScreen,
-  needsSession: false,
   shows: (area) =>
     area.view === "studio" &&
     area.project !== null &&

@@ -111,7 +111,7 @@ export default function WorksLibrary() {
         title={t("drama:tabs.works")}
         actionLabel={t("works.create")}
         icon="plus"
-        onAction={host.openCreationChooser}
+        onAction={() => host.openDialog("creationChooser")}
       />
       <WorksFilters
         typeFilter={typeFilter}
@@ -156,11 +156,11 @@ export default function WorksLibrary() {
           collectionsLoading={collections.loading}
           onCollectionsChange={collections.setCollections}
           connected={connected}
-          onConnect={host.openAccount}
+          onConnect={() => host.openDialog("connection")}
           onError={onError}
           onCloudChanged={host.syncCloudProjects}
           onSelectProject={host.selection.selectProject}
-          onNewProject={host.openCreationInCollection}
+          onNewProject={(collectionId) => host.openDialog("creationForm", { collectionId })}
         />
       ) : (
         <WorksGrid
@@ -183,8 +183,8 @@ export default function WorksLibrary() {
           onOpenProject={host.selection.selectProject}
           onExport={exportTarget}
           onDeleteProject={actions.askDramaDelete}
-          onPreview={(url, title) => host.openVideoPreview({ url, title })}
-          onConnect={host.openAccount}
+          onPreview={(url, title) => host.openDialog("videoPreview", { url, title })}
+          onConnect={() => host.openDialog("connection")}
           onError={onError}
         />
       )}

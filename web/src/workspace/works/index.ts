@@ -1,10 +1,28 @@
 import type { ViewRow } from "../../ui";
 import WorksLibrary from "./WorksLibrary";
 
-export const worksLibraryRow: ViewRow = {
-  id: "worksLibrary",
+declare module "../../ui/views" {
+  interface Views {
+    projects: true;
+  }
+}
+
+export const worksLibraryRow: ViewRow<"projects"> = {
+  id: "projects",
   kind: "view",
   component: WorksLibrary,
-  shows: (area) => area.view === "projects",
-  needsSession: false,
+  sidebar: { label: "drama:tabs.works", icon: "folder" },
+  palette: [
+    { id: "projects", searchWords: "works drama clips collections 作品 剧集 合集" },
+    {
+      id: "works-clips",
+      detail: "drama:works.clipKind",
+      icon: "export",
+      filter: "clip",
+      searchWords: "quick clips history records exports downloads finished 快拍 记录 导出",
+    },
+  ],
+  wide: false,
+  mutesMedia: false,
+  closes: ["creationForm", "quickClip", "creationChooser"],
 };

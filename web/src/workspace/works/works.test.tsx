@@ -84,10 +84,7 @@ function show(
     onQuickClipUpdated: vi.fn(),
     onQuickClipRemoved: vi.fn(),
     selectView: vi.fn(),
-    openAccount: vi.fn(),
-    openCreationChooser: vi.fn(),
-    openCreationInCollection: vi.fn(),
-    openVideoPreview: vi.fn(),
+    openDialog: vi.fn(),
     syncCloudProjects: vi.fn(async () => undefined),
     ...rest,
   } as unknown as ShellHost;
@@ -181,7 +178,7 @@ describe("signed out and failed reads", () => {
     serve(() => undefined);
     const { host } = show({ connected: false, filter: "clip" });
     fireEvent.click(await screen.findByRole("button", { name: "Account and settings" }));
-    expect(host.openAccount).toHaveBeenCalled();
+    expect(host.openDialog).toHaveBeenCalledWith("connection");
     expect(screen.getByRole("button", { name: /^Quick clips/ }).textContent).toContain("—");
     expect(screen.queryByText("Your next story starts here")).toBeNull();
     expect(screen.queryByRole("button", { name: "Refresh" })).toBeNull();

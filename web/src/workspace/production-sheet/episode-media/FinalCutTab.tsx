@@ -25,7 +25,7 @@ export function FinalCutTab(props: EpisodeMediaProps) {
     onMedia((current) => ({ ...current, assembly: { ...current.assembly, ...patch } }));
 
   const play = () =>
-    host.openVideoPreview({
+    host.openDialog("videoPreview", {
       url: assembled,
       title: `${project.title} · ${episode.title}`,
       subtitleVtt: detail.episode.subtitleVtt ?? null,
