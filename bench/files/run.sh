@@ -24,7 +24,9 @@ cmake --build "$build" --target sorvanta_app >/dev/null
 build=$(cd "$build" && pwd)
 port=$(sed -n 's/^#define SORVANTA_LOOPBACK_PORT \([0-9]*\)$/\1/p' "$build/generated/core/build_settings.h")
 [ "${port:-0}" -gt 0 ] || { echo "a test or demo build is needed" >&2; exit 1; }
-control="http://127.0.0.1:$((port + 1))"
+# Any free control port: the one after the service's may be another checkout's service port.
+control_port=$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); });')
+control="http://127.0.0.1:$control_port"
 work=$(mktemp -d)
 trap 'node "$root/tests/fake-service/daemon.js" stop --pid-file "$work/service.pid" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 
@@ -90,10 +92,8 @@ echo "upload image preparation"
 prepare_case "$work/photo.jpg" jpg
 prepare_case "$work/frame.png" png
 
-if ! curl -sf "$control/health" >/dev/null; then
-  node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port "$((port + 1))" \
-    --ca-dir "$build/fake-service-ca" --pid-file "$work/service.pid"
-fi
+node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port "$control_port" \
+  --ca-dir "$build/fake-service-ca" --pid-file "$work/service.pid"
 
 save_curl() {
   measure curl -sf --cacert "$build/fake-service-ca/ca.pem" --connect-to "::127.0.0.1:$port" \

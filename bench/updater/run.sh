@@ -19,7 +19,9 @@ runs=${2:-5}
 settings="$build/generated/core/build_settings.h"
 port=$(sed -n 's/^#define SORVANTA_LOOPBACK_PORT \([0-9]*\)$/\1/p' "$settings")
 [ "${port:-0}" -gt 0 ] || { echo "a test or demo build is needed" >&2; exit 1; }
-control="http://127.0.0.1:$((port + 1))"
+# Any free control port: the one after the service's may be another checkout's service port.
+control_port=$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); });')
+control="http://127.0.0.1:$control_port"
 work=$(mktemp -d)
 trap 'node "$root/tests/fake-service/daemon.js" stop --pid-file "$work/service.pid" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 
@@ -32,10 +34,8 @@ c++ -std=c++20 -O2 -I"$root/src" -I"$build/generated" "$root/bench/updater/updat
   $(for l in app account files updater shell service core; do printf "%s " "$build/src/libsorvanta_$l.a"; done)$(pkg-config --libs libcurl libsodium zlib icu-uc) \
   -o "$work/updater_bench"
 
-if ! curl -sf "$control/health" >/dev/null; then
-  node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port "$((port + 1))" \
-    --ca-dir "$build/fake-service-ca" --pid-file "$work/service.pid"
-fi
+node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port "$control_port" \
+  --ca-dir "$build/fake-service-ca" --pid-file "$work/service.pid"
 curl -sf -X POST "$control/reset" -d '{}' >/dev/null
 curl -sf -X POST "$control/updates/release" \
   -d "{\"version\":\"9.0.0\",\"name\":\"$name\",\"size\":$size,\"signature\":\"-\"}" >/dev/null

@@ -8,7 +8,8 @@
 //   poll:    the web process's main-thread processor time over 30 s with the workbench of
 //            a 40-shot episode whose detail keeps answering "generating" (read every 4 s,
 //            each answer equal to the last) against the same page not polling;
-//   signin:  from the sign-in's last click to the rail painted, 200 projects against one;
+//   signin:  from the sign-in's last click to the rail painted, 200 projects against one, and
+//            the rows the rail draws again in 2 s left alone afterwards (none once settled);
 //   palette: from each typed key to the palette's results painted, with 200 projects, and the
 //            main thread's processor time from the key to the page quiet again;
 // Each run is a fresh program; prints every run and the min / median / max, and the
@@ -362,13 +363,28 @@ async function pollRun(service, dir, pollingFirst) {
   }
 }
 
-// Sign-in to the painted rail, for `count` seeded projects.
+// Rows the rail adds or removes in 2 s of a page left alone (a settled list draws none).
+const railChurn = (app) =>
+  app.session.executeAsync(
+    `const done = arguments[0];
+     let rows = 0;
+     const observer = new MutationObserver((changes) => {
+       for (const change of changes) rows += change.addedNodes.length + change.removedNodes.length;
+     });
+     observer.observe(document.querySelector(".project-list"), { childList: true });
+     setTimeout(() => { observer.disconnect(); done(rows); }, 2000);`,
+  );
+
+// Sign-in to the painted rail, for `count` seeded projects; then the rail's rows drawn again
+// while nothing happens.
 async function signInRun(service, dir, count) {
   await service.reset({ demo: false });
   await service.control("POST", "/projects", { count, episodes: 1, shots: 0, title: BIG });
   const app = await launch(service, dir);
   try {
-    return await timedSignIn(app, count);
+    const painted = await timedSignIn(app, count);
+    await pause(3000);
+    return { painted, churn: await railChurn(app) };
   } finally {
     await app.stop();
   }
@@ -472,13 +488,14 @@ async function main() {
         for (const count of evenRun ? [1, MANY] : [MANY, 1]) {
           pair[count === 1 ? 0 : 1] = await signInRun(service, fresh("signin"), count);
         }
-        const [one, many] = pair;
+        const [one, many] = pair.map((side) => side.painted);
         signIns.one.push(one);
         signIns.many.push(many);
         signIns.ratio.push(many / one);
         console.log(
           `run ${run} (load ${load}-${loadNow()}): sign-in to painted rail ms: ${MANY} projects ` +
-            `${many.toFixed(0)}, 1 project ${one.toFixed(0)}, ratio ${(many / one).toFixed(2)}`,
+            `${many.toFixed(0)}, 1 project ${one.toFixed(0)}, ratio ${(many / one).toFixed(2)}; ` +
+            `rail rows drawn again in 2 s left alone: ${pair[1].churn} and ${pair[0].churn}`,
         );
         continue;
       }
