@@ -66,11 +66,11 @@ for run in $(seq "$runs"); do
 done
 echo "  median throughput ratio (updater/curl) $(median <"$work/download-ratios.txt")"
 
-# Wall seconds and peak resident KiB of one whole process, output dropped.
+# Wall seconds and peak resident KiB of one whole process, its output kept in out.txt.
 whole_process() {
   local start end
   start=$(date +%s.%N)
-  /usr/bin/time -f '%M' -o "$work/rss.txt" "$@" >/dev/null
+  /usr/bin/time -f '%M' -o "$work/rss.txt" "$@" >"$work/out.txt"
   end=$(date +%s.%N)
   echo "$(echo "$end - $start" | bc) $(cat "$work/rss.txt")"
 }
@@ -83,17 +83,22 @@ minisign_run() {
   whole_process minisign -Vq -p "$build/updater-signing/minisign.pub" -m "$work/package" \
     -x "$work/package.minisig"
 }
+# Also the seconds the updater's process spent reading the package into memory, so that the
+# call alone (the package already in memory, as after a download) can be set beside minisign.
 updater_run() {
-  whole_process "$work/updater_bench" verify "$work/package" "$work/package.minisig" \
-    "$build/updater-signing/minisign.pub"
+  echo "$(whole_process "$work/updater_bench" verify "$work/package" "$work/package.minisig" \
+    "$build/updater-signing/minisign.pub") $(sed -n 's/.*read=\([0-9.]*\).*/\1/p' "$work/out.txt")"
 }
 : >"$work/verify-ratios.txt"
+: >"$work/call-ratios.txt"
 for run in $(seq "$runs"); do
   if [ $((run % 2)) -eq 1 ]; then m=$(minisign_run); u=$(updater_run)
   else u=$(updater_run); m=$(minisign_run); fi
   echo "$m $u" | awk '{
-    printf "  run: minisign -V %.3f s %.0f MiB, updater %.3f s %.0f MiB, time ratio (updater/minisign) %.2f\n",
-      $1, $2 / 1024, $3, $4 / 1024, $3 / $1 }'
+    printf "  run: minisign -V %.3f s %.0f MiB, updater %.3f s %.0f MiB (reading %.3f s), time ratio (updater/minisign) %.2f, the call alone %.2f\n",
+      $1, $2 / 1024, $3, $4 / 1024, $5, $3 / $1, ($3 - $5) / $1 }'
   echo "$m $u" | awk '{ print $3 / $1 }' >>"$work/verify-ratios.txt"
+  echo "$m $u" | awk '{ print ($3 - $5) / $1 }' >>"$work/call-ratios.txt"
 done
 echo "  median time ratio (updater/minisign) $(median <"$work/verify-ratios.txt")"
+echo "  median time ratio (the updater's call alone/minisign) $(median <"$work/call-ratios.txt")"
