@@ -153,6 +153,12 @@ export function StyleManager({
                       ? "cast-version is-failed"
                       : "cast-version"
                   }
+                  role={version.imageStatus.startsWith("failed") ? "img" : undefined}
+                  aria-label={
+                    version.imageStatus.startsWith("failed")
+                      ? t("drama:cast.card.failed")
+                      : undefined
+                  }
                 >
                   ×
                 </span>

@@ -80,7 +80,7 @@ export function ShotBoard({
   const { t } = useTranslation();
   const rendering = episode.shots.filter((shot) => shot.status === "rendering").length;
   return (
-    <section className="shot-board">
+    <section className="shot-board" aria-label={t("studio.sceneBoard")}>
       <header className="workbench-shot-board-header">
         <div>
           <p className="section-kicker">{t("studio.sceneBoard")}</p>

@@ -166,6 +166,8 @@ function Counter(props: { label: string; done: number; total: number; complete: 
       className={
         props.complete ? "production-media-counter is-complete" : "production-media-counter"
       }
+      role="group"
+      aria-label={props.label}
     >
       <span>{props.label}</span>
       <strong>{counter(props.done, props.total)}</strong>
