@@ -12,18 +12,22 @@ export { byLabel, byRole };
 export const DEMO_EMAIL = "demo@sorvanta.test";
 
 // Runs `body` in the page with `E2E.find(target)` at hand.
-const withFinder = (app, body, ...args) => app.run(`${FINDER}\n${body}`, ...args);
+export const withFinder = (app, body, ...args) => app.run(`${FINDER}\n${body}`, ...args);
 
 export const exists = (app, target) =>
   withFinder(app, `return E2E.find(arguments[0]).length > 0;`, target);
 
 // How many elements the target finds.
-export const count = (app, target) =>
+export const countOf = (app, target) =>
   withFinder(app, `return E2E.find(arguments[0]).length;`, target);
 
 // The text of the first element the target finds, "" when there is none.
 export const textOf = (app, target) =>
   withFinder(app, `return E2E.find(arguments[0])[0]?.textContent ?? "";`, target);
+
+// The value of the first field the target finds, null when there is none.
+export const valueOf = (app, target) =>
+  withFinder(app, `return E2E.find(arguments[0])[0]?.value ?? null;`, target);
 
 // Clicks the first enabled element the target finds; false when there is none.
 export const click = (app, target) =>
@@ -142,11 +146,18 @@ export async function signInByCommands(app, { reload = true, email = DEMO_EMAIL 
   if (reload) await app.reload();
 }
 
+// The project rail's list, a drama in it by the start of its title, and the sidebar's places.
+const projectList = byRole("list", "Dramas", { within: byRole("complementary", "Projects") });
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+export const projectRow = (title) =>
+  byRole("button", new RegExp(`^${escaped(title)}(\\s|$)`), { within: projectList });
+export const place = (label) =>
+  byRole("button", label, { within: byRole("navigation", "Navigate") });
+
 // Waits until the rail lists at least `count` projects.
 export const waitForProjects = (app, count = 1) =>
   waitFor(
-    () =>
-      app.run(`return document.querySelectorAll(".project-row").length >= arguments[0];`, count),
+    async () => (await countOf(app, byRole("button", null, { within: projectList }))) >= count,
     { what: `${count} project(s) in the rail` },
   );
 

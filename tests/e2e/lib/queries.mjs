@@ -11,7 +11,9 @@ const pattern = (value) =>
 //   within  a query the element lies inside
 //   text    a string held in, or a RegExp matching, the element's visible text
 //   level   a heading's level
-//   checked, selected, pressed, expanded, current: the element's state
+//   checked, selected, pressed, expanded, current: the element's state (pressed: null
+//           for a button that is no toggle)
+//   index   only the match at this place (0: the first)
 //   hidden  true to find elements not shown too
 export const byRole = (role, name = null, { within, text, ...states } = {}) => ({
   role,
@@ -140,7 +142,7 @@ const E2E = (() => {
   const stateOf = {
     checked: (el) => (el.getAttribute("aria-checked") ?? String(!!el.checked)) === "true",
     selected: (el) => (el.getAttribute("aria-selected") ?? String(!!el.selected)) === "true",
-    pressed: (el) => el.getAttribute("aria-pressed") === "true",
+    pressed: (el) => (el.hasAttribute("aria-pressed") ? el.getAttribute("aria-pressed") === "true" : null),
     expanded: (el) => el.getAttribute("aria-expanded") === "true",
     current: (el) => !!el.getAttribute("aria-current") && el.getAttribute("aria-current") !== "false",
     level: (el) => Number(el.getAttribute("aria-level") ?? heading.exec(el.localName)?.[1]),
@@ -163,8 +165,10 @@ const E2E = (() => {
     for (const scope of scopes) {
       for (const el of scope.querySelectorAll("*")) if (fitsQuery(el, target)) found.add(el);
     }
-    return [...found].sort((a, b) =>
+    const ordered = [...found].sort((a, b) =>
       a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1);
+    if (target.index === undefined) return ordered;
+    return ordered[target.index] ? [ordered[target.index]] : [];
   };
   return { find, roleOf, nameOf, disabled, isHidden };
 })();

@@ -5,15 +5,26 @@
 // batch whose answer is held or lost after the work was accepted.
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
-  clickText,
+  byLabel,
+  byRole,
+  click,
   exists,
+  place,
+  projectRow,
   signInByCommands,
   textOf,
   typeInto,
+  valueOf,
   waitForProjects,
+  withFinder,
 } from "../lib/page-actions.mjs";
 
 const slow = { timeoutMs: 45000, intervalMs: 250 };
+const main = byRole("main");
+const sheet = byRole("dialog", "Episode workshop");
+const script = byRole("textbox", "Edit the script", { within: sheet });
+const shotEditor = byRole("dialog", /^Shot \d+$/);
+const inspector = byRole("complementary", "Inspector");
 
 async function openDemo(app) {
   await app.service.reset({ demo: true });
@@ -23,15 +34,10 @@ async function openDemo(app) {
 
 const openProject = (app, title) =>
   waitFor(
-    () =>
-      app.run(
-        `const [title] = arguments;
-         const row = [...document.querySelectorAll(".project-row")].find((r) => r.textContent.includes(title));
-         if (!row) return false;
-         row.click();
-         return document.querySelector("main.workbench h2")?.textContent === title;`,
-        title,
-      ),
+    async () =>
+      (await click(app, projectRow(title))) &&
+      (await exists(app, byRole("tablist", "Episodes", { within: main }))) &&
+      exists(app, byRole("heading", title, { level: 2, within: main })),
     { what: `the workbench of ${title}` },
   );
 
@@ -56,7 +62,7 @@ const fault = (app, kind) => app.service.control("POST", "/faults", { kind });
 
 // The first paid request of a fresh profile asks for AI consent once.
 const agreeIfAsked = (app, done) =>
-  waitFor(async () => (await done()) || ((await clickText(app, "button", "Agree")) && false), {
+  waitFor(async () => (await done()) || ((await click(app, byRole("button", /^Agree/))) && false), {
     what: "the request to go out",
   });
 
@@ -65,8 +71,8 @@ async function openProductionSheet(app, title) {
   // The primary action answers once the project's detail is read.
   await waitFor(
     async () =>
-      (await exists(app, ".production-sheet textarea")) ||
-      ((await clickText(app, ".workbench-actions .primary-button", "Continue")) && false),
+      (await exists(app, script)) ||
+      ((await click(app, byRole("button", "Continue", { within: main }))) && false),
     { ...slow, what: "the production sheet" },
   );
 }
@@ -74,78 +80,70 @@ async function openProductionSheet(app, title) {
 // The shot editor of the `index`-th shot on the board, from the inspector.
 async function openShotEditor(app, title, index) {
   await openProject(app, title);
-  await waitFor(
-    () =>
-      app.run(
-        `return document.querySelectorAll(".workbench-shot-card").length > arguments[0];`,
-        index,
-      ),
-    {
-      what: "the shots on the board",
-    },
-  );
-  await app.run(`if (!document.querySelector("aside.workbench-inspector"))
-    document.querySelector(".workbench-actions .icon-button").click();`);
-  await app.run(`document.querySelectorAll(".workbench-shot-card")[arguments[0]].click();`, index);
-  await waitFor(() => clickText(app, "aside.workbench-inspector .text-button", "Edit"), {
+  const card = byRole("button", /^\d{2}\s/, { index, within: byRole("region", "Scene board") });
+  await waitFor(() => exists(app, card), { what: "the shots on the board" });
+  if (!(await exists(app, inspector))) {
+    await click(app, byRole("button", "Inspector", { pressed: false, within: main }));
+  }
+  await click(app, card);
+  await waitFor(() => click(app, byRole("button", "Edit", { within: inspector })), {
     what: "the inspector's edit button",
   });
-  await waitFor(() => exists(app, ".shot-editor .shot-editor-media-buttons"), {
+  await waitFor(() => exists(app, byRole("button", /^Use my own image/, { within: shotEditor })), {
     what: "the shot editor",
   });
 }
 
 async function requestShotMedia(app, label) {
-  await waitFor(() => clickText(app, ".shot-editor-media-buttons button", label), {
-    what: `the "${label}" button`,
-  });
-  await waitFor(() => clickText(app, ".shot-editor-confirmation button", "Confirm"), {
+  const confirmation = byRole("alertdialog", label, { within: shotEditor });
+  await waitFor(
+    () => click(app, byRole("button", new RegExp(`^${label}`), { within: shotEditor })),
+    {
+      what: `the "${label}" button`,
+    },
+  );
+  await waitFor(() => click(app, byRole("button", /^Confirm/, { within: confirmation })), {
     what: "the price confirmation",
   });
-  await agreeIfAsked(app, () =>
-    app.run(`return !document.querySelector(".shot-editor-confirmation");`),
-  );
+  await agreeIfAsked(app, async () => !(await exists(app, confirmation)));
   return waitFor(
     async () => {
-      const line = await textOf(app, ".shot-editor-footer [role=status]");
+      const line = await textOf(app, byRole("status", null, { within: shotEditor }));
       return line.trim() !== "" && line;
     },
     { what: "the shot editor's answer" },
   );
 }
 
+const confirmation = byRole("alertdialog", null, { within: sheet });
+
 test(
   "a rewrite the service rolls back keeps the script and says so",
   async (app) => {
     await openDemo(app);
     await openProductionSheet(app, "Rain Check");
-    const before = await app.run(
-      `return document.querySelector(".production-sheet textarea").value;`,
-    );
+    const before = await valueOf(app, script);
     await fault(app, "script");
     // The rollback waits until the page has read the rewrite at work, however slow the build.
     await app.service.control("POST", "/progress", { held: true });
-    await typeInto(app, ".script-rewrite textarea", "Make it rain harder.");
-    await waitFor(() => clickText(app, ".script-rewrite .primary-button", "AI rewrite"), {
+    await typeInto(app, byLabel("AI rewrite", { within: sheet }), "Make it rain harder.");
+    await waitFor(() => click(app, byRole("button", "AI rewrite", { within: sheet })), {
       what: "the rewrite button",
     });
-    await waitFor(() => clickText(app, ".production-confirmation .primary-button", "Confirm"), {
+    await waitFor(() => click(app, byRole("button", /^Confirm/, { within: confirmation })), {
       what: "the rewrite's confirmation",
     });
-    await agreeIfAsked(app, () =>
-      app.run(`return !document.querySelector(".production-confirmation");`),
-    );
+    await agreeIfAsked(app, async () => !(await exists(app, confirmation)));
     await readsAfter(app, "POST", /\/episode\/\d+\/rewrite$/, 2, /\/episode\/\d+$/);
     await app.service.control("POST", "/progress", { held: false });
     await waitFor(
       async () =>
-        /The rewrite did not complete/.test(await textOf(app, ".production-sheet [role=alert]")),
+        /The rewrite did not complete/.test(
+          await textOf(app, byRole("alert", null, { within: sheet })),
+        ),
       { ...slow, what: "the rolled-back rewrite" },
     );
-    assert.equal(
-      await app.run(`return document.querySelector(".production-sheet textarea").value;`),
-      before,
-    );
+    assert.equal(await valueOf(app, script), before);
   },
   { timeoutMs: 120000 },
 );
@@ -158,8 +156,8 @@ test(
     await fault(app, "cast_pending");
     assert.match(await requestShotMedia(app, "Draw frame"), /portrait is still being drawn/);
 
-    await app.run(`document.querySelector(".shot-editor .modal-header .icon-button").click();`);
-    await waitFor(() => app.run(`return !document.querySelector(".shot-editor");`), {
+    assert.ok(await click(app, byRole("button", "Close", { within: shotEditor })));
+    await waitFor(async () => !(await exists(app, shotEditor)), {
       what: "the shot editor to close",
     });
     await openShotEditor(app, "The Last Train to Harbor City", 1);
@@ -173,44 +171,56 @@ test(
   "a cast portrait and a style version that fail show as failed",
   async (app) => {
     await openDemo(app);
-    await waitFor(() => clickText(app, ".rail-item", "My Cast"), { what: "the My Cast entry" });
+    await waitFor(() => click(app, place("My Cast")), { what: "the My Cast entry" });
+    const library = byRole("region", "My Cast");
+    const editor = byRole("dialog", "New character");
 
     await fault(app, "portrait");
-    await waitFor(() => clickText(app, ".cast-library-header button", "New character"), {
+    await waitFor(() => click(app, byRole("button", "New character", { within: library })), {
       what: "the new-character button",
     });
-    await waitFor(async () => (await typeInto(app, ".cast-editor input", "Nell")) === "Nell", {
+    const name = byLabel("Name", { within: editor });
+    await waitFor(async () => (await typeInto(app, name, "Nell")) === "Nell", {
       what: "the name field",
     });
-    await typeInto(app, ".cast-editor textarea", "A lighthouse painter with a cheerful voice.");
-    await waitFor(() => clickText(app, ".cast-editor button", "Create character"), {
+    await typeInto(
+      app,
+      byLabel("Description", { within: editor }),
+      "A lighthouse painter with a cheerful voice.",
+    );
+    await waitFor(() => click(app, byRole("button", "Create character", { within: editor })), {
       what: "the sketch button",
     });
-    await agreeIfAsked(app, () => app.run(`return !document.querySelector(".cast-editor");`));
+    await agreeIfAsked(app, async () => !(await exists(app, editor)));
     await waitFor(
       () =>
-        app.run(
-          `return [...document.querySelectorAll(".cast-card")]
-             .some((card) => card.textContent.includes("Nell") && card.textContent.includes("Draw failed · refunded"));`,
+        exists(
+          app,
+          byRole("button", /\bNell\b/, { text: "Draw failed · refunded", within: library }),
         ),
       { ...slow, what: "the failed portrait" },
     );
 
     await fault(app, "style");
-    await waitFor(() => clickText(app, ".cast-card", "Mira"), { what: "Mira's card" });
-    await waitFor(() => clickText(app, ".cast-styles button", "Generate style"), {
+    await waitFor(() => click(app, byRole("button", /^Mira\s/, { within: library })), {
+      what: "Mira's card",
+    });
+    const portrait = byRole("dialog", "Edit");
+    const restyle = byRole("alertdialog", null, { within: portrait });
+    await waitFor(() => click(app, byRole("button", /^Generate style/, { within: portrait })), {
       what: "the restyle button",
     });
-    await waitFor(() => clickText(app, ".cast-styles .cast-layer button", "Confirm"), {
+    await waitFor(() => click(app, byRole("button", /^Confirm/, { within: restyle })), {
       what: "the restyle confirmation",
     });
-    await agreeIfAsked(app, () =>
-      app.run(`return !document.querySelector(".cast-styles .cast-layer");`),
+    await agreeIfAsked(app, async () => !(await exists(app, restyle)));
+    await waitFor(
+      () => exists(app, byRole("img", "Draw failed · refunded", { within: portrait })),
+      {
+        ...slow,
+        what: "the failed style version",
+      },
     );
-    await waitFor(() => exists(app, ".cast-versions .cast-version.is-failed"), {
-      ...slow,
-      what: "the failed style version",
-    });
   },
   { timeoutMs: 120000 },
 );
@@ -220,22 +230,36 @@ test(
   async (app) => {
     await openDemo(app);
     await fault(app, "clip");
-    await waitFor(() => clickText(app, ".rail-item", "Showcase"), { what: "the showcase entry" });
-    await waitFor(() => clickText(app, ".showcase-new-clip", "Quick clip"), {
-      what: "the new-clip button",
-    });
-    await waitFor(() => exists(app, ".clip-cast-card[aria-checked=true]"), {
-      what: "the chosen actor",
-    });
-    await typeInto(app, ".clip-prompt", "Mira waves from a ferry at dawn.");
-    await waitFor(() => clickText(app, ".clip-footer button", "Generate clip"), {
+    await waitFor(() => click(app, place("Showcase")), { what: "the showcase entry" });
+    await waitFor(
+      () => click(app, byRole("button", "Quick clip", { pressed: null, within: main })),
+      { what: "the new-clip button" },
+    );
+    const clip = byRole("dialog", "Quick clip");
+    await waitFor(
+      () =>
+        exists(
+          app,
+          byRole("radio", null, { checked: true, within: byRole("radiogroup", "Who's in it") }),
+        ),
+      { what: "the chosen actor" },
+    );
+    await typeInto(
+      app,
+      byLabel("What happens", { within: clip }),
+      "Mira waves from a ferry at dawn.",
+    );
+    await waitFor(() => click(app, byRole("button", /^Generate clip/, { within: clip })), {
       what: "the generate button",
     });
-    await waitFor(() => clickText(app, ".clip-layer button", "Confirm"), {
-      what: "the confirmation",
-    });
-    await agreeIfAsked(app, () => exists(app, ".clip-result"));
-    const failure = await waitFor(() => textOf(app, ".clip-result-state.is-failed"), {
+    await waitFor(() => click(app, byRole("button", /^Confirm/)), { what: "the confirmation" });
+    const failed = byRole("alert", null, { text: /refunded/, within: clip });
+    await agreeIfAsked(
+      app,
+      async () =>
+        (await exists(app, byRole("status", null, { within: clip }))) || exists(app, failed),
+    );
+    const failure = await waitFor(async () => (await exists(app, failed)) && textOf(app, failed), {
       ...slow,
       what: "the failed clip",
     });
@@ -249,21 +273,20 @@ test(
   async (app) => {
     await openDemo(app);
     await openProductionSheet(app, "Rain Check");
-    assert.ok(await clickText(app, ".tab-row button", "Production"));
+    await waitFor(() => click(app, byRole("tab", "Production", { within: sheet })), {
+      what: "the Production tab",
+    });
     const batch = "/v1/tobrel/drama/project/:id/media-batch";
-    const framesDrawn = () =>
-      app.run(
-        `return (document.querySelectorAll(".production-media-counter strong")[0]?.textContent ?? "").replace(/\\s+/g, "");`,
-      );
+    const framesDrawn = async () =>
+      (await textOf(app, byRole("group", "Frames", { within: sheet })))
+        .replace(/\D+/g, "/")
+        .slice(1);
     const confirmQuote = async () => {
-      await waitFor(
-        () => clickText(app, ".production-next-step-card .primary-button", "Draw all frames"),
-        {
-          ...slow,
-          what: "the frames button",
-        },
-      );
-      await waitFor(() => exists(app, ".production-confirmation"), { what: "the quote" });
+      await waitFor(() => click(app, byRole("button", "Draw all frames", { within: sheet })), {
+        ...slow,
+        what: "the frames button",
+      });
+      await waitFor(() => exists(app, confirmation), { what: "the quote" });
     };
 
     // Held: the frames are drawn while the answer waits (the demo's renderer rejects
@@ -275,7 +298,7 @@ test(
       times: 1,
       reply: { route: true, hold: true },
     });
-    assert.ok(await clickText(app, ".production-confirmation .primary-button", "Confirm"));
+    assert.ok(await click(app, byRole("button", /^Confirm/, { within: confirmation })));
     await agreeIfAsked(
       app,
       async () => (await app.service.control("GET", `/scripts/${held}`)).held === 1,
@@ -295,12 +318,17 @@ test(
       reply: { route: true, drop: "before-head" },
     });
     // The uncertain line lasts until the next read settles it: every line shown is kept.
-    await app.run(`window.statusLines = [];
-      new MutationObserver(() => {
-        const line = document.querySelector(".production-status")?.textContent ?? "";
-        if (line && window.statusLines.at(-1) !== line) window.statusLines.push(line);
-      }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
-    assert.ok(await clickText(app, ".production-confirmation .primary-button", "Confirm"));
+    await withFinder(
+      app,
+      `const [line] = arguments;
+       window.statusLines = [];
+       new MutationObserver(() => {
+         const text = E2E.find(line)[0]?.textContent ?? "";
+         if (text && window.statusLines.at(-1) !== text) window.statusLines.push(text);
+       }).observe(document.body, { subtree: true, childList: true, characterData: true });`,
+      byRole("status", null, { within: sheet }),
+    );
+    assert.ok(await click(app, byRole("button", /^Confirm/, { within: confirmation })));
     await waitFor(
       () => app.run(`return window.statusLines.some((line) => /result is unknown/.test(line));`),
       { what: "the uncertain submission" },
