@@ -6,7 +6,17 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import { clickLabel, clickText, exists, signIn, waitForProjects } from "../lib/page-actions.mjs";
+import {
+  byLabel,
+  byRole,
+  click,
+  elementOf,
+  exists,
+  projectRow,
+  signIn,
+  waitForProjects,
+  withFinder,
+} from "../lib/page-actions.mjs";
 
 const engine = fs.readFileSync(
   path.join(
@@ -41,10 +51,12 @@ async function assertClean(app, screen) {
   assert.deepEqual(found, [], `${screen}: ${JSON.stringify(found, null, 1)}`);
 }
 
+const main = byRole("main");
+const directorForm = byRole("dialog", "Director mode");
+const sheet = byRole("dialog", "Episode workshop");
+
 const openProject = (app, title) =>
-  waitFor(() => clickLabel(app, ".project-row .project-row-title", title), {
-    what: `the rail entry ${title}`,
-  });
+  waitFor(() => click(app, projectRow(title)), { what: `the rail entry ${title}` });
 
 const closeTopDialog = (app) =>
   app.run(`window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" })); return true;`);
@@ -54,71 +66,72 @@ test(
   async (app) => {
     await app.service.reset({ demo: true });
     await app.reload();
-    await waitFor(() => exists(app, ".sidebar"), { what: "the shell" });
+    await waitFor(() => exists(app, byRole("complementary", "Studio navigation")), {
+      what: "the shell",
+    });
     await assertClean(app, "signed out");
 
     await signIn(app);
     await waitForProjects(app, 5);
     await assertClean(app, "workspace");
 
-    await app.session.click(await app.session.find(".rail-create"));
-    await waitFor(() => exists(app, ".chooser-path-card"), {
-      what: "the creation chooser",
-    });
+    await app.session.click(await elementOf(app, byRole("button", "Choose how to shoot")));
+    const director = byRole("button", /Director mode/);
+    await waitFor(() => exists(app, director), { what: "the creation chooser" });
     await assertClean(app, "creation chooser");
-    await waitFor(() => clickText(app, ".chooser-path-card", "Director mode"), {
-      what: "the director card",
-    });
-    await waitFor(() => exists(app, ".creation-form #creation-idea"), {
+    await waitFor(() => click(app, director), { what: "the director card" });
+    await waitFor(() => exists(app, byLabel("Your idea", { within: directorForm })), {
       what: "the creation form",
     });
     await assertClean(app, "creation form");
     assert.deepEqual(
-      await app.run(
-        `const inView = (element) => {
+      await withFinder(
+        app,
+        `const [form, close, action] = [...arguments].map((target) => E2E.find(target)[0]);
+         const inView = (element) => {
            const box = element.getBoundingClientRect();
            return box.top >= 0 && box.bottom <= innerHeight;
          };
-         const form = document.querySelector(".creation-form");
          form.scrollTop = form.scrollHeight / 2;
-         return {
-           close: inView(form.querySelector(".modal-header button")),
-           action: inView(form.querySelector(".creation-footer .primary-button")),
-         };`,
+         return { close: inView(close), action: inView(action) };`,
+        directorForm,
+        byRole("button", "Close", { within: directorForm }),
+        byRole("button", "Action!", { within: directorForm }),
       ),
       { close: true, action: true },
       "a long dialog scrolls its body under a header and actions that stay in view",
     );
     await closeTopDialog(app);
-    await waitFor(() => app.run(`return !document.querySelector(".creation-form");`), {
+    await waitFor(async () => !(await exists(app, directorForm)), {
       what: "the creation form to close",
     });
 
     await openProject(app, "Paper Moon Bakery");
-    await waitFor(() => exists(app, ".outline-episode h4"), {
+    await waitFor(() => exists(app, byRole("heading", null, { level: 4, within: main })), {
       what: "the outline",
     });
     await assertClean(app, "outline review");
 
     await openProject(app, "The Last Train to Harbor City");
-    await waitFor(() => exists(app, ".workbench-shot-card"), {
-      what: "the workbench",
-    });
+    await waitFor(
+      () => exists(app, byRole("button", /^\d{2}\s/, { within: byRole("region", "Scene board") })),
+      { what: "the workbench" },
+    );
     await assertClean(app, "workbench");
-    await waitFor(() => clickText(app, ".workbench-actions .primary-button", ""), {
+    await waitFor(() => click(app, byRole("button", "Continue", { within: main })), {
       what: "the workbench's main action",
     });
-    await waitFor(() => exists(app, ".production-sheet .tab-row"), {
+    await waitFor(() => exists(app, byRole("tablist", null, { within: sheet })), {
       what: "the production sheet",
     });
     await assertClean(app, "production sheet");
     await closeTopDialog(app);
-    await waitFor(() => app.run(`return !document.querySelector(".production-sheet");`), {
+    await waitFor(async () => !(await exists(app, sheet)), {
       what: "the production sheet to close",
     });
 
-    await app.session.click(await app.session.find(".avatar-button"));
-    await waitFor(() => exists(app, ".account-connection-sheet"), {
+    await app.session.click(await elementOf(app, byRole("button", "Account and settings")));
+    await waitFor(() => exists(app, byRole("dialog", "Account and settings")), {
       what: "the account centre",
     });
     await assertClean(app, "account centre");
@@ -132,16 +145,17 @@ test("the first Tab stop skips to the main area", async (app) => {
   await signIn(app);
   await waitForProjects(app, 5);
   await openProject(app, "The Last Train to Harbor City");
-  await waitFor(() => exists(app, "main.workbench h2"), {
-    what: "the workbench",
-  });
-  const first = await app.run(
-    `return document.querySelector("a[href], button, input, select, textarea, [tabindex]:not([tabindex='-1'])")?.className;`,
+  const heading = byRole("heading", "The Last Train to Harbor City", { level: 2, within: main });
+  await waitFor(() => exists(app, heading), { what: "the workbench" });
+  const first = await withFinder(
+    app,
+    `const first = document.querySelector("a[href], button, input, select, textarea, [tabindex]:not([tabindex='-1'])");
+     return [E2E.roleOf(first), E2E.nameOf(first)];`,
   );
-  assert.equal(first, "skip-link", "the skip link is the first Tab stop");
-  await app.run(`document.querySelector(".skip-link").click(); return true;`);
+  assert.deepEqual(first, ["link", "Skip to main content"], "the skip link is the first Tab stop");
+  assert.ok(await click(app, byRole("link", "Skip to main content")));
   assert.equal(
-    await app.run(`return document.activeElement === document.querySelector("main.workbench h2");`),
+    await withFinder(app, `return document.activeElement === E2E.find(arguments[0])[0];`, heading),
     true,
     "the skip link leaves the focus on the main area's heading",
   );

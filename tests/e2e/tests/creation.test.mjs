@@ -2,13 +2,24 @@
 // creation chooser, the price confirmation, and the new project selected in the rail while its
 // outline is written.
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import { clickText, exists, signIn, typeKeys, waitForProjects } from "../lib/page-actions.mjs";
+import {
+  byLabel,
+  byRole,
+  click,
+  elementOf,
+  exists,
+  signIn,
+  textOf,
+  typeKeys,
+  waitForProjects,
+} from "../lib/page-actions.mjs";
 
 const idea = "A lighthouse keeper adopts a robot gull that can only sing in storms.";
+const form = byRole("dialog", "Director mode");
+const layer = byRole("dialog", /./, { within: form });
 
 const activeRow = (app) =>
-  app.run(`const row = document.querySelector(".project-row.is-active");
-    return row ? row.textContent : "";`);
+  textOf(app, byRole("button", null, { current: true, within: byRole("list", "Dramas") }));
 
 test(
   "create a drama from an idea, confirm the price and follow its outline",
@@ -18,39 +29,41 @@ test(
     await signIn(app);
     await waitForProjects(app);
 
-    await app.session.click(await app.session.find(".rail-create"));
-    await waitFor(() => clickText(app, ".chooser-path-card", "Director mode"), {
+    await app.session.click(await elementOf(app, byRole("button", "Choose how to shoot")));
+    await waitFor(() => click(app, byRole("button", /Director mode/)), {
       what: "the director card of the creation chooser",
     });
-    await waitFor(() => exists(app, ".creation-form #creation-idea"), {
+    await waitFor(() => exists(app, byLabel("Your idea", { within: form })), {
       what: "the creation form",
     });
     // The outline waits until the test has seen the project in production.
     await app.service.control("POST", "/progress", { held: true });
-    await typeKeys(app, "#creation-idea", idea);
+    await typeKeys(app, byLabel("Your idea", { within: form }), idea);
+    const action = byRole("button", "Action!", { within: form });
     const start = await waitFor(
-      () =>
-        app.run(`const button = [...document.querySelectorAll(".creation-footer .primary-button")]
-          .find((b) => b.textContent === "Action!");
-          return button && !button.disabled && document.querySelector(".creation-budget dd")
-            ?.textContent.includes("credits");`),
+      async () =>
+        (await textOf(app, byRole("region", "Budget", { within: form }))).includes("credits") &&
+        click(app, action),
       { what: "the priced Action! button" },
     );
     assert.ok(start);
-    assert.ok(await clickText(app, ".creation-footer .primary-button", "Action!"));
 
-    await waitFor(() => exists(app, ".creation-confirm"), { what: "the confirmation layer" });
-    const layer = await app.run(`return document.querySelector(".creation-confirm").textContent;`);
-    assert.match(layer, /Charged now/);
-    assert.match(layer, /credits available/);
-    assert.ok(await clickText(app, ".creation-confirm .primary-button", "Confirm"));
+    await waitFor(() => exists(app, layer), { what: "the confirmation layer" });
+    const shown = await textOf(app, layer);
+    assert.match(shown, /Charged now/);
+    assert.match(shown, /credits available/);
+    assert.ok(await click(app, byRole("button", /^Confirm/, { within: layer })));
 
     // The first paid request asks for AI consent once.
-    await waitFor(() => clickText(app, ".ai-consent-modal button", "Agree"), {
-      what: "the AI-consent question",
-    });
+    await waitFor(
+      () =>
+        click(app, byRole("button", /^Agree/, { within: byRole("dialog", "About AI Generation") })),
+      {
+        what: "the AI-consent question",
+      },
+    );
 
-    await waitFor(() => app.run(`return !document.querySelector(".creation-form");`), {
+    await waitFor(async () => !(await exists(app, form)), {
       what: "the form to close after creating",
     });
     const created = await app.service.requests({

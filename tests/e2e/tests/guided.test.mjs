@@ -2,7 +2,15 @@
 // user's cast alone (no genre, no scene line), whose outline review shows that
 // lead cast in the leading role.
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import { clickText, signInByCommands, waitForProjects } from "../lib/page-actions.mjs";
+import {
+  byRole,
+  click,
+  elementOf,
+  exists,
+  signInByCommands,
+  waitForProjects,
+  withFinder,
+} from "../lib/page-actions.mjs";
 
 test(
   "a guided drama with only a lead is created and its outline casts that lead",
@@ -11,27 +19,31 @@ test(
     await signInByCommands(app);
     await waitForProjects(app);
 
-    await app.session.click(await app.session.find(".rail-create"));
-    await waitFor(() => clickText(app, ".chooser-path-modal button", "Make a full drama"), {
+    await app.session.click(await elementOf(app, byRole("button", "Choose how to shoot")));
+    await waitFor(() => click(app, byRole("button", /^Make a full drama/)), {
       what: "the guided card of the creation chooser",
     });
-    await waitFor(() => clickText(app, ".creation-form-actions button", "Continue"), {
+    const guided = byRole("dialog", "Make a full drama");
+    await waitFor(() => click(app, byRole("button", "Continue", { within: guided })), {
       what: "the genre step's Continue",
     });
-    await waitFor(() => clickText(app, ".creation-cast-card", "Mira"), {
+    await waitFor(() => click(app, byRole("radio", /^Mira\b/, { within: guided })), {
       what: "Mira among the leads",
     });
-    assert.ok(await clickText(app, ".creation-form-actions button", "Continue"));
-    await waitFor(() => clickText(app, ".creation-form-actions .primary-button", "Action!"), {
+    assert.ok(await click(app, byRole("button", "Continue", { within: guided })));
+    await waitFor(() => click(app, byRole("button", "Action!", { within: guided })), {
       what: "the priced Action! button with no scene line",
     });
-    await waitFor(() => clickText(app, ".creation-confirm .primary-button", "Confirm"), {
+    const layer = byRole("dialog", /./, { within: guided });
+    await waitFor(() => click(app, byRole("button", /^Confirm/, { within: layer })), {
       what: "the price confirmation",
     });
-    await waitFor(() => clickText(app, ".ai-consent-modal button", "Agree"), {
-      what: "the AI-consent question",
-    });
-    await waitFor(() => app.run(`return !document.querySelector(".creation-form");`), {
+    await waitFor(
+      () =>
+        click(app, byRole("button", /^Agree/, { within: byRole("dialog", "About AI Generation") })),
+      { what: "the AI-consent question" },
+    );
+    await waitFor(async () => !(await exists(app, guided)), {
       what: "the form to close after creating",
     });
     const [created] = await app.service.requests({
@@ -46,15 +58,15 @@ test(
     // take her again.
     const cast = await waitFor(
       () =>
-        app
-          .run(
-            `return [...document.querySelectorAll(".outline-casting-row")].map((row) => [
-             row.querySelector(".casting-name").textContent,
-             row.querySelector("select").selectedOptions[0]?.textContent ?? "",
-             [...row.querySelectorAll("option")].find((o) => o.textContent === "Mira")?.disabled ?? null,
-           ]);`,
-          )
-          .then((rows) => rows.length > 0 && rows.every(([, , listed]) => listed !== null) && rows),
+        withFinder(
+          app,
+          `return E2E.find(arguments[0]).map((list) => [
+                 E2E.nameOf(list).replace(/^Casting for /, ""),
+                 list.selectedOptions[0]?.textContent ?? "",
+                 [...list.options].find((o) => o.textContent === "Mira")?.disabled ?? null,
+               ]);`,
+          byRole("combobox", /^Casting for /, { within: byRole("main") }),
+        ).then((rows) => rows.length > 0 && rows.every(([, , listed]) => listed !== null) && rows),
       { what: "the casting of the outline", timeoutMs: 30000 },
     );
     assert.deepEqual(cast[0].slice(0, 2), ["Mira", "Mira"]);
