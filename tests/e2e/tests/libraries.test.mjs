@@ -196,7 +196,7 @@ test(
     });
     assert.ok(
       await app.run(
-        `return [...document.querySelectorAll(".works-chip[aria-pressed=true]")]
+        `return [...document.querySelectorAll("button[aria-pressed=true]")]
            .some((chip) => chip.textContent.includes("Quick clips"));`,
       ),
       "the quick clips are shown",

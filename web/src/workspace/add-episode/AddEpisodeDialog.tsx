@@ -202,7 +202,7 @@ function AddEpisodeForm({
           <button
             key={entry.key}
             type="button"
-            className={entry.key === length ? "choice-chip is-active" : "choice-chip"}
+            className={entry.key === length ? "chip is-active" : "chip"}
             aria-pressed={entry.key === length}
             onClick={() => setLength(entry.key)}
           >

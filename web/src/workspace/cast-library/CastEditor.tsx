@@ -183,7 +183,7 @@ export function CastEditor({
               <button
                 key={value}
                 type="button"
-                className={kind === value ? "choice-chip is-active" : "choice-chip"}
+                className={kind === value ? "chip is-active" : "chip"}
                 aria-pressed={kind === value}
                 onClick={() => setKind(value)}
               >
@@ -201,7 +201,7 @@ export function CastEditor({
                 <button
                   key={value}
                   type="button"
-                  className={gender === value ? "choice-chip is-active" : "choice-chip"}
+                  className={gender === value ? "chip is-active" : "chip"}
                   aria-pressed={gender === value}
                   onClick={() => setGender(value)}
                 >

@@ -121,7 +121,7 @@ export function StyleManager({
           <button
             key={token}
             type="button"
-            className={style === token ? "choice-chip is-active" : "choice-chip"}
+            className={style === token ? "chip is-active" : "chip"}
             aria-pressed={style === token}
             onClick={() => setStyle(token)}
           >

@@ -38,7 +38,7 @@ export function RadioChip({ checked, onChoose, disabled, title, children }: Radi
       aria-checked={checked}
       disabled={disabled}
       title={title}
-      className={checked ? "creation-chip is-active" : "creation-chip"}
+      className={checked ? "chip is-active" : "chip"}
       onClick={onChoose}
     >
       {children}

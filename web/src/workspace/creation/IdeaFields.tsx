@@ -39,7 +39,7 @@ export function IdeaFields({ form, ideaRef }: IdeaFieldsProps) {
             <button
               key={spark}
               type="button"
-              className="creation-chip is-small"
+              className="chip is-small"
               onClick={() => form.applySpark(t(`drama:create.sparkPrompts.${spark}`))}
             >
               {t(`drama:create.sparks.${spark}`)}

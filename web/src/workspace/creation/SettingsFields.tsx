@@ -139,7 +139,7 @@ function AdvancedPanel({ form }: { form: CreationFormModel }) {
                   onChoose={() => form.update({ qualityTier: option.tier })}
                 >
                   {t(`drama:clipTiers.names.${option.tier}`)}
-                  <span className="creation-chip-meta">
+                  <span className="chip-meta">
                     {option.label || option.resolution.toUpperCase()}
                   </span>
                 </RadioChip>
@@ -154,7 +154,7 @@ function AdvancedPanel({ form }: { form: CreationFormModel }) {
                 onChoose={() => form.update({ aspectRatio: ratio.value })}
               >
                 {t(ratio.labelKey)}
-                <span className="creation-chip-meta">{ratio.value}</span>
+                <span className="chip-meta">{ratio.value}</span>
               </RadioChip>
             ))}
           </ChipGroup>

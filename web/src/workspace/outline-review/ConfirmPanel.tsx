@@ -36,7 +36,7 @@ export function ConfirmPanel(props: ConfirmPanelProps) {
             {(["ai", "mine"] as const).map((choice) => (
               <label
                 key={choice}
-                className={ending.endingChoice === choice ? "choice-chip is-active" : "choice-chip"}
+                className={ending.endingChoice === choice ? "chip is-active" : "chip"}
               >
                 <input
                   type="radio"

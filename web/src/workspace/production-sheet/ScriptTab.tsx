@@ -128,7 +128,7 @@ export function ScriptTab({
               <button
                 key={chip}
                 type="button"
-                className="chip"
+                className="chip is-small"
                 onClick={() => onInstruction(t(chip))}
               >
                 {t(chip)}

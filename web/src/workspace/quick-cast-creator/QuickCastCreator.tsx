@@ -189,7 +189,7 @@ function CreatorBody({
             type="button"
             role="radio"
             aria-checked={kind === value}
-            className={kind === value ? "quick-cast-chip is-active" : "quick-cast-chip"}
+            className={kind === value ? "chip is-active" : "chip"}
             disabled={busy !== ""}
             onClick={() => setKind(value)}
           >

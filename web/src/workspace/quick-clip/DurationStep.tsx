@@ -97,7 +97,7 @@ function Choice({ label, options, value, onChange }: ChoiceProps) {
           type="button"
           role="radio"
           aria-checked={option === value}
-          className="clip-chip"
+          className={option === value ? "chip is-small is-active" : "chip is-small"}
           onClick={() => onChange(option)}
         >
           {text}

@@ -94,7 +94,7 @@ export function ShotVersions({ shot, action, versions: read, onChanged }: ShotVe
             type="button"
             role="tab"
             aria-selected={kind === each}
-            className={kind === each ? "chip is-active" : "chip"}
+            className={kind === each ? "chip is-small is-active" : "chip is-small"}
             onClick={() => setKind(each)}
           >
             {t(each === "image" ? "drama:workflow.stepImage" : "drama:workflow.stepVideo")}

@@ -39,14 +39,12 @@ export function WorksFilters(props: WorksFiltersProps) {
           <button
             key={filter}
             type="button"
-            className={
-              filter === typeFilter && !props.showBin ? "works-chip is-active" : "works-chip"
-            }
+            className={filter === typeFilter && !props.showBin ? "chip is-active" : "chip"}
             aria-pressed={filter === typeFilter && !props.showBin}
             onClick={() => props.onType(filter)}
           >
             {t(typeLabels[filter])}
-            <span className="works-chip-count">{props.counts[filter]}</span>
+            <span className="chip-meta">{props.counts[filter]}</span>
           </button>
         ))}
         {connected && (
@@ -65,7 +63,7 @@ export function WorksFilters(props: WorksFiltersProps) {
               <button
                 key={filter}
                 type="button"
-                className={filter === statusFilter ? "works-chip is-active" : "works-chip"}
+                className={filter === statusFilter ? "chip is-active" : "chip"}
                 aria-pressed={filter === statusFilter}
                 onClick={() => props.onStatus(filter === statusFilter ? "all" : filter)}
               >
@@ -77,17 +75,13 @@ export function WorksFilters(props: WorksFiltersProps) {
         {connected && (
           <button
             type="button"
-            className={
-              props.showBin
-                ? "works-chip works-bin-toggle is-active"
-                : "works-chip works-bin-toggle"
-            }
+            className={props.showBin ? "chip works-bin-toggle is-active" : "chip works-bin-toggle"}
             aria-pressed={props.showBin}
             onClick={props.onToggleBin}
           >
             <Icon name="trash" size={14} />
             {t(props.showBin ? "drama:trash.back" : "drama:trash.entry")}
-            <span className="works-chip-count">{props.binCount}</span>
+            <span className="chip-meta">{props.binCount}</span>
           </button>
         )}
       </div>

@@ -269,7 +269,7 @@ describe("pages", () => {
     });
     show();
     // Role queries are slow over 120 cards: the chips and the button are found by their text.
-    const allCount = () => document.querySelector(".works-chip .works-chip-count")?.textContent;
+    const allCount = () => document.querySelector(".works-type-row .chip-meta")?.textContent;
     await waitFor(() => expect(allCount()).toBe("50+"));
     fireEvent.click(screen.getByText("Load older records"));
     await waitFor(() => expect(allCount()).toBe("100+"));
