@@ -82,7 +82,7 @@ export const ProjectRail = memo(function ProjectRail({
   const room = { "--rows-before": `${before}px`, "--rows-after": `${after}px` };
   return (
     <aside className="project-rail" aria-label={t("landmarks.projects")}>
-      <div className="project-rail-drag" data-window-drag-region="" />
+      <div className="window-drag-strip" data-window-drag-region="" />
       <header className="project-rail-header">
         <p className="section-kicker">{t("rail.workspace")}</p>
         <h2>{listLabel}</h2>

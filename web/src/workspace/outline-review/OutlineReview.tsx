@@ -105,7 +105,7 @@ export function OutlineReview({
   }
 
   return (
-    <main className="outline-review">
+    <main className="outline-review form-panel">
       <div className="window-drag-strip" data-window-drag-region="" />
       {body}
     </main>

@@ -8,7 +8,13 @@ import { Readback } from "./Readback";
 import { SubjectStep } from "./SubjectStep";
 import type { QuickClipArgs } from "./clipOpening";
 import { useClipForm } from "./useClipForm";
-import "./quickClip.css";
+// In this order: later sheets refine the looks set by earlier ones.
+import "./styles/frame.css";
+import "./styles/subject.css";
+import "./styles/prompt.css";
+import "./styles/duration.css";
+import "./styles/footer.css";
+import "./styles/result.css";
 
 const messageOf = (error: unknown) =>
   error instanceof Error && error.message.trim() ? error.message : "";

@@ -9,7 +9,11 @@ import { feedKeyAction, moveTarget, restingWheel, wheelStep } from "./feedNaviga
 import { Playlist } from "./Playlist";
 import { ShowcaseStage } from "./ShowcaseStage";
 import { useSeriesAutoplay } from "./useSeriesAutoplay";
-import "./showcase.css";
+// In this order: later sheets refine the looks set by earlier ones.
+import "./styles/frame.css";
+import "./styles/stage.css";
+import "./styles/playlist.css";
+import "./styles/castMe.css";
 
 type FeedFilter = "all" | "clip" | "drama";
 const filters: readonly [FeedFilter, string][] = [

@@ -15,7 +15,11 @@ import { useCollectionsList, useDeletedBin } from "./useWorksData";
 import { WorksFilters } from "./WorksFilters";
 import { WorksGrid } from "./WorksGrid";
 import { mergeWorks, typeCounts, visibleWorks, type StatusFilter } from "./worksRules";
-import "./works.css";
+// In this order: later sheets refine the looks set by earlier ones.
+import "./styles/frame.css";
+import "./styles/cards.css";
+import "./styles/exportMenu.css";
+import "./styles/bin.css";
 
 /** The user's library: dramas and quick clips in one grid, the bin, collections and exports. */
 export default function WorksLibrary() {
