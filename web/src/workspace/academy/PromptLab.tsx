@@ -77,7 +77,7 @@ export function PromptLab(props: PromptLabProps) {
             <button
               key={seconds}
               type="button"
-              className={seconds === duration ? "is-active" : ""}
+              className={seconds === duration ? "chip is-active" : "chip"}
               aria-pressed={seconds === duration}
               onClick={() => props.onDuration(seconds)}
             >
@@ -91,7 +91,7 @@ export function PromptLab(props: PromptLabProps) {
             <button
               key={choice}
               type="button"
-              className={choice === ratio ? "is-active" : ""}
+              className={choice === ratio ? "chip is-active" : "chip"}
               aria-pressed={choice === ratio}
               onClick={() => props.onRatio(choice)}
             >
