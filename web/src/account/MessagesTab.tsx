@@ -141,11 +141,7 @@ export function MessagesTab({ active, onUnread }: MessagesTabProps) {
           <button
             key={category ?? "all"}
             type="button"
-            className={
-              query.category === category
-                ? "account-message-filter is-active"
-                : "account-message-filter"
-            }
+            className={query.category === category ? "chip is-small is-active" : "chip is-small"}
             aria-pressed={query.category === category}
             onClick={() => {
               if (query.category === category) return;

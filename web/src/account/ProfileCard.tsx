@@ -106,9 +106,7 @@ export function ProfileCard() {
             <button
               key={value}
               type="button"
-              className={
-                gender === value ? "account-choice-button is-active" : "account-choice-button"
-              }
+              className={gender === value ? "chip is-small is-active" : "chip is-small"}
               aria-pressed={gender === value}
               onClick={() => setGender(value)}
             >
