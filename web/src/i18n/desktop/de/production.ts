@@ -4,8 +4,8 @@ import type { DesktopTexts } from "../../texts";
 export default {
   desktop: {
     feedback: {
-      editShot: "Einstellung {{number}} neu zeichnen…",
-      editShotHint: "Im Einstellungs-Editor öffnen",
+      editShot: "Shot {{number}} neu zeichnen…",
+      editShotHint: "Im Shot-Editor öffnen",
       rewriteBody:
         "Die KI schreibt das Drehbuch dieser Folge nach deiner Vorgabe um. Die vorherige Fassung kannst du danach wiederherstellen.",
       rewriteTitle: "Diese Folge umschreiben?",
@@ -16,9 +16,9 @@ export default {
       balance: "Guthaben",
       confirmCredits_one: "Bestätigen · {{count}} Credit",
       confirmCredits_other: "Bestätigen · {{count}} Credits",
-      filmedEditLocked: "Diese Einstellung ist gedreht: Regie und Dialog sind gesperrt.",
+      filmedEditLocked: "Dieser Shot ist gedreht: Regie und Dialog sind gesperrt.",
       manualEditFree: "Von Hand bearbeiten ist kostenlos; das Übernehmen kostet Credits.",
-      mediaComplete: "Alle Bilder und Einstellungen sind fertig",
+      mediaComplete: "Alle Bilder und Shots sind fertig",
       finalCutNotReady: "Noch nicht bereit für den Endschnitt",
       mediaGateOtherScripts:
         "Die Drehbücher anderer Folgen werden noch geschrieben. Medien können danach starten.",
@@ -35,7 +35,7 @@ export default {
       saveBeforeRewriteOptional: "Speichern ist freiwillig und startet das Umschreiben nicht.",
       saveBeforeRewriteSaved: "Auf deinem Computer gespeichert.",
       saveBeforeRewriteSaving: "Wird gespeichert…",
-      saveBeforeRewriteShot: "Einstellung {{number}} speichern",
+      saveBeforeRewriteShot: "Shot {{number}} speichern",
       saveBeforeRewriteTitle: "Videos vorher sichern?",
       saveBeforeRewriteWarning: "Das Umschreiben ersetzt die Videos dieser Folge.",
       starredCount_one: "{{count}} markiert",
@@ -74,13 +74,13 @@ export default {
       addLine: "Zeile hinzufügen",
       direction: "Regie",
       lineText: "Zeile {{n}}",
-      play: "Einstellung abspielen",
+      play: "Shot abspielen",
       removeLine: "Zeile {{n}} entfernen",
       tabEdit: "Bearbeiten",
       tabVersions: "Fassungen",
     },
     works: {
-      assemblyHint: "Alle Einstellungen sind gedreht. Schneide sie zur Folge zusammen.",
+      assemblyHint: "Alle Shots sind gedreht. Schneide sie zur Folge zusammen.",
       exportPdf: "Drehbuch als PDF exportieren",
       exportVideo: "Video exportieren",
       savedLocal: "Lokal gespeichert",

@@ -37,14 +37,14 @@ export default {
       signIn: "Anmelden, um fortzufahren",
       upgrade: "Mit Plus freischalten",
       generate: "Produktions-Prompt erstellen",
-      generating: "Dein Einstellungsplan wird inszeniert…",
+      generating: "Dein Shot-Plan wird inszeniert…",
       generateError:
         "Der Coach konnte diesen Durchgang nicht abschließen. Dein Kontingent wurde nicht belastet – bitte versuch es erneut.",
       generateUnknown:
         "Die Verbindung brach ab, bevor der Coach antwortete. Der Durchgang könnte trotzdem gelaufen sein und dein Kontingent belastet haben. Prüf dein Kontingent, bevor du es erneut versuchst.",
-      result: "Dein Einstellungsplan",
+      result: "Dein Shot-Plan",
       editablePrompt: "Bearbeitbarer Prompt",
-      shotPlan: "Einstellungsplan",
+      shotPlan: "Shot-Plan",
       camera: "Kamera",
       action: "Handlung",
       audio: "Ton",
@@ -52,7 +52,7 @@ export default {
       copied: "Kopiert",
       cardTitle: "Hier erscheint dein Regie-Prompt",
       cardSubtitle:
-        "Schreib eine Szenenidee, wähle Länge und Bildformat, und der Coach macht daraus Einstellungen.",
+        "Schreib eine Szenenidee, wähle Länge und Bildformat, und der Coach macht daraus Shots.",
       useInClip: "Im Schnellclip verwenden",
     },
   },

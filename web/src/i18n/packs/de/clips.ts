@@ -38,7 +38,7 @@ export default {
         "Zurück zum Original verwirft die Änderungen, die du seitdem gemacht hast. Fortfahren?",
       repolishHint: "Für diesen Darsteller erneut verbessern",
       templateLockedHint:
-        "Diese Einstellung folgt dem Drehbuch der Vorlage – deshalb wird sie wie das Beispiel.",
+        "Dieser Shot folgt dem Drehbuch der Vorlage – deshalb wird er wie das Beispiel.",
       photoConsentTitle: "Zum Foto",
       photoConsentBody:
         "Wenn eine Person auf dem Foto ist, stelle sicher, dass sie einverstanden ist. Das Foto wird als Vorlage für diesen Clip gesendet, und die Person darauf kann im Bild erscheinen.",
@@ -53,7 +53,7 @@ export default {
       kindBadgePlace: "Ort",
       kindBadgeProp: "Requisite",
       placeHint: "Der Clip spielt an diesem Ort.",
-      assetHint: "Optional: ein Foto einer Requisite oder eines Ortes für die Einstellung.",
+      assetHint: "Optional: ein Foto einer Requisite oder eines Ortes für den Shot.",
       ownPhoto: "Mein Foto verwenden",
       castManage: "Meine Besetzung verwalten",
       castEmptyHint:

@@ -92,9 +92,9 @@ export default {
       ledgerTightAuto: "Über deinem Guthaben – lade auf oder geh Schritt für Schritt vor.",
       ledgerTightStep: "Über deinem Guthaben – zum Fertigstellen brauchst du eine Aufladung.",
       estimateHint_one:
-        "Kostet jetzt {{count}} Credit (Drehbuch); Bilder werden pro Einstellung berechnet",
+        "Kostet jetzt {{count}} Credit (Drehbuch); Bilder werden pro Shot berechnet",
       estimateHint_other:
-        "Kostet jetzt {{count}} Credits (Drehbuch); Bilder werden pro Einstellung berechnet",
+        "Kostet jetzt {{count}} Credits (Drehbuch); Bilder werden pro Shot berechnet",
       start: "Und Action!",
       startNovel: "Adaption starten",
       dupBody:

@@ -6,8 +6,8 @@ export default {
     common: {
       creditsCount_one: "{{count}} Credit",
       creditsCount_other: "{{count}} Credits",
-      shotsCount_one: "{{count}} Einstellung",
-      shotsCount_other: "{{count}} Einstellungen",
+      shotsCount_one: "{{count}} Shot",
+      shotsCount_other: "{{count}} Shots",
       confirm: "Bestätigen",
     },
     workflow: {
@@ -41,7 +41,7 @@ export default {
       scriptCostTitle: "Drehbuch schreiben (wird jetzt berechnet)",
       scriptCostDetail_one: "Drehbuch für {{count}} Folge",
       scriptCostDetail_other: "Drehbücher für {{count}} Folgen",
-      mediaLaterDetail: "Bilder und Dreh werden später pro Einstellung berechnet: {{boards}}",
+      mediaLaterDetail: "Bilder und Dreh werden später pro Shot berechnet: {{boards}}",
       confirmScriptHint: "Das Drehbuch jeder Folge wird jetzt geschrieben und einmal berechnet.",
       mediaStopAnytime: "Vor Bildern und Dreh kannst du jederzeit aufhören.",
     },
@@ -98,8 +98,7 @@ export default {
     },
     characters: {
       title: "Besetzung",
-      consistencyHint:
-        "Porträts sorgen dafür, dass jede Figur in jeder Einstellung gleich aussieht.",
+      consistencyHint: "Porträts sorgen dafür, dass jede Figur in jedem Shot gleich aussieht.",
       generating: "Porträt wird erstellt…",
       failed: "Porträt fehlgeschlagen",
       uploadSource: "Aus deinem Foto",
@@ -207,9 +206,9 @@ export default {
     },
     assemble: {
       notReady_one:
-        "{{count}} Einstellung dieser Folge ist noch nicht fertig — warte, bis sie fertig ist, und schneide dann zusammen",
+        "{{count}} Shot dieser Folge ist noch nicht fertig — warte, bis er fertig ist, und schneide dann zusammen",
       notReady_other:
-        "{{count}} Einstellungen dieser Folge sind noch nicht fertig — warte, bis sie fertig sind, und schneide dann zusammen",
+        "{{count}} Shots dieser Folge sind noch nicht fertig — warte, bis sie fertig sind, und schneide dann zusammen",
     },
   },
   showcase: {
