@@ -24,6 +24,7 @@ export const identicalTexts: Partial<Record<UiLanguageCode, readonly string[]>> 
     "Dialogue",
     "Style",
     "Collection",
+    "Collections",
     "{{count}} points",
     "Production",
     "Versions",

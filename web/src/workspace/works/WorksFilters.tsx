@@ -6,7 +6,7 @@ const typeLabels: Record<WorksTypeFilter, string> = {
   all: "drama:gallery.filterAll",
   drama: "drama:works.dramaKind",
   clip: "drama:works.clipKind",
-  collections: "drama:clipCollections.railLabel",
+  collections: "drama:works.collectionKind",
 };
 
 const statusLabels: Record<Exclude<StatusFilter, "all">, string> = {

@@ -423,7 +423,7 @@ describe("the collections tab", () => {
     };
     show({ filter: "collections", collectionLibrary } as Partial<ShellHost>);
     await screen.findByText("Night Trains");
-    expect(screen.getByRole("button", { name: /^COLLECTIONS/ }).textContent).toContain("1");
+    expect(screen.getByRole("button", { name: /^Collections/ }).textContent).toContain("1");
     fireEvent.click(screen.getByRole("button", { name: "Refresh" }));
     await waitFor(() => expect(asked("v1/tobrel/collections")).toBe(2));
     expect(screen.queryByText("Your next story starts here")).toBeNull();

@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "Dramen",
       clipKind: "Schnelle Clips",
+      collectionKind: "Sammlungen",
     },
     home: {
       creationEyebrow: "Wähle, wie gedreht wird",

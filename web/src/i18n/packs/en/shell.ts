@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "Dramas",
       clipKind: "Quick clips",
+      collectionKind: "Collections",
     },
     home: {
       creationEyebrow: "Choose how to shoot",

@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "Dramas cortos",
       clipKind: "Clips rápidos",
+      collectionKind: "Colecciones",
     },
     home: {
       creationEyebrow: "Elige cómo rodar",

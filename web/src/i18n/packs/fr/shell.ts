@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "Drames",
       clipKind: "Clips rapides",
+      collectionKind: "Collections",
     },
     home: {
       creationEyebrow: "Choisissez comment tourner",

@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "Drama pendek",
       clipKind: "Klip cepat",
+      collectionKind: "Koleksi",
     },
     home: {
       creationEyebrow: "Pilih cara syuting",

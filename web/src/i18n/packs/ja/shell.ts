@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "ドラマ",
       clipKind: "クイッククリップ",
+      collectionKind: "コレクション",
     },
     home: {
       creationEyebrow: "撮り方を選ぶ",

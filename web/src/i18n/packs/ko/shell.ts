@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "드라마",
       clipKind: "퀵 클립",
+      collectionKind: "컬렉션",
     },
     home: {
       creationEyebrow: "촬영 방식 선택",

@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "Dramas curtos",
       clipKind: "Clipes rápidos",
+      collectionKind: "Coleções",
     },
     home: {
       creationEyebrow: "Escolha como filmar",

@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "ละคร",
       clipKind: "คลิปด่วน",
+      collectionKind: "คอลเลกชัน",
     },
     home: {
       creationEyebrow: "เลือกวิธีถ่ายทำ",

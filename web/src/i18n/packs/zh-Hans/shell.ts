@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "短剧",
       clipKind: "快拍",
+      collectionKind: "合集",
     },
     home: {
       creationEyebrow: "选择拍摄方式",

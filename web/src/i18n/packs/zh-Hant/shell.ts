@@ -13,6 +13,7 @@ export default {
     works: {
       dramaKind: "短劇",
       clipKind: "快拍",
+      collectionKind: "合集",
     },
     home: {
       creationEyebrow: "選擇拍攝方式",
