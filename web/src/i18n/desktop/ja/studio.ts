@@ -68,7 +68,7 @@ export default {
       seconds_other: "{{count}} 秒",
       motionReady: "モーションプレビューを生成できます。",
       unlock: "サインインすると生成できるようになります。",
-      approve: "画を承認",
+      approve: "絵コンテを承認",
       regenerate: "モーションを再生成",
       episode: "エピソード",
       direction: "演出",

@@ -12,7 +12,7 @@ export default {
     },
     works: {
       dramaKind: "Dramen",
-      clipKind: "Schnelle Clips",
+      clipKind: "Schnellclips",
       collectionKind: "Sammlungen",
     },
     home: {

@@ -172,7 +172,7 @@ export default {
       selectAvatarTitle: "Select Avatar",
       errorSelectingImage: "Select Image Failed",
       bindApple: "Bind Apple Account",
-      bind: "Binded",
+      bind: "Linked",
       notBind: "Not linked",
       bindSuccess: "Bind Success",
       bindError: "Bind Failed",

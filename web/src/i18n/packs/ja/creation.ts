@@ -67,9 +67,10 @@ export default {
       stylePhotorealDesc: "自然光、本物そっくりの細部。",
       workflowLabel: "進め方",
       flowStep: "ステップごと",
-      stepFlowDesc: "次の段階に進む前に、あらすじ・脚本・画面を確認します。",
+      stepFlowDesc: "次の段階に進む前に、アウトライン・脚本・絵コンテを確認します。",
       flowAuto: "おまかせ",
-      flowAutoHint: "あらすじから完成したエピソードまで進めます。各段階は開始時に課金されます。",
+      flowAutoHint:
+        "アウトラインから完成したエピソードまで進めます。各段階は開始時に課金されます。",
       advanced: "詳細設定",
       qualityLabel: "画質",
       ratioLabel: "アスペクト比",
