@@ -282,7 +282,7 @@ describe("ConnectionSheet", () => {
   it("names no other operating system on Linux", () => {
     sheet();
     expect(screen.getByText("Continue with Apple or email.")).toBeTruthy();
-    expect(screen.getByText("1.0.14 · Linux · direct")).toBeTruthy();
+    expect(screen.getByText("1.0.14 · Linux · Direct edition")).toBeTruthy();
     expect(document.body.textContent).not.toMatch(/Windows|macOS|\bMac\b/);
   });
 });

@@ -213,13 +213,20 @@ export function SignInView({
   );
 }
 
+// The channels this program ships in, by their names in the texts; another shows as it is.
+const channelKeys: Record<string, string> = {
+  direct: "account.channelDirect",
+  development: "account.channelDevelopment",
+};
+
 function FooterProduct({ appInfo }: { appInfo: AppInfo }) {
+  const { t } = useTranslation();
+  const channel = appInfo.distributionChannel;
+  const channelName = Object.hasOwn(channelKeys, channel) ? t(channelKeys[channel]) : channel;
   return (
     <div className="account-connection-footer-product">
       <strong>Sorvanta Studio</strong>
-      <small>
-        {[appInfo.version, platformName(appInfo.platform), appInfo.distributionChannel].join(" · ")}
-      </small>
+      <small>{[appInfo.version, platformName(appInfo.platform), channelName].join(" · ")}</small>
     </div>
   );
 }

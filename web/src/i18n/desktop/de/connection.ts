@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "Die SMS-Bestätigung unterstützt derzeit nur Festlandchina (+86).",
       language: "Sprache",
       languageDesc: "Oberfläche und Servermeldungen verwenden diese Sprache.",
+      channelDevelopment: "Entwicklungsversion",
+      channelDirect: "Direktversion",
       invalidEmail: "Gib eine gültige E-Mail-Adresse ein.",
       invalidPhone: "Gib eine gültige 11-stellige Telefonnummer aus Festlandchina ein.",
       missingCode: "Gib den Bestätigungscode ein, um fortzufahren.",

@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "SMS verification currently supports mainland China (+86).",
       language: "Language",
       languageDesc: "The interface and server messages use this language.",
+      channelDevelopment: "Development build",
+      channelDirect: "Direct edition",
       invalidEmail: "Enter a valid email address.",
       invalidPhone: "Enter a valid 11-digit mainland China phone number.",
       missingCode: "Enter the verification code to continue.",

@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "La verificación por SMS solo admite China continental (+86) por ahora.",
       language: "Idioma",
       languageDesc: "La interfaz y los mensajes del servidor usan este idioma.",
+      channelDevelopment: "Versión de desarrollo",
+      channelDirect: "Edición directa",
       invalidEmail: "Introduce una dirección de correo válida.",
       invalidPhone: "Introduce un teléfono válido de China continental de 11 dígitos.",
       missingCode: "Introduce el código de verificación para continuar.",

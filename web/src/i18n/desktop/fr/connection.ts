@@ -26,6 +26,8 @@ export default {
         "La vérification par SMS ne prend en charge que la Chine continentale (+86) pour le moment.",
       language: "Langue",
       languageDesc: "L’interface et les messages du serveur utilisent cette langue.",
+      channelDevelopment: "Version de développement",
+      channelDirect: "Édition directe",
       invalidEmail: "Saisissez une adresse e-mail valide.",
       invalidPhone: "Saisissez un numéro de Chine continentale valide à 11 chiffres.",
       missingCode: "Saisissez le code de vérification pour continuer.",

@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "Verifikasi SMS saat ini hanya mendukung Tiongkok daratan (+86).",
       language: "Bahasa",
       languageDesc: "Antarmuka dan pesan server menggunakan bahasa ini.",
+      channelDevelopment: "Build pengembangan",
+      channelDirect: "Edisi langsung",
       invalidEmail: "Masukkan alamat email yang valid.",
       invalidPhone: "Masukkan nomor telepon Tiongkok daratan 11 digit yang valid.",
       missingCode: "Masukkan kode verifikasi untuk melanjutkan.",

@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "SMS 認証は現在中国本土（+86）のみ対応しています。",
       language: "言語",
       languageDesc: "インターフェースとサーバーのメッセージにこの言語を使います。",
+      channelDevelopment: "開発版",
+      channelDirect: "直販版",
       invalidEmail: "有効なメールアドレスを入力してください。",
       invalidPhone: "有効な 11 桁の中国本土の電話番号を入力してください。",
       missingCode: "続行するには確認コードを入力してください。",

@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "SMS 인증은 현재 중국 본토(+86)만 지원합니다.",
       language: "언어",
       languageDesc: "인터페이스와 서버 메시지에 이 언어를 사용합니다.",
+      channelDevelopment: "개발 빌드",
+      channelDirect: "직접 배포판",
       invalidEmail: "올바른 이메일 주소를 입력하세요.",
       invalidPhone: "올바른 11자리 중국 본토 휴대폰 번호를 입력하세요.",
       missingCode: "계속하려면 인증 코드를 입력하세요.",

@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "A verificação por SMS atualmente só atende a China continental (+86).",
       language: "Idioma",
       languageDesc: "A interface e as mensagens do servidor usam este idioma.",
+      channelDevelopment: "Versão de desenvolvimento",
+      channelDirect: "Edição direta",
       invalidEmail: "Digite um endereço de e-mail válido.",
       invalidPhone: "Digite um telefone válido da China continental com 11 dígitos.",
       missingCode: "Digite o código de verificação para continuar.",

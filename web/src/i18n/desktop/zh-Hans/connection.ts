@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "短信验证目前仅支持中国大陆（+86）。",
       language: "语言",
       languageDesc: "界面和服务器消息将使用此语言。",
+      channelDevelopment: "开发版",
+      channelDirect: "直销版",
       invalidEmail: "请输入有效的邮箱地址。",
       invalidPhone: "请输入有效的 11 位中国大陆手机号。",
       missingCode: "请输入验证码后继续。",

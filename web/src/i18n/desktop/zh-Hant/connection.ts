@@ -25,6 +25,8 @@ export default {
       mainlandOnly: "簡訊驗證目前僅支援中國大陸（+86）。",
       language: "語言",
       languageDesc: "介面和伺服器訊息將使用此語言。",
+      channelDevelopment: "開發版",
+      channelDirect: "直營版",
       invalidEmail: "請輸入有效的電子郵件地址。",
       invalidPhone: "請輸入有效的 11 位數中國大陸手機號碼。",
       missingCode: "請輸入驗證碼以繼續。",
