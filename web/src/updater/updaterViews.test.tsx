@@ -304,7 +304,7 @@ describe("settings block and sidebar entry", () => {
     );
     await settle();
     await act(() => changeUiLanguage("de"));
-    expect(screen.getByText("Sie verwenden die neueste Version.")).toBeTruthy();
+    expect(screen.getByText("Du verwendest die neueste Version.")).toBeTruthy();
     expect(screen.getByRole("button", { name: "Nach Updates suchen" })).toBeTruthy();
   });
 });

@@ -10,7 +10,7 @@ export default {
       title: "Desktop-Updates",
       available: "Sorvanta {{version}} ist verfügbar",
       currentVersion: "Installierte Version: {{version}}",
-      current: "Sie verwenden die neueste Version.",
+      current: "Du verwendest die neueste Version.",
       check: "Nach Updates suchen",
       checking: "Suche nach Updates…",
       view: "Update ansehen",
@@ -32,17 +32,17 @@ export default {
       remaining: "Noch etwa {{time}}",
       estimating: "Download-Geschwindigkeit wird ermittelt…",
       failed:
-        "Das Update konnte nicht gesucht oder heruntergeladen werden. Bitte versuchen Sie es erneut.",
+        "Das Update konnte nicht gesucht oder heruntergeladen werden. Bitte versuch es erneut.",
       signatureFailed:
         "Die Signatur des Updates konnte nicht geprüft werden. Die Installation wurde blockiert.",
       installFailed:
-        "Das Update konnte nicht installiert werden. Versuchen Sie es erneut oder laden Sie es von der Website herunter.",
+        "Das Update konnte nicht installiert werden. Versuch es erneut oder lade es von der Website herunter.",
       restartBlocked:
-        "Schließen Sie den laufenden Vorgang ab und speichern Sie Ihre Arbeit, bevor Sie neu starten.",
+        "Schließe den laufenden Vorgang ab und speichere deine Arbeit, bevor du neu startest.",
       notConfigured:
-        "In-App-Updates sind in diesem Build nicht verfügbar. Laden Sie die neueste Version von der Website herunter.",
+        "In-App-Updates sind in diesem Build nicht verfügbar. Lade die neueste Version von der Website herunter.",
       unsupported:
-        "In-App-Updates sind für diese Installation nicht verfügbar. Nutzen Sie den Download auf der Website.",
+        "In-App-Updates sind für diese Installation nicht verfügbar. Nutze den Download auf der Website.",
       preview: "Die Suche nach Updates ist in der installierten Desktop-App verfügbar.",
       downloadPage: "Download-Seite öffnen",
     },
