@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/command_env.h"
 #include "core/config.h"
 #include "files/file_dialogs.h"
 #include "files/files_commands.h"
+#include "files/files_env.h"
 #include "files/upload_image.h"
 
 using namespace sorvanta;
@@ -62,7 +62,7 @@ int prepare(const char* input, const char* extension, const char* output) {
 int save(const char* url, const char* kind, const char* destination) {
   AppConfig config = app_config();
   FixedDialogs dialogs(destination);
-  CommandEnv env;
+  FilesEnv env;
   env.config = &config;
   env.dialogs = &dialogs;
   Clock::time_point start = Clock::now();
