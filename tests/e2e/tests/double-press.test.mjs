@@ -1,16 +1,27 @@
 // Paid actions count once: a second press, in the same moment or while the
 // project is still being read again after the first, sends nothing more.
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import { clickLabel, exists, signIn, typeInto, waitForProjects } from "../lib/page-actions.mjs";
+import {
+  byLabel,
+  byRole,
+  click,
+  exists,
+  projectRow,
+  signIn,
+  typeInto,
+  waitForProjects,
+  withFinder,
+} from "../lib/page-actions.mjs";
+
+const addEpisode = byRole("dialog", "Add an episode");
+const outlineConfirmation = byRole("dialog", "Script writing (charged now)");
 
 async function openDemoProject(app, title) {
   await app.service.reset({ demo: true });
   await app.reload();
   await signIn(app);
   await waitForProjects(app, 5);
-  await waitFor(() => clickLabel(app, ".project-row .project-row-title", title), {
-    what: `the rail entry ${title}`,
-  });
+  await waitFor(() => click(app, projectRow(title)), { what: `the rail entry ${title}` });
 }
 
 // Every read of the project waits at the fake service until the script is removed.
@@ -32,18 +43,17 @@ const readsOf = async (app, remoteId) =>
 const countOf = async (app, method, path) => (await app.service.requests({ method, path })).length;
 
 // Two clicks in one task; then the consent, if it is asked, until the request is sent.
-async function pressTwice(app, selector, label, path) {
-  await app.run(
-    `const [selector, label] = arguments;
-     const button = [...document.querySelectorAll(selector)].find((b) => b.textContent.includes(label));
+async function pressTwice(app, target, path) {
+  await withFinder(
+    app,
+    `const button = E2E.find(arguments[0])[0];
      button.click();
      button.click();`,
-    selector,
-    label,
+    target,
   );
   await waitFor(
     async () => {
-      await clickLabel(app, "button", "Agree & Continue");
+      await click(app, byRole("button", "Agree & Continue"));
       return (await countOf(app, "POST", path)) > 0;
     },
     { what: `the request ${path}` },
@@ -52,26 +62,25 @@ async function pressTwice(app, selector, label, path) {
 
 test("add episode: Confirm pressed twice, then again during the re-read, adds one episode", async (app) => {
   await openDemoProject(app, "The Last Train to Harbor City");
-  await waitFor(() => clickLabel(app, "button", "Add an episode"), {
+  await waitFor(() => click(app, byRole("button", "Add an episode")), {
     what: "the add-episode button",
   });
-  await waitFor(() => exists(app, ".add-episode-dialog textarea"), {
-    what: "the add-episode dialog",
-  });
-  await typeInto(app, ".add-episode-dialog textarea", "The conductor finds a second ticket.");
+  const direction = byLabel(/^What happens next\?/, { within: addEpisode });
+  await waitFor(() => exists(app, direction), { what: "the add-episode dialog" });
+  await typeInto(app, direction, "The conductor finds a second ticket.");
   const readsBefore = await readsOf(app, 301);
   const held = await holdProjectReads(app, 301);
   const next = "/v1/tobrel/drama/project/301/next";
-  await pressTwice(app, ".add-episode-dialog .modal-footer button", "Create storyboard", next);
+  await pressTwice(app, byRole("button", /^Create storyboard/, { within: addEpisode }), next);
   await waitFor(async () => (await readsOf(app, 301)) > readsBefore, {
     what: "the held re-read",
   });
-  await app.run(`document.querySelector(".add-episode-dialog .modal-footer button")?.click();`);
+  await click(app, byRole("button", /^(Create storyboard|Generating)/, { within: addEpisode }));
   await new Promise((resolve) => setTimeout(resolve, 1000));
   assert.equal(await countOf(app, "POST", next), 1, "one episode is asked for");
-  assert.ok(await exists(app, ".add-episode-dialog"), "the dialog waits for the re-read");
+  assert.ok(await exists(app, addEpisode), "the dialog waits for the re-read");
   await app.service.control("DELETE", `/scripts/${held.id}`);
-  await waitFor(async () => !(await exists(app, ".add-episode-dialog")), {
+  await waitFor(async () => !(await exists(app, addEpisode)), {
     what: "the dialog closed after the re-read",
   });
   assert.equal(await countOf(app, "POST", next), 1);
@@ -79,23 +88,23 @@ test("add episode: Confirm pressed twice, then again during the re-read, adds on
 
 test("outline: Confirm pressed twice, then again during the re-read, confirms once", async (app) => {
   await openDemoProject(app, "Paper Moon Bakery");
-  const openPanel = () => clickLabel(app, "button", "Confirm Casting · Action!");
+  const openPanel = () => click(app, byRole("button", "Confirm Casting · Action!"));
   await waitFor(openPanel, {
     what: "the outline confirmation",
     timeoutMs: 15000,
   });
-  await waitFor(() => exists(app, ".outline-confirm-dialog"), {
+  await waitFor(() => exists(app, outlineConfirmation), {
     what: "the confirmation panel",
   });
   const readsBefore = await readsOf(app, 304);
   const held = await holdProjectReads(app, 304);
   const confirm = "/v1/tobrel/drama/project/304/confirm";
-  await pressTwice(app, ".outline-confirm-dialog button", "Confirm", confirm);
+  await pressTwice(app, byRole("button", /^Confirm/, { within: outlineConfirmation }), confirm);
   await waitFor(async () => (await readsOf(app, 304)) > readsBefore, {
     what: "the held re-read",
   });
   if (await openPanel()) {
-    await waitFor(() => clickLabel(app, ".outline-confirm-dialog button", "Confirm"), {
+    await waitFor(() => click(app, byRole("button", "Confirm", { within: outlineConfirmation })), {
       what: "the panel opened again",
     });
   }

@@ -10,33 +10,57 @@ import path from "node:path";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import { isMp4 } from "../lib/media-files.mjs";
-import { clickText, exists, signIn, textOf, typeKeys } from "../lib/page-actions.mjs";
+import {
+  byLabel,
+  byRole,
+  click,
+  countOf,
+  elementOf,
+  exists,
+  signIn,
+  textOf,
+  typeKeys,
+  valueOf,
+  withFinder,
+} from "../lib/page-actions.mjs";
 
 const idea = "A night-shift baker finds that her bread makes strangers tell the truth.";
 const slow = { timeoutMs: 60000, intervalMs: 250 };
+const main = byRole("main");
+const form = byRole("dialog", "Director mode");
+const sheet = byRole("dialog", "Episode workshop");
+const confirmation = byRole("alertdialog", null, { within: sheet });
+const consent = byRole("dialog", "About AI Generation");
+const episodeTabs = byRole("tab", null, { within: byRole("tablist", "Episodes") });
+const steps = byRole("listitem", null, { within: byRole("region", "Episode workshop") });
 
 // Starts the next media batch: the quote, its confirmation, and the AI consent the first time.
 async function startBatch(app, label) {
-  await waitFor(() => clickText(app, ".production-next-step-card .primary-button", label), {
+  await waitFor(() => click(app, byRole("button", label, { within: sheet })), {
     ...slow,
     what: `the "${label}" button`,
   });
-  await waitFor(() => clickText(app, ".production-confirmation .primary-button", "Confirm"), {
+  await waitFor(() => click(app, byRole("button", /^Confirm/, { within: confirmation })), {
     what: "the quote's confirmation",
   });
   await waitFor(
     async () =>
-      (await app.run(`return !document.querySelector(".production-confirmation");`)) ||
-      clickText(app, ".consent-footer button", "Agree"),
+      !(await exists(app, confirmation)) ||
+      click(app, byRole("button", /^Agree/, { within: consent })),
     { what: "the batch to start" },
   );
 }
 
-const counter = (app, index) =>
-  app.run(
-    `return (document.querySelectorAll(".production-media-counter strong")[arguments[0]]?.textContent ?? "").replace(/\\s+/g, "");`,
-    index,
-  );
+// The sheet's counter of frames drawn or shots filmed, as "done/total".
+const counter = async (app, label) =>
+  (await textOf(app, byRole("group", label, { within: sheet }))).replace(/\D+/g, "/").slice(1);
+
+// The sheet's line in `role` ("status" or "alert") saying `text`.
+const says = (app, role, text) => exists(app, byRole(role, null, { text, within: sheet }));
+
+// The texts of the episode tabs; a tab with a badge is named "Episode N · title · badge".
+const tabNames = (app) =>
+  withFinder(app, `return E2E.find(arguments[0]).map(E2E.nameOf);`, episodeTabs);
 
 async function savedBytes(app, url) {
   const { base64 } = await app.service.control(
@@ -55,37 +79,44 @@ test(
     await signIn(app);
 
     // A new drama from the creation form, as a user makes it.
-    await app.session.click(await app.session.find(".rail-create"));
-    await waitFor(() => clickText(app, ".chooser-path-card", "Director mode"), {
+    await app.session.click(await elementOf(app, byRole("button", "Choose how to shoot")));
+    await waitFor(() => click(app, byRole("button", /Director mode/)), {
       what: "the director card of the creation chooser",
     });
-    await waitFor(() => exists(app, ".creation-form #creation-idea"), {
-      what: "the creation form",
-    });
-    await typeKeys(app, "#creation-idea", idea);
+    const ideaField = byLabel("Your idea", { within: form });
+    await waitFor(() => exists(app, ideaField), { what: "the creation form" });
+    await typeKeys(app, ideaField, idea);
     await waitFor(
-      () =>
-        app.run(
-          `return !!document.querySelector(".creation-budget dd")?.textContent.includes("credits");`,
-        ),
+      async () =>
+        (await textOf(app, byRole("region", "Budget", { within: form }))).includes("credits"),
       { what: "the first episode's price" },
     );
-    await waitFor(() => clickText(app, ".creation-footer .primary-button", "Action!"), {
+    await waitFor(() => click(app, byRole("button", "Action!", { within: form })), {
       what: "the Action! button",
     });
-    await waitFor(() => clickText(app, ".creation-confirm .primary-button", "Confirm"), {
-      what: "the price confirmation",
-    });
-    await waitFor(() => clickText(app, ".ai-consent-modal button", "Agree"), {
+    await waitFor(
+      () =>
+        click(
+          app,
+          byRole("button", /^Confirm/, { within: byRole("dialog", /./, { within: form }) }),
+        ),
+      { what: "the price confirmation" },
+    );
+    await waitFor(() => click(app, byRole("button", /^Agree/, { within: consent })), {
       what: "the AI-consent question",
     });
-    await waitFor(() => app.run(`return !document.querySelector(".creation-form");`), {
+    await waitFor(async () => !(await exists(app, form)), {
       what: "the form to close after creating",
     });
     await waitFor(
       () =>
-        app.run(`return !!document.querySelector(".project-row.is-active")?.textContent
-          .includes("A night-shift baker");`),
+        exists(
+          app,
+          byRole("button", /^A night-shift baker/, {
+            current: true,
+            within: byRole("list", "Dramas"),
+          }),
+        ),
       { what: "the new drama selected in the rail" },
     );
 
@@ -93,28 +124,29 @@ test(
     // the service's progress, so that their writing is seen.
     const outline = await waitFor(
       () =>
-        app
-          .run(
-            `return [...document.querySelectorAll(".outline-episode h4")].map((h) => h.textContent);`,
-          )
-          .then((titles) => titles.length > 0 && titles),
+        withFinder(
+          app,
+          `return E2E.find(arguments[0]).map(E2E.nameOf);`,
+          byRole("heading", null, { level: 4, within: main }),
+        ).then((titles) => titles.length > 0 && titles),
       { ...slow, what: "the outline" },
     );
     await app.service.control("POST", "/progress", { held: true });
-    await waitFor(() => clickText(app, "button.outline-confirm", "Confirm Casting · Action!"), {
+    await waitFor(() => click(app, byRole("button", "Confirm Casting · Action!")), {
       what: "the priced outline confirmation",
     });
-    await waitFor(() => clickText(app, ".outline-confirm-dialog button", "Confirm"), {
+    const scriptsDialog = byRole("dialog", "Script writing (charged now)");
+    await waitFor(() => click(app, byRole("button", /^Confirm/, { within: scriptsDialog })), {
       what: "the script price confirmation",
     });
     await waitFor(
-      () =>
-        app.run(
-          `return document.querySelectorAll(".workbench-episode-tab").length === arguments[0]
-          && [...document.querySelectorAll(".workbench-episode-badge")]
-            .some((badge) => badge.textContent === "Writing script");`,
-          outline.length,
-        ),
+      async () => {
+        const names = await tabNames(app);
+        return (
+          names.length === outline.length &&
+          names.some((name) => name.endsWith(" · Writing script"))
+        );
+      },
       { ...slow, what: "the workbench with the scripts being written" },
     );
     const confirmed = (await app.service.requests({ method: "POST" })).filter(({ target }) =>
@@ -123,9 +155,9 @@ test(
     assert.equal(confirmed.length, 1, "the outline is confirmed once");
     await app.service.control("POST", "/progress", { held: false });
     await waitFor(
-      () =>
-        app.run(`return document.querySelectorAll(".workbench-episode-badge").length === 0
-          && document.querySelector(".workbench-workflow-step .workbench-workflow-step-status")?.textContent === "Ready";`),
+      async () =>
+        (await tabNames(app)).every((name) => /^\d{2} /.test(name)) &&
+        (await textOf(app, steps)).endsWith("Ready"),
       { ...slow, what: "every script written" },
     );
 
@@ -141,31 +173,31 @@ test(
       shot: 3,
       status: "failed_credits",
     });
-    const title = await textOf(app, "main.workbench h2");
-    await waitFor(() => clickText(app, ".workbench-actions .primary-button", "Continue"), {
+    const title = await textOf(app, byRole("heading", null, { level: 2, within: main }));
+    await waitFor(() => click(app, byRole("button", "Continue", { within: main })), {
       ...slow,
       what: "the workbench's primary action",
     });
-    await waitFor(() => app.run(`return !!document.querySelector(".production-sheet textarea");`), {
+    const script = byLabel("Edit the script", { within: sheet });
+    await waitFor(() => exists(app, script), {
       ...slow,
       what: "the production sheet with the script",
     });
     assert.match(
-      await app.run(`return document.querySelector(".production-sheet textarea").value;`),
+      await valueOf(app, script),
       /night-shift baker finds that her bread makes strangers tell the truth/,
     );
 
     // Frames: one is rejected by the renderer, and drawing again finishes it.
-    assert.ok(await clickText(app, ".tab-row button", "Production"));
+    assert.ok(await click(app, byRole("tab", "Production", { within: sheet })));
     await startBatch(app, "Draw all frames");
     await waitFor(
       async () =>
-        /did not complete/.test(await textOf(app, ".production-status")) &&
-        (await counter(app, 0)) === "3/4",
+        (await says(app, "alert", /did not complete/)) && (await counter(app, "Frames")) === "3/4",
       { ...slow, what: "the frames with one rejected" },
     );
     await startBatch(app, "Draw all frames");
-    await waitFor(async () => (await counter(app, 0)) === "4/4", {
+    await waitFor(async () => (await counter(app, "Frames")) === "4/4", {
       ...slow,
       what: "all frames",
     });
@@ -174,43 +206,52 @@ test(
     await startBatch(app, "Film all shots");
     await waitFor(
       async () =>
-        /did not complete/.test(await textOf(app, ".production-status")) &&
-        (await counter(app, 1)) === "3/4",
+        (await says(app, "alert", /did not complete/)) && (await counter(app, "Filming")) === "3/4",
       { ...slow, what: "the shots with one short of credits" },
     );
     await startBatch(app, "Film all shots");
-    await waitFor(async () => (await counter(app, 1)) === "4/4", {
+    await waitFor(async () => (await counter(app, "Filming")) === "4/4", {
       ...slow,
       what: "all shots",
     });
 
     // The final cut.
-    assert.ok(await clickText(app, ".tab-row button", "Final cut"));
-    await waitFor(
-      () => clickText(app, ".production-final-cut-tab .primary-button", "Assemble episode"),
-      {
-        ...slow,
-        what: "the assemble button",
-      },
-    );
+    assert.ok(await click(app, byRole("tab", "Final cut", { within: sheet })));
+    await waitFor(() => click(app, byRole("button", "Assemble episode", { within: sheet })), {
+      ...slow,
+      what: "the assemble button",
+    });
+    const preview = `return E2E.find(arguments[0])[0]?.querySelector("video");`;
     const videoUrl = await waitFor(
       () =>
-        app.run(`return document.querySelector(".production-final-cut-preview video")?.src ?? "";`),
+        withFinder(
+          app,
+          `${preview.replace("return ", "const video = ")} return video?.src ?? "";`,
+          sheet,
+        ),
       { ...slow, what: "the assembled video" },
     );
     // The window's own player decodes it: the preview plays on.
     await waitFor(
       () =>
-        app.run(`const video = document.querySelector(".production-final-cut-preview video");
-          video.play().catch(() => {});
-          return video.videoWidth > 0 && video.currentTime > 0.5;`),
+        withFinder(
+          app,
+          `${preview.replace("return ", "const video = ")}
+           video.play().catch(() => {});
+           return video.videoWidth > 0 && video.currentTime > 0.5;`,
+          sheet,
+        ),
       { ...slow, what: "the assembled video playing" },
     );
     // The workbench's strip followed the work: frames, filming and the final cut are done.
     await waitFor(
-      () =>
-        app.run(`const steps = [...document.querySelectorAll(".workbench-workflow-step")];
-          return steps.length === 4 && steps.every((step) => step.classList.contains("is-done"));`),
+      async () =>
+        (await countOf(app, steps)) === 4 &&
+        withFinder(
+          app,
+          `return E2E.find(arguments[0]).every((step) => step.textContent.endsWith("Ready"));`,
+          steps,
+        ),
       { ...slow, what: "every step of the workflow strip done" },
     );
 
@@ -218,8 +259,8 @@ test(
     try {
       const videoPath = path.join(folder, "Night Shift-EP01.mp4");
       await app.service.answerNextDialog(videoPath);
-      assert.ok(await clickText(app, ".production-final-cut-tab button", "Export video"));
-      await waitFor(async () => /Saved locally/.test(await textOf(app, ".production-status")), {
+      assert.ok(await click(app, byRole("button", /^Export video/, { within: sheet })));
+      await waitFor(() => says(app, "status", /Saved locally/), {
         ...slow,
         what: "the saved video",
       });
@@ -229,12 +270,11 @@ test(
 
       const pdfPath = path.join(folder, "Night Shift-script.pdf");
       await app.service.answerNextDialog(pdfPath);
-      assert.ok(await clickText(app, ".production-final-cut-tab button", "Export script PDF"));
-      await waitFor(
-        async () =>
-          fs.existsSync(pdfPath) && /Saved locally/.test(await textOf(app, ".production-status")),
-        { ...slow, what: "the saved script" },
-      );
+      assert.ok(await click(app, byRole("button", /^Export script PDF/, { within: sheet })));
+      await waitFor(async () => fs.existsSync(pdfPath) && says(app, "status", /Saved locally/), {
+        ...slow,
+        what: "the saved script",
+      });
       const { url: pdfUrl } = await app.service.control("GET", "/last-export");
       assert.deepEqual(fs.readFileSync(pdfPath), await savedBytes(app, pdfUrl));
       assert.match(fs.readFileSync(pdfPath, "latin1"), /^%PDF-/);

@@ -2,7 +2,19 @@
 // service, the cloud project list in the rail, opening a project, a reload
 // that restores the workspace and the session, and signing out.
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import { clickText, DEMO_EMAIL, exists, sentCode, typeInto } from "../lib/page-actions.mjs";
+import {
+  byLabel,
+  byRole,
+  click,
+  DEMO_EMAIL,
+  elementOf,
+  exists,
+  place,
+  projectRow,
+  sentCode,
+  typeInto,
+  withFinder,
+} from "../lib/page-actions.mjs";
 
 const demoTitles = [
   "The Last Train to Harbor City",
@@ -11,34 +23,35 @@ const demoTitles = [
   "Paper Moon Bakery",
 ];
 
-const railTitles = (app) =>
-  app.run(`return [...document.querySelectorAll(".project-row .project-row-title")]
-    .map((title) => title.textContent);`);
+const accountSheet = byRole("dialog", "Account and settings");
+const rail = byRole("complementary", "Projects");
+
+// The rail's rows are named by the drama's title, then its status and date.
+const railRows = (app) =>
+  withFinder(
+    app,
+    `return E2E.find(arguments[0]).map(E2E.nameOf);`,
+    byRole("button", null, { within: byRole("list", "Dramas", { within: rail }) }),
+  );
+const listed = (rows, title) => rows.some((row) => row.startsWith(`${title} `));
 
 async function signInWithEmailCode(app) {
-  await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => exists(app, ".account-connection-sheet"), {
-    what: "the connection sheet",
+  await app.session.click(await elementOf(app, byRole("button", "Account and settings")));
+  await waitFor(() => exists(app, accountSheet), { what: "the connection sheet" });
+  assert.ok(await click(app, byRole("button", /^Email\b/, { within: accountSheet })));
+  const email = byLabel("Email address", { within: accountSheet });
+  await waitFor(() => exists(app, email), { what: "the e-mail field" });
+  assert.equal(await typeInto(app, email, DEMO_EMAIL), DEMO_EMAIL);
+  await app.session.click(await elementOf(app, byRole("button", "Send code")));
+  await waitFor(() => exists(app, byRole("button", /^\d+s$/, { within: accountSheet })), {
+    what: "the resend countdown after the code was sent",
   });
-  assert.ok(await clickText(app, ".account-auth-method-option", "Email"));
-  await waitFor(() => exists(app, 'input[type="email"]'), {
-    what: "the e-mail field",
-  });
-  assert.equal(await typeInto(app, 'input[type="email"]', DEMO_EMAIL), DEMO_EMAIL);
-  await app.session.click(await app.session.find(".account-send-code-button"));
-  await waitFor(
-    () =>
-      app.run(
-        `return /^\\d+s$/.test(document.querySelector(".account-send-code-button").textContent);`,
-      ),
-    {
-      what: "the resend countdown after the code was sent",
-    },
-  );
   const code = await sentCode(app);
   assert.match(code, /^\d+$/);
-  await typeInto(app, 'input[autocomplete="one-time-code"]', code);
-  await app.session.click(await app.session.find(".account-connection-footer .primary-button"));
+  await typeInto(app, byLabel("Verification code", { within: accountSheet }), code);
+  await app.session.click(
+    await elementOf(app, byRole("button", "Continue", { within: accountSheet })),
+  );
 }
 
 test(
@@ -49,27 +62,27 @@ test(
     await waitFor(() => app.run(`return document.documentElement.dataset.platform === "linux";`), {
       what: "the page to learn its platform",
     });
-    assert.deepEqual(await railTitles(app), []);
+    assert.deepEqual(await railRows(app), []);
 
     await signInWithEmailCode(app);
-    await waitFor(() => app.run(`return !document.querySelector(".account-connection-sheet");`), {
+    await waitFor(async () => !(await exists(app, accountSheet)), {
       what: "the sheet to close after signing in",
     });
-    const titles = await waitFor(
+    const rows = await waitFor(
       async () => {
-        const shown = await railTitles(app);
+        const shown = await railRows(app);
         return shown.length >= demoTitles.length && shown;
       },
       { what: "the cloud projects in the rail" },
     );
-    for (const title of demoTitles) assert.ok(titles.includes(title), `${title} in ${titles}`);
+    for (const title of demoTitles) assert.ok(listed(rows, title), `${title} in ${rows}`);
     assert.deepEqual(await app.invoke("has_access_token"), { ok: true, value: true });
 
-    assert.ok(await clickText(app, ".project-row", "Rain Check"));
+    assert.ok(await click(app, projectRow("Rain Check")));
     await waitFor(
-      () =>
-        app.run(`return document.querySelector(".project-row.is-active")?.textContent.includes("Rain Check")
-        && document.querySelector("main h2")?.textContent === "Rain Check";`),
+      async () =>
+        (await exists(app, byRole("button", /^Rain Check /, { current: true, within: rail }))) &&
+        exists(app, byRole("heading", "Rain Check", { level: 2, within: byRole("main") })),
       { what: "the opened project" },
     );
     await waitFor(
@@ -80,7 +93,7 @@ test(
     );
 
     // The works view is part of the stored workspace; the cloud list comes back from the service.
-    assert.ok(await clickText(app, ".rail-item", "Works"));
+    assert.ok(await click(app, place("Works")));
     await waitFor(
       () =>
         app.run(
@@ -91,12 +104,14 @@ test(
       },
     );
     await app.reload();
-    await waitFor(async () => (await railTitles(app)).length >= demoTitles.length, {
+    await waitFor(async () => (await railRows(app)).length >= demoTitles.length, {
       what: "the cloud projects after the reload",
     });
-    assert.equal(
-      await app.run(`return document.querySelector(".rail-item.is-active")?.textContent;`),
-      "Works",
+    assert.ok(
+      await exists(
+        app,
+        byRole("button", "Works", { current: true, within: byRole("navigation", "Navigate") }),
+      ),
     );
     assert.equal(
       await app.run(
@@ -105,21 +120,18 @@ test(
       true,
     );
 
-    await app.session.click(await app.session.find(".avatar-button"));
-    await waitFor(() => clickText(app, ".account-tab", "Settings"), {
+    await app.session.click(await elementOf(app, byRole("button", "Account and settings")));
+    await waitFor(() => click(app, byRole("button", "Settings", { within: accountSheet })), {
       what: "the account settings",
     });
-    await waitFor(() => clickText(app, ".account-final-row button", "Sign out"), {
+    await waitFor(() => click(app, byRole("button", "Sign out", { within: accountSheet })), {
       what: "the sign-out button",
     });
-    await waitFor(async () => (await railTitles(app)).length === 0, {
+    await waitFor(async () => (await railRows(app)).length === 0, {
       what: "the cloud projects to leave the rail",
     });
     assert.deepEqual(await app.invoke("has_access_token"), { ok: true, value: false });
-    assert.equal(
-      await app.run(`return document.querySelector(".sync-note strong").textContent;`),
-      "Local drafts",
-    );
+    assert.ok(await exists(app, byRole("complementary", "Projects", { text: "Local drafts" })));
   },
   { timeoutMs: 90000 },
 );
