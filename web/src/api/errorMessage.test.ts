@@ -5,6 +5,8 @@ import { errorMessageKey, isSignedOutFailure, isUserCast } from "./errorMessage"
 const fallback = "drama:common.netRetry";
 const apiError = (code: number, reason?: string, message = "refused") =>
   new SorvantaApiError(message, code, { reason });
+const envelopeError = (code: number, reason?: string) =>
+  new SorvantaApiError("Not enough credits", code, { status: 200, reason });
 
 describe("errorMessageKey", () => {
   it.each([
@@ -15,6 +17,23 @@ describe("errorMessageKey", () => {
       "a 503 before the daily limit",
       apiError(503, "daily_cast_limit"),
       "drama:errors.serviceUnavailable",
+    ],
+    [
+      "an HTTP 502 reply",
+      new SorvantaApiError("Bad gateway", 502, { status: 502 }),
+      "drama:errors.serviceUnavailable",
+    ],
+    [
+      "an HTTP 408 reply",
+      new SorvantaApiError("Timed out", 408, { status: 408 }),
+      "drama:errors.serviceUnavailable",
+    ],
+    ["an envelope code past 500 inside a 200", envelopeError(40201), fallback],
+    ["an envelope code of 500 inside a 200", envelopeError(500), fallback],
+    [
+      "an envelope code with a known reason",
+      envelopeError(50001, "cast_limit"),
+      "drama:cast.limit.body",
     ],
     ["the unavailable code", "SORVANTA_SERVICE_UNAVAILABLE", "drama:errors.serviceUnavailable"],
     ["the network code", "SORVANTA_NETWORK_ERROR", "drama:errors.network"],

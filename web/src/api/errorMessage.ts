@@ -36,6 +36,16 @@ export function isSignedOutFailure(error: unknown): boolean {
   return fields.code === 401 || trimmed(fields.message).startsWith(authRequired);
 }
 
+/**
+ * An HTTP 408 or 5xx: the service could not answer. An envelope code inside a 200 (even one of
+ * 500 or more, such as 40201) is its definite answer and reads like any other refusal.
+ */
+function uncertainStatus(error: unknown): boolean {
+  if (!(error instanceof SorvantaApiError)) return false;
+  const status = error.status ?? error.code;
+  return status === 408 || (status >= 500 && status <= 599);
+}
+
 /** Turns any failure of a cast, image or creation request into the text to show. */
 export function errorMessageKey(error: unknown, fallback: string): ErrorMessage {
   const fields = fieldsOf(error);
@@ -48,7 +58,7 @@ export function errorMessageKey(error: unknown, fallback: string): ErrorMessage 
   if (code === 413 || text.startsWith("SORVANTA_IMAGE_TOO_LARGE")) {
     return { key: "drama:cast.create.imageTooLarge", values: { max: 10 } };
   }
-  if ((code !== null && code >= 500) || text === "SORVANTA_SERVICE_UNAVAILABLE") {
+  if (uncertainStatus(error) || text === "SORVANTA_SERVICE_UNAVAILABLE") {
     return { key: "drama:errors.serviceUnavailable" };
   }
   if (
