@@ -629,6 +629,50 @@ describe("store panel", () => {
     expect(calls(row.command)).toHaveLength(1);
   });
 
+  const storeBuild = {
+    appleAuthMode: "web",
+    distributionChannel: "development",
+    name: "Sorvanta Studio",
+    version: "1.0.14",
+    platform: "linux",
+  };
+  const products = [
+    {
+      internalProductId: "vip2",
+      kind: "subscription",
+      displayName: "Plus",
+      description: "",
+      displayPrice: "$9",
+    },
+  ];
+  it.each([
+    { action: "restore", command: "store_restore", press: "Restore purchases", store: true },
+    { action: "buy", command: "store_purchase", press: "Buy", store: true },
+    { action: "manual pricing", command: "open_website_pricing", press: /top up/ },
+    { action: "Apple binding", command: "account_bind_apple", press: "Apple", tabName: /Settings/ },
+  ])("$action: pressed twice in one task, one request", async (row) => {
+    const late = held();
+    service(
+      {},
+      {
+        store_products: () => products,
+        open_web_billing: () => Promise.reject("WEB_BILLING_UNAVAILABLE"),
+        [row.command]: () => late.promise,
+      },
+    );
+    centre(row.store ? { appInfo: storeBuild } : {});
+    if (row.tabName) tab(row.tabName);
+    if (row.command === "open_website_pricing") fireEvent.click(button("Manage on web"));
+    const target = await screen.findByRole("button", { name: row.press });
+    await waitFor(() => expect(target.hasAttribute("disabled")).toBe(false));
+    await act(async () => {
+      fireEvent.click(target);
+      fireEvent.click(target);
+    });
+    await act(async () => late.release(ok({ status: 1, restoredCount: 0 })));
+    expect(calls(row.command)).toHaveLength(1);
+  });
+
   it("shows the store as unavailable with a retry in a store build", async () => {
     service({}, { store_products: () => Promise.reject("STORE_UNAVAILABLE") });
     centre({

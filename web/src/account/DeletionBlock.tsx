@@ -10,7 +10,8 @@ export function DeletionBlock() {
   const { t } = useTranslation(["desktop", "common"]);
   const centre = useAccountCentre();
   const { profile } = centre;
-  const [confirming, setConfirming] = useState(false);
+  // The deletion question is open (a view state; the writes run through the centre).
+  const [asking, setAsking] = useState(false);
   const [typed, setTyped] = useState("");
   const pending = profile?.app_account_status === "pending_deletion";
 
@@ -53,7 +54,7 @@ export function DeletionBlock() {
           </button>
         </section>
       )}
-      {confirming ? (
+      {asking ? (
         <section className="account-card account-deletion-confirm">
           <h3>{t("accountDeletion.title")}</h3>
           <p>{t("accountDeletion.description")}</p>
@@ -73,7 +74,7 @@ export function DeletionBlock() {
               type="button"
               className="secondary-button"
               onClick={() => {
-                setConfirming(false);
+                setAsking(false);
                 setTyped("");
               }}
             >
@@ -97,7 +98,7 @@ export function DeletionBlock() {
               className="account-danger-link"
               onClick={() => {
                 setTyped("");
-                setConfirming(true);
+                setAsking(true);
               }}
             >
               {t("accountDeletion.action")}

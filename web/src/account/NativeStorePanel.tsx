@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { storeProducts, storePurchase, storeRestore } from "../api/commands";
-import { Icon, useServiceRead } from "../ui";
+import { Icon, useServiceMutation, useServiceRead } from "../ui";
 import { isCurrentSubscription, isStoreCancellation, storeErrorKey } from "./store";
-import { useShown } from "./useShown";
 
 /** A catalogue entry as the store commands answer it. */
 export interface StoreProduct {
@@ -15,6 +14,8 @@ export interface StoreProduct {
   credits?: number;
 }
 
+type StoreAction = { kind: "buy"; productId: string } | { kind: "restore" };
+
 interface NativeStorePanelProps {
   memberLevel: number | undefined;
   onAccountChanged: () => Promise<void>;
@@ -23,58 +24,46 @@ interface NativeStorePanelProps {
 /** The store catalogue with buy and restore; the store commands of this program always refuse. */
 export function NativeStorePanel({ memberLevel, onAccountChanged }: NativeStorePanelProps) {
   const { t } = useTranslation();
-  const shown = useShown();
-  const [purchasing, setPurchasing] = useState<string | null>(null);
-  const [restoring, setRestoring] = useState(false);
   const [notice, setNotice] = useState("");
   const [actionError, setActionError] = useState("");
   const [reloads, setReloads] = useState(0);
-  const busy = purchasing !== null || restoring;
 
   const catalogue = useServiceRead(["store-products", reloads], storeProducts);
   const products = Array.isArray(catalogue.data) ? (catalogue.data as StoreProduct[]) : [];
   const loading = catalogue.loading;
   const error = catalogue.error ? t(storeErrorKey(catalogue.error, "catalog")) : actionError;
-  const setError = setActionError;
 
-  const buy = async (productId: string) => {
-    setPurchasing(productId);
+  // A purchase or a restore, with the account re-read it leads to: one at a time.
+  const store = useServiceMutation("native-store", async (action: StoreAction) => {
     setNotice("");
-    setError("");
-    try {
-      await storePurchase(productId);
+    setActionError("");
+    if (action.kind === "buy") {
+      await storePurchase(action.productId);
       await onAccountChanged();
-      if (shown.current) setNotice(t("store.purchaseSuccess"));
-    } catch (failure) {
-      if (shown.current && !isStoreCancellation(failure)) {
-        setError(t(storeErrorKey(failure, "purchase")));
-      }
-    } finally {
-      if (shown.current) setPurchasing(null);
+      return t("store.purchaseSuccess");
     }
-  };
+    const answer = (await storeRestore()) as { restoredCount?: unknown } | null;
+    const count = typeof answer?.restoredCount === "number" ? answer.restoredCount : 0;
+    if (count === 0) return t("store.restoreNone");
+    await onAccountChanged();
+    return t("store.restoreSuccess", { count });
+  });
+  const busy = store.busy;
+  const running = store.running?.[0] ?? null;
+  const purchasing = running?.kind === "buy" ? running.productId : null;
+  const restoring = running?.kind === "restore";
 
-  const restore = async () => {
-    setRestoring(true);
-    setNotice("");
-    setError("");
-    try {
-      const answer = (await storeRestore()) as { restoredCount?: unknown } | null;
-      const count = typeof answer?.restoredCount === "number" ? answer.restoredCount : 0;
-      if (count > 0) {
-        await onAccountChanged();
-        if (shown.current) setNotice(t("store.restoreSuccess", { count }));
-      } else if (shown.current) {
-        setNotice(t("store.restoreNone"));
-      }
-    } catch (failure) {
-      if (shown.current && !isStoreCancellation(failure)) {
-        setError(t(storeErrorKey(failure, "restore")));
-      }
-    } finally {
-      if (shown.current) setRestoring(false);
+  const act = async (action: StoreAction) => {
+    const outcome = await store.run(action);
+    if (outcome.status === "done") setNotice(outcome.value);
+    if (outcome.status === "failed" && !isStoreCancellation(outcome.error)) {
+      setActionError(
+        t(storeErrorKey(outcome.error, action.kind === "buy" ? "purchase" : "restore")),
+      );
     }
   };
+  const buy = (productId: string) => act({ kind: "buy", productId });
+  const restore = () => act({ kind: "restore" });
 
   const subscriptions = products.filter((p) => p.kind === "subscription");
   const packs = products.filter((p) => p.kind === "credits");

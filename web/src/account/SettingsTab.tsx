@@ -1,7 +1,7 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { bindAppleAccount, getCheckUserBind } from "../api";
-import { Icon } from "../ui";
+import { Icon, useServiceMutation } from "../ui";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
 import { DeletionBlock } from "./DeletionBlock";
 import { LanguageRow } from "./LanguageRow";
@@ -13,7 +13,16 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
   const { t } = useTranslation(["desktop", "common", "mine"]);
   const centre = useAccountCentre();
   const [appleBound, setAppleBound] = useState<boolean | null>(null);
-  const [binding, setBinding] = useState(false);
+  // The binding with the account re-read it leads to; its refusals go to the centre's line.
+  const bind = useServiceMutation(
+    "apple-bind",
+    async () => {
+      centre.clearMessages();
+      return (await bindAppleAccount()) as { status?: unknown } | null;
+    },
+    { onUnauthorized: (failure) => centre.fail(failure, "") },
+  );
+  const binding = bind.busy;
 
   useUnsaved("apple", binding);
 
@@ -25,22 +34,15 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
   }, []); // eslint-disable-line react-hooks/exhaustive-deps
 
   const bindApple = async () => {
-    if (appleBound || binding || centre.busy) return;
-    setBinding(true);
-    centre.clearMessages();
-    try {
-      const reply = (await bindAppleAccount()) as { status?: unknown } | null;
-      if (!centre.isOpen()) return;
-      if (reply?.status !== 1) {
-        centre.setError(t("common:profile.alreadyBindOther"));
-      } else {
-        setAppleBound(true);
-        centre.setNotice(t("common:profile.bindSuccess"));
-      }
-    } catch (failure) {
-      centre.fail(failure, t("common:profile.bindError"));
-    } finally {
-      if (centre.isOpen()) setBinding(false);
+    if (appleBound || centre.busy) return;
+    const outcome = await bind.run();
+    if (outcome.status === "failed") centre.fail(outcome.error, t("common:profile.bindError"));
+    if (outcome.status !== "done") return;
+    if (outcome.value?.status !== 1) {
+      centre.setError(t("common:profile.alreadyBindOther"));
+    } else {
+      setAppleBound(true);
+      centre.setNotice(t("common:profile.bindSuccess"));
     }
   };
 

@@ -1,11 +1,10 @@
-import { useRef, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { openWebBilling, openWebsitePricing } from "../api/commands";
 import type { AppInfo } from "../api/types";
-import { Icon } from "../ui";
+import { Icon, useServiceMutation } from "../ui";
 import { NativeStorePanel } from "./NativeStorePanel";
-import { showsManualPricing, usesNativeStore, webBillingErrorKey } from "./store";
-import { useShown } from "./useShown";
+import { isWebSignInLost, showsManualPricing, usesNativeStore, webBillingErrorKey } from "./store";
 
 export interface StorePanelProps {
   appInfo: AppInfo;
@@ -23,51 +22,44 @@ export function StorePanel(props: StorePanelProps) {
   );
 }
 
+/** The two hand-offs to the website; only one opens at a time. */
+type WebDestination = "billing" | "pricing";
+
 function WebStorePanel({ appInfo, onAuthenticationRequired }: StorePanelProps) {
   const { t } = useTranslation();
-  const shown = useShown();
-  const guard = useRef(false);
-  const [openingWeb, setOpeningWeb] = useState(false);
-  const [openingPricing, setOpeningPricing] = useState(false);
   const [manualOffered, setManualOffered] = useState(false);
   const [error, setError] = useState("");
-  const busy = openingWeb || openingPricing;
   const direct = appInfo.distributionChannel === "direct";
 
-  const openBilling = async () => {
-    if (guard.current) return;
-    guard.current = true;
-    setOpeningWeb(true);
-    setManualOffered(false);
-    setError("");
-    try {
-      await openWebBilling();
-    } catch (failure) {
-      if (shown.current) {
+  // A failure is the run's answer: a lost website sign-in signs out before the run ends.
+  const opening = useServiceMutation(
+    "web-store",
+    async (destination: WebDestination): Promise<{ failure: unknown } | null> => {
+      setError("");
+      if (destination === "billing") setManualOffered(false);
+      try {
+        await (destination === "billing" ? openWebBilling() : openWebsitePricing());
+        return null;
+      } catch (failure) {
         const key = webBillingErrorKey(failure);
-        setError(t(key));
-        setManualOffered(showsManualPricing(appInfo.distributionChannel, failure));
-        if (key === "storeWeb.authRequired" || key === "storeWeb.authExpired") {
-          await onAuthenticationRequired().catch(() => shown.current && setError(t(key)));
+        if (destination === "billing" && isWebSignInLost(key)) {
+          await onAuthenticationRequired().catch(() => undefined);
         }
+        return { failure };
       }
-    } finally {
-      guard.current = false;
-      if (shown.current) setOpeningWeb(false);
-    }
-  };
+    },
+  );
+  const busy = opening.busy;
+  const openingNow = opening.running?.[0] ?? null;
 
-  const openPricing = async () => {
-    if (guard.current || !manualOffered || !direct) return;
-    guard.current = true;
-    setOpeningPricing(true);
-    try {
-      await openWebsitePricing();
-    } catch (failure) {
-      if (shown.current) setError(t(webBillingErrorKey(failure)));
-    } finally {
-      guard.current = false;
-      if (shown.current) setOpeningPricing(false);
+  const open = async (destination: WebDestination) => {
+    if (destination === "pricing" && (!manualOffered || !direct)) return;
+    const outcome = await opening.run(destination);
+    if (outcome.status !== "done" || outcome.value === null) return;
+    const { failure } = outcome.value;
+    setError(t(webBillingErrorKey(failure)));
+    if (destination === "billing") {
+      setManualOffered(showsManualPricing(appInfo.distributionChannel, failure));
     }
   };
 
@@ -84,9 +76,9 @@ function WebStorePanel({ appInfo, onAuthenticationRequired }: StorePanelProps) {
           type="button"
           className="primary-button"
           disabled={busy}
-          onClick={() => void openBilling()}
+          onClick={() => void open("billing")}
         >
-          {openingWeb ? t("storeWeb.opening") : t("store.manageWeb")}
+          {openingNow === "billing" ? t("storeWeb.opening") : t("store.manageWeb")}
           <Icon name="arrow-right" size={15} />
         </button>
       </header>
@@ -106,9 +98,9 @@ function WebStorePanel({ appInfo, onAuthenticationRequired }: StorePanelProps) {
             type="button"
             className="secondary-button"
             disabled={busy}
-            onClick={() => void openPricing()}
+            onClick={() => void open("pricing")}
           >
-            {openingPricing ? t("storeWeb.opening") : t("storeWeb.manualAction")}
+            {openingNow === "pricing" ? t("storeWeb.opening") : t("storeWeb.manualAction")}
             <Icon name="arrow-right" size={15} />
           </button>
         </div>

@@ -50,6 +50,11 @@ export function webBillingErrorKey(failure: unknown): string {
   return webBillingKeys.find(([prefix]) => text.startsWith(prefix))?.[1] ?? "storeWeb.unavailable";
 }
 
+/** The website no longer accepts the saved sign-in: the program signs out. */
+export function isWebSignInLost(key: string): boolean {
+  return key === "storeWeb.authRequired" || key === "storeWeb.authExpired";
+}
+
 /** Whether the public pricing page is offered after a failed hand-off. */
 export function showsManualPricing(channel: unknown, failure: unknown): boolean {
   if (channel !== "direct") return false;
