@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import {
   activeStyleValues,
@@ -29,21 +29,14 @@ type Action = "save" | "photo" | "delete" | "redraw" | "restyle";
 export interface CastEditorProps {
   target: EditorTarget;
   tier: number;
-  onBusyChange: (busy: boolean) => void;
   onClose: () => void;
   onTargetChange: (target: CastCharacter) => void;
-  onChanged: () => void;
+  /** The cast's re-read: an action counts as running until it is over. */
+  onChanged: () => Promise<void>;
 }
 
 /** Creates a character, or renames, restyles, redraws and deletes an existing one. */
-export function CastEditor({
-  target,
-  tier,
-  onBusyChange,
-  onClose,
-  onTargetChange,
-  onChanged,
-}: CastEditorProps) {
+export function CastEditor({ target, tier, onClose, onTargetChange, onChanged }: CastEditorProps) {
   const { t } = useTranslation();
   const host = useShellHost();
   const existing = target === "new" ? null : target;
@@ -63,16 +56,14 @@ export function CastEditor({
   );
   const busy = action.running?.[0] ?? "";
   const [consentOpen, setConsentOpen] = useState(false);
-  const [deleting, setDeleting] = useState(false);
+  // The delete question is open (a view state; the deletion runs through `action`).
+  const [askingDelete, setAskingDelete] = useState(false);
   const [error, setError] = useState("");
   const nameRef = useRef<HTMLInputElement>(null);
   const styles = activeStyleValues(host.prices?.styles?.active);
   const offeredStyles = styles.length > 0 ? styles : fallbackStyles;
   const restylePrice = payablePrice(host.prices?.prices?.actions?.restyle);
   const pet = kind === "pet";
-
-  useEffect(() => onBusyChange(busy !== ""), [busy, onBusyChange]);
-  useEffect(() => () => onBusyChange(false), [onBusyChange]);
 
   const fail = (failure: unknown, fallback: string) => {
     const message = errorMessageKey(failure, fallback);
@@ -122,7 +113,7 @@ export function CastEditor({
             referenceImageUrls: photos.length > 0 ? photos.map((photo) => photo.url) : undefined,
           });
         }
-        onChanged();
+        await onChanged();
         onClose();
       } catch (failure) {
         fail(failure, "drama:cast.create.failed");
@@ -135,10 +126,10 @@ export function CastEditor({
     await action.run("delete", async () => {
       try {
         await deleteCast(existing.id);
-        onChanged();
+        await onChanged();
         onClose();
       } catch (failure) {
-        setDeleting(false);
+        setAskingDelete(false);
         fail(failure, "drama:cast.delete.failed");
       }
     });
@@ -147,7 +138,7 @@ export function CastEditor({
   const close = () => {
     if (busy) return;
     if (consentOpen) setConsentOpen(false);
-    else if (deleting) setDeleting(false);
+    else if (askingDelete) setAskingDelete(false);
     else onClose();
   };
 
@@ -273,7 +264,7 @@ export function CastEditor({
           onFailure={fail}
           onRedrawn={(character) => {
             onTargetChange(character);
-            onChanged();
+            return onChanged();
           }}
           onRestyled={onChanged}
           setError={setError}
@@ -286,7 +277,7 @@ export function CastEditor({
       )}
       <footer className="cast-editor-actions">
         {existing && (
-          <Button icon="trash" disabled={busy !== ""} onClick={() => setDeleting(true)}>
+          <Button icon="trash" disabled={busy !== ""} onClick={() => setAskingDelete(true)}>
             {t("drama:cast.edit.delete")}
           </Button>
         )}
@@ -328,11 +319,11 @@ export function CastEditor({
           </Button>
         </footer>
       </Dialog>
-      {deleting && existing && (
+      {askingDelete && existing && (
         <div className="cast-layer" role="alertdialog" aria-label={t("drama:cast.delete.title")}>
           <h3>{t("drama:cast.delete.title")}</h3>
           <p>{t("drama:cast.delete.body", { name: existing.name })}</p>
-          <Button disabled={busy !== ""} onClick={() => setDeleting(false)}>
+          <Button disabled={busy !== ""} onClick={() => setAskingDelete(false)}>
             {t("drama:common.cancel")}
           </Button>
           <Button variant="primary" disabled={busy !== ""} onClick={() => void remove()}>

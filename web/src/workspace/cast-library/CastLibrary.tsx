@@ -28,8 +28,7 @@ export default function CastLibrary() {
   const { counter, number } = useDisplayFormat();
   const host = useShellHost();
   const [target, setTarget] = useState<EditorTarget | null>(null);
-  const [editorBusy, setEditorBusy] = useState(false);
-  const [picking, setPicking] = useState(false);
+  const [pickerOpen, setPickerOpen] = useState(false);
   const [appearancesOf, setAppearancesOf] = useState<CastCharacter | null>(null);
   const cast = useServiceRead(["cast"], getCast, {
     enabled: host.connected,
@@ -39,7 +38,7 @@ export default function CastLibrary() {
   const list = cast.data ?? emptyCast;
   const characters = userCast(list);
   const full = castIsFull(list);
-  useRestartBlocker(target !== null || editorBusy);
+  useRestartBlocker(target !== null);
 
   const openNew = () => {
     if (!host.connected) host.openDialog("connection");
@@ -77,7 +76,7 @@ export default function CastLibrary() {
         </div>
         <div className="cast-library-actions">
           {host.connected && (
-            <Button disabled={full} onClick={() => setPicking(true)}>
+            <Button disabled={full} onClick={() => setPickerOpen(true)}>
               {t("drama:cast.entry.fromGenerated")}
             </Button>
           )}
@@ -105,7 +104,7 @@ export default function CastLibrary() {
           body={t("drama:cast.library.emptyBody")}
           action={
             <>
-              <Button onClick={() => setPicking(true)}>
+              <Button onClick={() => setPickerOpen(true)}>
                 {t("drama:cast.entry.fromGenerated")}
               </Button>
               <Button onClick={openNew}>{t("drama:cast.entry.createNew")}</Button>
@@ -142,16 +141,15 @@ export default function CastLibrary() {
           {loadError}
         </p>
       )}
-      {picking && (
+      {pickerOpen && (
         <CastPicker
           full={full}
-          onBusyChange={setEditorBusy}
-          onClose={() => setPicking(false)}
+          onClose={() => setPickerOpen(false)}
           onCreateNew={() => {
-            setPicking(false);
+            setPickerOpen(false);
             openNew();
           }}
-          onAdded={() => void cast.reload()}
+          onAdded={cast.reload}
         />
       )}
       {appearancesOf && (
@@ -162,10 +160,9 @@ export default function CastLibrary() {
           key={target === "new" ? "new" : target.id}
           target={target}
           tier={list.tier}
-          onBusyChange={setEditorBusy}
           onClose={() => setTarget(null)}
           onTargetChange={setTarget}
-          onChanged={() => void cast.reload()}
+          onChanged={cast.reload}
         />
       )}
     </section>

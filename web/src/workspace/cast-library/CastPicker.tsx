@@ -1,10 +1,11 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { errorMessageKey, getCastGenerated, postCastPromote } from "../../api";
 import {
   Button,
   Dialog,
   httpsUrl,
+  useRestartBlocker,
   useServiceMutation,
   useServiceRead,
   useShellHost,
@@ -12,14 +13,14 @@ import {
 
 export interface CastPickerProps {
   full: boolean;
-  onBusyChange: (busy: boolean) => void;
   onClose: () => void;
   onCreateNew: () => void;
-  onAdded: () => void;
+  /** The cast's re-read: the promotion counts as running until it is over. */
+  onAdded: () => Promise<void>;
 }
 
 /** Characters the service drew inside the user's stories, to be taken into the cast. */
-export function CastPicker({ full, onBusyChange, onClose, onCreateNew, onAdded }: CastPickerProps) {
+export function CastPicker({ full, onClose, onCreateNew, onAdded }: CastPickerProps) {
   const { t } = useTranslation();
   const host = useShellHost();
   const generated = useServiceRead(["castGenerated"], getCastGenerated);
@@ -29,11 +30,11 @@ export function CastPicker({ full, onBusyChange, onClose, onCreateNew, onAdded }
   const promotion = useServiceMutation(["cast-promote"], postCastPromote, {
     then: (_value, id) => {
       setAdded((current) => [...current, id]);
-      onAdded();
+      return onAdded();
     },
   });
   const busyId = promotion.running?.[0] ?? null;
-  useEffect(() => onBusyChange(promotion.busy), [promotion.busy, onBusyChange]);
+  useRestartBlocker(promotion.busy);
 
   const promote = async (id: number) => {
     if (full) return;

@@ -23,8 +23,9 @@ export interface StyleManagerProps {
   /** The editor's one running action: a second press while any runs sends nothing. */
   run: (kind: Action, work: () => Promise<void>) => Promise<unknown>;
   onFailure: (failure: unknown, fallback: string) => void;
-  onRedrawn: (character: CastCharacter) => void;
-  onRestyled: () => void;
+  /** Each answers the cast's re-read, which the action waits for. */
+  onRedrawn: (character: CastCharacter) => Promise<void>;
+  onRestyled: () => Promise<void>;
   setError: (text: string) => void;
 }
 
@@ -81,12 +82,11 @@ export function StyleManager({
         if (action === "redraw") {
           const reply = (await postCastRedraw(character.id)) as { character?: CastCharacter };
           setPending(null);
-          onRedrawn(reply?.character ?? character);
+          await onRedrawn(reply?.character ?? character);
         } else {
           await postCastRestyle(character.id, style);
           setPending(null);
-          void versions.reload();
-          onRestyled();
+          await Promise.all([versions.reload(), onRestyled()]);
         }
       } catch (failure) {
         setPending(null);

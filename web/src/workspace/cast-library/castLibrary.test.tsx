@@ -214,6 +214,25 @@ describe("CastLibrary", () => {
     expect(row.sent()).toHaveBeenCalledTimes(1);
   });
 
+  it("a generated character added while the cast is re-read: another add sends nothing", async () => {
+    let reread!: (list: CastList) => void;
+    getCast
+      .mockResolvedValueOnce(castOf([character({})], 3))
+      .mockImplementationOnce(() => new Promise((done) => (reread = done)));
+    getCastGenerated.mockResolvedValue([
+      character({ id: 40, name: "Wen Li", source: "project" }),
+      character({ id: 42, name: "Ana", source: "project" }),
+    ]);
+    postCastPromote.mockResolvedValue(character({ id: 41, name: "Wen Li" }));
+    show();
+    fireEvent.click((await screen.findAllByRole("button", { name: "Pick from generated" }))[0]);
+    fireEvent.click(await screen.findByRole("button", { name: "Add Wen Li" }));
+    await waitFor(() => expect(getCast).toHaveBeenCalledTimes(2));
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Add Ana" })));
+    expect(postCastPromote).toHaveBeenCalledTimes(1);
+    await act(async () => reread(castOf([character({})], 3)));
+  });
+
   it("a late styles answer for one character never shows in another's editor", async () => {
     const ana = character({ id: 2, name: "Ana" });
     getCast.mockResolvedValue(castOf([character({}), ana]));
