@@ -1,8 +1,8 @@
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { payablePrice, shotVideoPrice } from "../../api";
 import { Dialog, useShellHost, type RegistryDialogProps } from "../../ui";
 import { ShotEditorBody } from "./ShotEditorBody";
+import { useShotAction } from "./useShotAction";
 import "./shotEditor.css";
 
 /** One shot of the episode: its direction and dialogue, frame, video and versions. */
@@ -11,7 +11,9 @@ export default function ShotEditor({ open, onClose }: RegistryDialogProps) {
   const host = useShellHost();
   const { project, episode, shotId } = host.selection;
   const shot = episode?.shots.find((candidate) => candidate.id === shotId) ?? null;
-  const [busy, setBusy] = useState(false);
+  // Held here: the dialog refuses to close while any of the body's actions runs.
+  const action = useShotAction(shot?.id ?? null);
+  const busy = action.busy !== "";
   if (!open || !project || !episode || !shot) return null;
   const catalog = host.prices?.prices;
   return (
@@ -33,7 +35,7 @@ export default function ShotEditor({ open, onClose }: RegistryDialogProps) {
         boardImagePrice={payablePrice(catalog?.actions.boardImage)}
         boardImageHdPrice={payablePrice(catalog?.actions.boardImageHq)}
         videoPrice={shotVideoPrice(catalog, project, shot)}
-        onBusyChange={setBusy}
+        action={action}
       />
     </Dialog>
   );

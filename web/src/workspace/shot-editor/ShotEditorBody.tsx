@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import {
   isSignedOutFailure,
@@ -14,7 +14,7 @@ import { DialogueEditor } from "./DialogueEditor";
 import { ShotMedia } from "./ShotMedia";
 import { dialogueLinesOf, isFilmed, isShotPending, savedLines } from "./shotRules";
 import { ShotVersions, useShotVersions } from "./ShotVersions";
-import { failureLine, useShotAction, type ShotLine } from "./useShotAction";
+import { failureLine, type ShotAction, type ShotLine } from "./useShotAction";
 
 export interface ShotEditorBodyProps {
   project: WorkspaceProject;
@@ -23,14 +23,14 @@ export interface ShotEditorBodyProps {
   boardImagePrice: number | undefined;
   boardImageHdPrice: number | undefined;
   videoPrice: number | undefined;
-  onBusyChange: (busy: boolean) => void;
+  /** The editor's one running action, held by the dialog around this body. */
+  action: ShotAction;
 }
 
 export function ShotEditorBody(props: ShotEditorBodyProps) {
-  const { project, episode, shot, onBusyChange } = props;
+  const { project, episode, shot, action } = props;
   const { t } = useTranslation();
   const host = useShellHost();
-  const action = useShotAction();
   const [tab, setTab] = useState<"edit" | "versions">("edit");
   const [versionsWanted, setVersionsWanted] = useState(false);
   if (tab === "versions" && !versionsWanted) setVersionsWanted(true);
@@ -40,7 +40,6 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
   const filmed = isFilmed(shot);
   const pending = isShotPending(shot);
   const busy = action.busy !== "";
-  useEffect(() => onBusyChange(busy), [busy, onBusyChange]);
 
   // The root has already reported a failed re-read (a lost session signs out); the editor says
   // that the shot shown may be out of date. It never rejects, so callers need not wait for it.

@@ -17,7 +17,7 @@ import {
   mediaFailureOf,
   videoRequestBody,
 } from "./shotRules";
-import type { useShotAction } from "./useShotAction";
+import type { ShotAction } from "./useShotAction";
 
 type Media = "image" | "image-hd" | "video";
 const INSTRUCTION_LIMIT = 500;
@@ -29,7 +29,7 @@ export interface ShotMediaProps {
   boardImagePrice: number | undefined;
   boardImageHdPrice: number | undefined;
   videoPrice: number | undefined;
-  action: ReturnType<typeof useShotAction>;
+  action: ShotAction;
   onChanged: () => Promise<void>;
 }
 

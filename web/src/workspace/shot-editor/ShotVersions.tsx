@@ -15,13 +15,13 @@ import {
   type ServiceRead,
   moveByArrows,
 } from "../../ui";
-import type { useShotAction } from "./useShotAction";
+import type { ShotAction } from "./useShotAction";
 
 type VersionLists = Record<StoryboardMediaKind, StoryboardVersion[]>;
 
 export interface ShotVersionsProps {
   shot: WorkspaceShot;
-  action: ReturnType<typeof useShotAction>;
+  action: ShotAction;
   versions: ServiceRead<VersionLists>;
   onChanged: () => Promise<void>;
 }

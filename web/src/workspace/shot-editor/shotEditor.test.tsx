@@ -1,4 +1,4 @@
-import { cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError, type WorkspaceEpisode, type WorkspaceProject } from "../../api";
 import { initLocalization } from "../../i18n";
@@ -31,7 +31,7 @@ const shot = {
 const episode = { id: "episode-1", remoteId: 7, episodeNo: 1, title: "Dawn", shots: [shot] };
 const project = { id: "cloud-9", remoteId: 9, title: "Rain", episodes: [episode] };
 
-function show(refreshProject: () => Promise<void>) {
+function show(refreshProject: () => Promise<void>, onClose = () => {}) {
   const host = fakeHost({
     refreshProject: vi.fn(refreshProject),
     selection: {
@@ -40,7 +40,7 @@ function show(refreshProject: () => Promise<void>) {
       shotId: shot.id,
     } as never,
   });
-  renderWithHost(<ShotEditor open onClose={() => {}} args={undefined} />, host);
+  renderWithHost(<ShotEditor open onClose={onClose} args={undefined} />, host);
   return host;
 }
 
@@ -69,6 +69,20 @@ describe("the shot editor's project re-read", () => {
     fireEvent.click(screen.getByRole("button", { name: "Star this shot" }));
     await waitFor(() => expect(host.refreshProject).toHaveBeenCalledOnce());
     await waitFor(() => expect(screen.getByRole("status").textContent).toBe("Done"));
+  });
+});
+
+describe("closing while an action runs", () => {
+  it("Escape after Save leaves the editor open until the re-read is over", async () => {
+    let reread!: () => void;
+    const onClose = vi.fn();
+    show(() => new Promise<void>((done) => (reread = done)), onClose);
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Save" })));
+    await act(async () => fireEvent.keyDown(screen.getByRole("dialog"), { key: "Escape" }));
+    expect(onClose).not.toHaveBeenCalled();
+    await act(async () => reread());
+    fireEvent.keyDown(screen.getByRole("dialog"), { key: "Escape" });
+    expect(onClose).toHaveBeenCalledOnce();
   });
 });
 

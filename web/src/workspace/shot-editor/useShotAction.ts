@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useLayoutEffect, useRef, useState } from "react";
 import { useServiceMutation } from "../../ui";
 
 /** A status or error text: a translation key with values, or the service's own words. */
@@ -11,22 +11,38 @@ export function failureLine(error: unknown): ShotLine {
 }
 
 /**
- * One action at a time in the shot editor, refused at once while another runs. An answer that
- * arrives after the editor closed or moved to another shot is dropped.
+ * One action at a time in the shot editor, refused at once while another runs, for the shot
+ * `shotKey`. An answer that arrives after the editor closed or moved to another shot is dropped,
+ * and another shot starts without the last one's lines.
  */
-export function useShotAction() {
-  const [error, setError] = useState<ShotLine | null>(null);
-  const [notice, setNotice] = useState<ShotLine | null>(null);
-  const mounted = useRef(true);
-  useEffect(() => {
-    mounted.current = true;
+export function useShotAction(shotKey: string | null) {
+  const [shown, setShown] = useState<{
+    key: string | null;
+    error: ShotLine | null;
+    notice: ShotLine | null;
+  }>({ key: shotKey, error: null, notice: null });
+  if (shown.key !== shotKey) setShown({ key: shotKey, error: null, notice: null });
+  const setError = useCallback(
+    (error: ShotLine | null) => setShown((lines) => ({ ...lines, error })),
+    [],
+  );
+  const setNotice = useCallback(
+    (notice: ShotLine | null) => setShown((lines) => ({ ...lines, notice })),
+    [],
+  );
+  const current = useRef<string | null>(shotKey);
+  useLayoutEffect(() => {
+    current.current = shotKey;
     return () => {
-      mounted.current = false;
+      current.current = null;
     };
-  }, []);
+  }, [shotKey]);
   const action = useServiceMutation(
-    "shot-editor",
-    (_marker: string, work: (live: () => boolean) => Promise<void>) => work(() => mounted.current),
+    ["shot-editor", shotKey],
+    (_marker: string, work: (live: () => boolean) => Promise<void>) => {
+      const forKey = current.current;
+      return work(() => forKey !== null && current.current === forKey);
+    },
   );
   const start = action.run;
 
@@ -38,7 +54,16 @@ export function useShotAction() {
         return work(live);
       });
     },
-    [start],
+    [start, setError, setNotice],
   );
-  return { busy: action.running?.[0] ?? "", error, notice, setError, setNotice, run };
+  return {
+    busy: action.running?.[0] ?? "",
+    error: shown.error,
+    notice: shown.notice,
+    setError,
+    setNotice,
+    run,
+  };
 }
+
+export type ShotAction = ReturnType<typeof useShotAction>;
