@@ -185,6 +185,26 @@ describe("CollectionLibrary", () => {
     expect(callbacks.onError).toHaveBeenCalledTimes(1);
   });
 
+  it("Create pressed twice in one task sends once and stays busy until the answer", async () => {
+    const created = deferred<Collection>();
+    postCollections.mockReturnValue(created.promise);
+    getCollection.mockResolvedValue({
+      collection: { id: 9, title: "Noir", count: 0 },
+      projects: [],
+    });
+    show();
+    fireEvent.change(await openEditor("New collection"), { target: { value: "Noir" } });
+    const create = button("Create collection");
+    await act(async () => {
+      fireEvent.click(create);
+      fireEvent.click(create);
+    });
+    expect(postCollections).toHaveBeenCalledTimes(1);
+    expect((create as HTMLButtonElement).disabled).toBe(true);
+    await act(async () => created.resolve({ id: 9, title: "Noir", count: 0 }));
+    await screen.findByText("No dramas in this collection yet.");
+  });
+
   it("deleting needs two presses, stays armed after a failure and then deletes", async () => {
     getCollection.mockResolvedValue({ collection: collectionA, projects: [] });
     deleteCollection

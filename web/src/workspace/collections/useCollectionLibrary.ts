@@ -29,6 +29,13 @@ export type RunningAction = "save" | "delete";
 
 const noProjects: WorkspaceProject[] = [];
 
+/** One action: its request and what follows a current answer. */
+interface ActionStep {
+  kind: RunningAction;
+  send: () => Promise<unknown>;
+  after: (value: unknown) => unknown;
+}
+
 /** Hands each new failure to `report` once, however often the screen draws. */
 function useReportFailure(failure: unknown, report: (error: unknown) => void) {
   const latest = useRef(report);
@@ -80,7 +87,6 @@ export function useCollectionLibrary(props: CollectionLibraryProps) {
   const [editor, setEditor] = useState<EditorMode | null>(null);
   const [name, setName] = useState("");
   const [styleNote, setStyleNote] = useState("");
-  const [action, setAction] = useState<RunningAction | null>(null);
   const [armed, setArmed] = useState(false);
   const [failure, setFailure] = useState<unknown>(null);
 
@@ -119,11 +125,14 @@ export function useCollectionLibrary(props: CollectionLibraryProps) {
       : (list.find((collection) => collection.id === selectedId) ??
         (answered?.id === selectedId ? answered : null));
 
+  // One action at a time; what follows its answer (the list, the selection, the cloud re-read)
+  // runs inside it, so the screen stays busy until all of it is over.
   const mutation = useServiceMutation(
     ["collections", "action"],
-    (request: () => Promise<unknown>) => request(),
-    { onUnauthorized: onError },
+    (step: ActionStep) => step.send(),
+    { onUnauthorized: onError, then: (value, step) => step.after(value) },
   );
+  const action = mutation.running?.[0].kind ?? null;
   useRestartBlocker(editor !== null || action !== null);
 
   const select = (id: number | null) => {
@@ -141,16 +150,13 @@ export function useCollectionLibrary(props: CollectionLibraryProps) {
     setFailure(null);
   };
 
-  /** Sends one action; answers its value, or null after a failure (reported and shown). */
-  async function send<T>(request: () => Promise<T>): Promise<T | null> {
+  /** Sends one action and its follow-up; a failure is reported and shown. */
+  async function run<T>(kind: RunningAction, send: () => Promise<T>, after: (value: T) => unknown) {
     setFailure(null);
-    const outcome = await mutation.run(request);
-    if (outcome.status === "done") return outcome.value as T;
-    if (outcome.status === "failed") {
-      onError(outcome.error);
-      setFailure(outcome.error);
-    }
-    return null;
+    const outcome = await mutation.run({ kind, send, after: (value) => after(value as T) });
+    if (outcome.status !== "failed") return;
+    onError(outcome.error);
+    setFailure(outcome.error);
   }
 
   const canSubmit = action === null && name.trim() !== "";
@@ -159,26 +165,25 @@ export function useCollectionLibrary(props: CollectionLibraryProps) {
     if (!canSubmit || editor === null || (editor === "edit" && !selected)) return;
     const note = styleNote.trim();
     const target = editor === "edit" ? selected : null;
-    setAction("save");
-    try {
-      if (!target) {
-        const created = await send(() =>
-          postCollections(name, note ? { stylePrompt: note } : undefined),
-        );
-        if (!created) return;
-        setList((current) => firstCollection(current, created));
-        select(created.id);
-        return;
-      }
-      const changed = await send(() =>
-        patchCollection(target.id, { defaults: editedDefaults(target, note), title: name }),
+    if (!target) {
+      await run(
+        "save",
+        () => postCollections(name, note ? { stylePrompt: note } : undefined),
+        (created) => {
+          setList((current) => firstCollection(current, created));
+          select(created.id);
+        },
       );
-      if (!changed) return;
-      setList((current) => collectionsWith(current, changed));
-      setEditor(null);
-    } finally {
-      setAction(null);
+      return;
     }
+    await run(
+      "save",
+      () => patchCollection(target.id, { defaults: editedDefaults(target, note), title: name }),
+      (changed) => {
+        setList((current) => collectionsWith(current, changed));
+        setEditor(null);
+      },
+    );
   };
 
   const pressDelete = async () => {
@@ -188,16 +193,16 @@ export function useCollectionLibrary(props: CollectionLibraryProps) {
       return;
     }
     const id = selected.id;
-    setAction("delete");
-    try {
-      if ((await send(() => deleteCollection(id))) === null) return;
-      setList((current) => collectionsWithout(current, id));
-      select(null);
-      // Its projects are outside any collection now.
-      await props.onCloudChanged();
-    } finally {
-      setAction(null);
-    }
+    await run(
+      "delete",
+      () => deleteCollection(id),
+      () => {
+        setList((current) => collectionsWithout(current, id));
+        select(null);
+        // Its projects are outside any collection now.
+        return props.onCloudChanged();
+      },
+    );
   };
 
   return {
