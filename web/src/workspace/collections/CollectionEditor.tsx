@@ -56,7 +56,7 @@ export function CollectionEditor({ state }: { state: CollectionLibraryState }) {
           type="submit"
           variant="primary"
           disabled={!state.canSubmit}
-          aria-busy={state.action === "save" || undefined}
+          busy={state.action === "save"}
         >
           {t(
             creating

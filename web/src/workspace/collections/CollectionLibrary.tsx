@@ -130,7 +130,7 @@ function LibraryHeader({
         </Button>
         <Button
           className={state.armed ? "danger-button" : undefined}
-          aria-busy={state.action === "delete" || undefined}
+          busy={state.action === "delete"}
           onClick={() => void state.pressDelete()}
         >
           {t(state.armed ? "drama:clipCollections.delete.confirm" : "drama:common.delete")}

@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useRef, useState, type SetStateAction } from "react";
+import { useCallback, useEffect, useState, type SetStateAction } from "react";
 import { getCollections, getRecentlyDeleted } from "../../api";
 import type { Collection, DeletedProjectEntry } from "../../api/types";
 import { useServiceRead, useShellHost } from "../../ui";
@@ -10,52 +10,46 @@ export interface CollectionsList {
   setCollections: (update: SetStateAction<Collection[]>) => void;
 }
 
+/** The list the collections tab shows: the last answer, changed in place by the tab. */
+interface KeptList {
+  answer: Collection[] | undefined;
+  list: Collection[];
+}
+
 /**
  * The account's collections, owned by the works view and handed to the collections tab: read when
- * signed in and on every refresh, emptied when signed out. A failed read keeps the last list.
+ * signed in and on every refresh, emptied when signed out. A refresh or a failed read keeps the
+ * last list.
  */
 export function useCollectionsList(refreshTick: number): CollectionsList {
   const host = useShellHost();
-  const { connected, sessionGeneration } = host;
-  const onError = useRef(host.onError);
-  useLayoutEffect(() => {
-    onError.current = host.onError;
+  const { connected, onError } = host;
+  const read = useServiceRead(["works-collections", refreshTick], getCollections, {
+    enabled: connected,
   });
-  const [collections, setCollections] = useState<Collection[]>([]);
-  const [loading, setLoading] = useState(false);
-  const [error, setError] = useState(false);
-
+  const [kept, setKept] = useState<KeptList>({ answer: undefined, list: [] });
+  if (read.data !== undefined && read.data !== kept.answer) {
+    setKept({ answer: read.data, list: read.data });
+  }
+  if (!connected && kept.answer !== undefined) setKept({ answer: undefined, list: [] });
   useEffect(() => {
-    let current = true;
-    /* eslint-disable react-hooks/set-state-in-effect -- signed out, the old account's list goes; signed in, the read starts */
-    if (!connected) {
-      setCollections([]);
-      setLoading(false);
-      setError(false);
-      return undefined;
-    }
-    setLoading(true);
-    /* eslint-enable react-hooks/set-state-in-effect */
-    getCollections().then(
-      (list) => {
-        if (!current) return;
-        setCollections(list);
-        setError(false);
-        setLoading(false);
-      },
-      (failure: unknown) => {
-        if (!current) return;
-        setError(true);
-        setLoading(false);
-        onError.current(failure);
-      },
-    );
-    return () => {
-      current = false;
-    };
-  }, [connected, sessionGeneration, refreshTick]);
+    if (read.error) onError(read.error);
+  }, [read.error, onError]);
 
-  return { collections, loading, error, setCollections };
+  const setCollections = useCallback(
+    (update: SetStateAction<Collection[]>) =>
+      setKept((current) => ({
+        ...current,
+        list: typeof update === "function" ? update(current.list) : update,
+      })),
+    [],
+  );
+  return {
+    collections: kept.list,
+    loading: read.loading,
+    error: Boolean(read.error),
+    setCollections,
+  };
 }
 
 export interface DeletedBin {

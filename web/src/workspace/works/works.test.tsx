@@ -428,4 +428,24 @@ describe("the collections tab", () => {
     await waitFor(() => expect(asked("v1/tobrel/collections")).toBe(2));
     expect(screen.queryByText("Your next story starts here")).toBeNull();
   });
+
+  it("a failed refresh keeps the list shown and reports the failure", async () => {
+    let failing = false;
+    serve((_, path) =>
+      path !== "v1/tobrel/collections"
+        ? undefined
+        : failing
+          ? refused(503)
+          : ok({ collections: [{ id: 4, title: "Night Trains", count: 2 }] }),
+    );
+    const collectionLibrary = (props: CollectionLibraryProps) => (
+      <p>{props.collections?.map((collection) => collection.title).join(", ")}</p>
+    );
+    const { host } = show({ filter: "collections", collectionLibrary } as Partial<ShellHost>);
+    await screen.findByText("Night Trains");
+    failing = true;
+    fireEvent.click(screen.getByRole("button", { name: "Refresh" }));
+    await waitFor(() => expect(host.onError).toHaveBeenCalledOnce());
+    expect(screen.getByText("Night Trains")).toBeTruthy();
+  });
 });
