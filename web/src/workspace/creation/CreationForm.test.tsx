@@ -23,12 +23,14 @@ vi.mock("../../api", async (original) => ({
   getCollections: vi.fn(async () => []),
   getCast: vi.fn(async () => ({ characters: [], limit: 20, tier: 3 })),
   importDocument: vi.fn(),
+  postPolishPromptIdea: vi.fn(),
 }));
 
 const api = await import("../../api");
 const estimate = vi.mocked(api.getEpisodeCostEstimate);
 const userInfo = vi.mocked(api.getUserInfo);
 const importDocument = vi.mocked(api.importDocument);
+const polishIdea = vi.mocked(api.postPolishPromptIdea);
 
 configure({ asyncUtilTimeout: 5000 });
 
@@ -248,6 +250,63 @@ describe("CreationForm", () => {
     await waitFor(() => expect(host.submitCreation).toHaveBeenCalledTimes(1));
     expect(estimate).not.toHaveBeenCalled();
     expect(screen.getByText("Saved locally first. No generation or credits yet.")).toBeTruthy();
+  });
+});
+
+describe("pressed twice in one task", () => {
+  const held = () => new Promise<never>(() => undefined);
+  const submitCreation = vi.fn(held);
+  const twice = (button: HTMLElement) =>
+    act(async () => {
+      fireEvent.click(button);
+      fireEvent.click(button);
+    });
+  it.each([
+    {
+      action: "Choose a file",
+      sent: () => importDocument.mock.calls.length,
+      press: async () => {
+        renderForm(hostWith());
+        fireEvent.click(screen.getByRole("radio", { name: /Adapt a story/ }));
+        importDocument.mockImplementation(held);
+        await twice(screen.getByRole("button", { name: "Choose a file" }));
+      },
+    },
+    {
+      action: "Enhance",
+      sent: () => polishIdea.mock.calls.length,
+      press: async () => {
+        renderForm(hostWith());
+        typeIdea("A lighthouse keeper adopts a robot gull.");
+        polishIdea.mockImplementation(held);
+        await twice(screen.getByRole("button", { name: /Enhance/ }));
+      },
+    },
+    {
+      action: "Action!",
+      sent: () => userInfo.mock.calls.length - 1,
+      press: async () => {
+        renderForm(hostWith());
+        typeIdea("A lighthouse keeper adopts a robot gull.");
+        await waitFor(() => expect(enabled(action())).toBe(true));
+        await waitFor(() => expect(userInfo).toHaveBeenCalledTimes(1));
+        userInfo.mockImplementation(held);
+        await twice(action());
+      },
+    },
+    {
+      action: "Confirm",
+      sent: () => submitCreation.mock.calls.length,
+      press: async () => {
+        await openLayer(hostWith({ submitCreation }));
+        await twice(screen.getByRole("button", { name: "Confirm" }));
+        await waitFor(() => expect(submitCreation).toHaveBeenCalled());
+      },
+    },
+  ])("$action sends once", async (row) => {
+    await row.press();
+    await act(async () => {});
+    expect(row.sent()).toBe(1);
   });
 });
 

@@ -8,9 +8,10 @@ import {
   getUserInfo,
   importDocument,
   postPolishPromptIdea,
+  type IdeaPolishFields,
 } from "../../api";
 import { uiLanguages } from "../../i18n";
-import { useServiceRead, useShellHost } from "../../ui";
+import { useServiceMutation, useServiceRead, useShellHost } from "../../ui";
 import { mappingFromSuggestion, type ChapterMapping } from "./chapterMapping";
 import {
   clampIdea,
@@ -40,7 +41,9 @@ export interface BusyFlags {
   creating: boolean;
 }
 
-const idle: BusyFlags = { parsing: false, polishing: false, quoting: false, creating: false };
+/** The two steps of a submission: the quote before the layer, the creation after Confirm. */
+export type SubmitStep = "quoting" | "creating";
+type ShowAfter = () => void;
 
 const uiLanguageOf = (language: string) =>
   uiLanguages.find((row) => row.code === language) ?? uiLanguages[0];
@@ -67,7 +70,6 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
       storyLanguage: uiLanguageOf(i18n.resolvedLanguage ?? i18n.language).bodyCode,
     }),
   );
-  const [busy, setBusy] = useState<BusyFlags>(idle);
   const [error, setError] = useState("");
   const [notice, setNotice] = useState("");
   const [beforePolish, setBeforePolish] = useState<string | null>(null);
@@ -102,12 +104,6 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     const at = opening.current;
     return () => openRef.current && operation.current === op && opening.current === at;
   }, []);
-  /** Like `currentTest`, without starting a new operation (reads that run beside the user's). */
-  const openingTest = useCallback(() => {
-    const at = opening.current;
-    return () => openRef.current && opening.current === at;
-  }, []);
-
   const catalog = host.prices?.prices ?? null;
   const tiers = useMemo(() => tierOptions(catalog?.tiers), [catalog]);
   const available = useMemo(() => activeStyleValues(host.prices?.styles?.active), [host.prices]);
@@ -206,63 +202,87 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     [update],
   );
 
-  const importFile = useCallback(async () => {
-    if (busy.parsing) return;
-    const isCurrent = openingTest();
+  // Each action runs once at a time for this opening; closing the form drops its answers.
+  const parse = useServiceMutation(["creation-import", open], () => {
     setError("");
-    setBusy((flags) => ({ ...flags, parsing: true }));
-    try {
-      const imported = await importDocument();
-      if (!isCurrent() || !imported) return;
-      setState((current) => ({
-        ...current,
-        document: { ...imported, expiresAt: Date.now() + imported.expiresIn * 1000 },
-        mapping: mappingFromSuggestion(imported.suggestedMapping, current.episodeLength),
-      }));
-    } catch (failure) {
-      if (!isCurrent()) return;
-      const message = errorMessageKey(failure, "drama:common.netRetry");
+    return importDocument();
+  });
+  const polishing = useServiceMutation(
+    ["creation-polish", open],
+    async (fields: IdeaPolishFields) => {
+      if (!(await host.onRequireAIConsent())) return { declined: true as const };
+      setNotice("");
+      setError("");
+      return { reply: await postPolishPromptIdea(fields) };
+    },
+  );
+  // A step may answer what to show once it is over: the price layer opens when the quote is
+  // done, so its Cancel and Escape work from the moment it shows.
+  const submitting = useServiceMutation(
+    ["creation-submit", open],
+    (_step: SubmitStep, work: () => Promise<ShowAfter | void>) => work(),
+  );
+  const startSubmit = submitting.run;
+  const runSubmit = useCallback(
+    async (step: SubmitStep, work: () => Promise<ShowAfter | void>) => {
+      const outcome = await startSubmit(step, work);
+      if (outcome.status === "done") outcome.value?.();
+    },
+    [startSubmit],
+  );
+  const running = submitting.running?.[0];
+  const busy: BusyFlags = {
+    parsing: parse.busy,
+    polishing: polishing.busy,
+    quoting: running === "quoting",
+    creating: running === "creating",
+  };
+
+  const startParse = parse.run;
+  const startPolish = polishing.run;
+  const importFile = useCallback(async () => {
+    const outcome = await startParse();
+    if (outcome.status === "failed") {
+      const message = errorMessageKey(outcome.error, "drama:common.netRetry");
       setError(t(message.key, message.values));
-      host.onError(failure);
-    } finally {
-      if (isCurrent()) setBusy((flags) => ({ ...flags, parsing: false }));
+      host.onError(outcome.error);
     }
-  }, [busy.parsing, openingTest, t, host]);
+    const imported = outcome.status === "done" ? outcome.value : null;
+    if (!imported) return;
+    setState((current) => ({
+      ...current,
+      document: { ...imported, expiresAt: Date.now() + imported.expiresIn * 1000 },
+      mapping: mappingFromSuggestion(imported.suggestedMapping, current.episodeLength),
+    }));
+  }, [startParse, t, host]);
 
   const polish = useCallback(async () => {
     const text = state.idea.trim();
-    if (!connected || busy.polishing || Array.from(text).length < 4) return;
-    const isCurrent = openingTest();
-    if (!(await host.onRequireAIConsent()) || !isCurrent()) return;
-    setNotice("");
-    setError("");
-    setBusy((flags) => ({ ...flags, polishing: true }));
-    try {
-      const reply = await postPolishPromptIdea({
-        artStyle: state.artStyle,
-        lang: state.storyLanguage,
-        text,
-      });
-      if (!isCurrent()) return;
-      if (!reply) {
-        setError(t("drama:clip.polishFailed"));
-        return;
-      }
-      const polished = reply.displayText?.trim() || reply.promptBody?.trim() || "";
-      if (polished) {
-        setBeforePolish(state.idea);
-        setIdea(polished);
-      }
-      setNotice(reply.warnings?.[0] || t("drama:clip.polishDone"));
-    } catch (failure) {
-      if (!isCurrent()) return;
-      const message = errorMessageKey(failure, "drama:clip.polishFailed");
+    if (!connected || Array.from(text).length < 4) return;
+    const before = state.idea;
+    const outcome = await startPolish({
+      artStyle: state.artStyle,
+      lang: state.storyLanguage,
+      text,
+    });
+    if (outcome.status === "failed") {
+      const message = errorMessageKey(outcome.error, "drama:clip.polishFailed");
       setError(t(message.key, message.values));
-      host.onError(failure);
-    } finally {
-      if (isCurrent()) setBusy((flags) => ({ ...flags, polishing: false }));
+      host.onError(outcome.error);
     }
-  }, [state, connected, busy.polishing, openingTest, host, t, setIdea]);
+    if (outcome.status !== "done" || !("reply" in outcome.value)) return;
+    const reply = outcome.value.reply;
+    if (!reply) {
+      setError(t("drama:clip.polishFailed"));
+      return;
+    }
+    const polished = reply.displayText?.trim() || reply.promptBody?.trim() || "";
+    if (polished) {
+      setBeforePolish(before);
+      setIdea(polished);
+    }
+    setNotice(reply.warnings?.[0] || t("drama:clip.polishDone"));
+  }, [state, connected, startPolish, host, t, setIdea]);
 
   /** Guided face: moves to a step, which counts as reached from then on. */
   const goToStep = useCallback((next: number) => {
@@ -309,7 +329,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     canRestore: beforePolish !== null && notice !== "",
     applySpark,
     busy,
-    setBusy,
+    runSubmit,
     error: error || (readError ? t(readError.key, readError.values) : ""),
     setError,
     notice,

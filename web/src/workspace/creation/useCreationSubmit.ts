@@ -58,7 +58,7 @@ export function useCreationSubmit(
   quoteCache: Map<string, CostEstimate>,
   focusIdea: () => void,
 ) {
-  const { t, host, state, request, formKey, latestKey, busy, setBusy, setError } = form;
+  const { t, host, state, request, formKey, latestKey, busy, runSubmit, setError } = form;
   const [layer, setConfirmation] = useState<BudgetConfirmation | null>(null);
   // The layer belongs to one request: an edit closes it.
   const confirmation = layer?.formKey === formKey ? layer : null;
@@ -134,13 +134,11 @@ export function useCreationSubmit(
 
   const quoteAndConfirm = useCallback(
     async (brief: CreationRequest, key: string, isCurrent: () => boolean) => {
-      setBusy((flags) => ({ ...flags, quoting: true }));
       const [quote, fresh] = await Promise.all([
         quoteFor(brief, budgetRequestOf(brief).workflow),
         refreshBalance(),
       ]);
       if (!isCurrent()) return;
-      setBusy((flags) => ({ ...flags, quoting: false }));
       if (changed(key)) {
         setError(formChanged);
         return;
@@ -148,11 +146,13 @@ export function useCreationSubmit(
       const local = localBudgetOf(brief);
       const layer = openLayer(brief, key, quote, local);
       if (!quote) layer.budget = mergeQuotedBudget(cardQuote, budgetRequestOf(brief).mode, local);
-      setLayerError("");
-      setConfirmation({ ...layer, ...rememberBalance(fresh, quote, form.balance) });
+      const opened = { ...layer, ...rememberBalance(fresh, quote, form.balance) };
+      return () => {
+        setLayerError("");
+        setConfirmation(opened);
+      };
     },
     [
-      setBusy,
       changed,
       setError,
       formChanged,
@@ -177,20 +177,22 @@ export function useCreationSubmit(
     if (notesTooLong(state) || busy.parsing || busy.polishing) return;
     const brief = request;
     const key = formKey;
-    const isCurrent = form.currentTest();
-    setError("");
     if (!form.connected) {
-      setBusy((flags) => ({ ...flags, creating: true }));
-      try {
-        await create(brief, key, isCurrent);
-      } catch (failure) {
-        if (isCurrent()) failWith(failure, setError);
-      } finally {
-        if (isCurrent()) setBusy((flags) => ({ ...flags, creating: false }));
-      }
+      await runSubmit("creating", async () => {
+        setError("");
+        const isCurrent = form.currentTest();
+        try {
+          await create(brief, key, isCurrent);
+        } catch (failure) {
+          if (isCurrent()) failWith(failure, setError);
+        }
+      });
       return;
     }
-    await quoteAndConfirm(brief, key, isCurrent);
+    await runSubmit("quoting", () => {
+      setError("");
+      return quoteAndConfirm(brief, key, form.currentTest());
+    });
   }, [
     form,
     busy,
@@ -200,7 +202,7 @@ export function useCreationSubmit(
     focusIdea,
     documentExpired,
     setError,
-    setBusy,
+    runSubmit,
     create,
     failWith,
     quoteAndConfirm,
@@ -220,54 +222,48 @@ export function useCreationSubmit(
       return;
     }
     if (documentExpired()) return;
-    const isCurrent = form.currentTest();
-    const stop = () => setBusy((flags) => ({ ...flags, creating: false }));
-    setBusy((flags) => ({ ...flags, creating: true }));
-    setLayerError("");
-    try {
-      if (!(await host.onRequireAIConsent())) {
-        if (isCurrent()) stop();
-        return;
+    await runSubmit("creating", async () => {
+      const isCurrent = form.currentTest();
+      setLayerError("");
+      try {
+        if (!(await host.onRequireAIConsent()) || !isCurrent()) return;
+        const workflow = budgetRequestOf(layer.brief).workflow;
+        const [quote, fresh] = await Promise.all([
+          quoteFor(layer.brief, workflow),
+          refreshBalance(),
+        ]);
+        if (!isCurrent()) return;
+        if (changed(layer.formKey)) {
+          setConfirmation(null);
+          setError(formChanged);
+          return;
+        }
+        const rebuilt: BudgetConfirmation = {
+          ...layer,
+          budget: mergeQuotedBudget(quote, budgetRequestOf(layer.brief).mode, layer.budget),
+          serverPrecheck: quote ? serverPrecheckOf(quote) : layer.serverPrecheck,
+          ...rememberBalance(fresh, quote, layer.balance),
+        };
+        setConfirmation(rebuilt);
+        const verdict = budgetVerdict(
+          rebuilt.budget,
+          workflow,
+          rebuilt.balance,
+          rebuilt.serverPrecheck,
+        );
+        if (verdict.insufficient) return;
+        await create(layer.brief, layer.formKey, isCurrent);
+      } catch (failure) {
+        if (isCurrent()) failWith(failure, setLayerError);
       }
-      if (!isCurrent()) return;
-      const workflow = budgetRequestOf(layer.brief).workflow;
-      const [quote, fresh] = await Promise.all([quoteFor(layer.brief, workflow), refreshBalance()]);
-      if (!isCurrent()) return;
-      if (changed(layer.formKey)) {
-        stop();
-        setConfirmation(null);
-        setError(formChanged);
-        return;
-      }
-      const rebuilt: BudgetConfirmation = {
-        ...layer,
-        budget: mergeQuotedBudget(quote, budgetRequestOf(layer.brief).mode, layer.budget),
-        serverPrecheck: quote ? serverPrecheckOf(quote) : layer.serverPrecheck,
-        ...rememberBalance(fresh, quote, layer.balance),
-      };
-      setConfirmation(rebuilt);
-      const verdict = budgetVerdict(
-        rebuilt.budget,
-        workflow,
-        rebuilt.balance,
-        rebuilt.serverPrecheck,
-      );
-      if (verdict.insufficient) {
-        stop();
-        return;
-      }
-      await create(layer.brief, layer.formKey, isCurrent);
-    } catch (failure) {
-      if (isCurrent()) failWith(failure, setLayerError);
-    }
-    if (isCurrent()) stop();
+    });
   }, [
     confirmation,
     busy,
     changed,
     documentExpired,
     form,
-    setBusy,
+    runSubmit,
     setError,
     formChanged,
     host,
@@ -286,21 +282,24 @@ export function useCreationSubmit(
     }
     const brief: CreationRequest = { ...layer.brief, workflow: "step" };
     const key = JSON.stringify(brief);
-    form.update({ workflow: "step" });
-    setConfirmation(null);
-    const isCurrent = form.currentTest();
-    setBusy((flags) => ({ ...flags, quoting: true }));
-    const [quote, fresh] = await Promise.all([quoteFor(brief, "step"), refreshBalance()]);
-    if (!isCurrent()) return;
-    setBusy((flags) => ({ ...flags, quoting: false }));
-    if (changed(key)) {
-      setError(formChanged);
-      return;
-    }
-    setLayerError("");
-    setConfirmation({
-      ...openLayer(brief, key, quote, layer.budget),
-      ...rememberBalance(fresh, quote, form.balance),
+    await runSubmit("quoting", async () => {
+      form.update({ workflow: "step" });
+      setConfirmation(null);
+      const isCurrent = form.currentTest();
+      const [quote, fresh] = await Promise.all([quoteFor(brief, "step"), refreshBalance()]);
+      if (!isCurrent()) return;
+      if (changed(key)) {
+        setError(formChanged);
+        return;
+      }
+      const opened = {
+        ...openLayer(brief, key, quote, layer.budget),
+        ...rememberBalance(fresh, quote, form.balance),
+      };
+      return () => {
+        setLayerError("");
+        setConfirmation(opened);
+      };
     });
   }, [
     confirmation,
@@ -309,7 +308,7 @@ export function useCreationSubmit(
     setError,
     formChanged,
     form,
-    setBusy,
+    runSubmit,
     openLayer,
     rememberBalance,
   ]);
