@@ -14,6 +14,8 @@ vi.mock("../../api", async (original) => ({
   getUserInfo: vi.fn(async () => ({ account: 250, extra_account: 0 })),
   postImageToVideo: vi.fn(),
   getTask: vi.fn(),
+  postPolishPromptClip: vi.fn(),
+  saveRemoteFile: vi.fn(),
 }));
 
 const api = await import("../../api");
@@ -190,5 +192,65 @@ describe("QuickClip", () => {
     act(() => onCreated({ ...mira, id: 700, name: "Ava", imageStatus: "pending", imageUrl: null }));
     expect(host.closeDialog).toHaveBeenCalledWith("quickCastCreator");
     expect(await screen.findByRole("radio", { name: /Ava/ })).toHaveProperty("disabled", true);
+  });
+});
+
+describe("pressed twice in one task", () => {
+  const held = () => new Promise<never>(() => undefined);
+  const twice = (button: HTMLElement) =>
+    act(async () => {
+      fireEvent.click(button);
+      fireEvent.click(button);
+    });
+  it.each([
+    {
+      action: "Confirm",
+      sent: () => postImageToVideo,
+      press: async () => {
+        postImageToVideo.mockImplementation(held);
+        await screen.findByRole("radio", { name: /Mira/ });
+        fireEvent.change(screen.getByRole("textbox", { name: "What happens" }), {
+          target: { value: "Mira opens an umbrella." },
+        });
+        fireEvent.click(await screen.findByRole("button", { name: "Generate clip" }));
+        await screen.findByRole("button", { name: "Confirm" });
+      },
+      second: () => screen.getByRole("button", { name: "Confirm" }),
+    },
+    {
+      action: "Enhance",
+      sent: () => vi.mocked(api.postPolishPromptClip),
+      press: async () => {
+        vi.mocked(api.postPolishPromptClip).mockImplementation(held);
+        await screen.findByRole("radio", { name: /Mira/ });
+        fireEvent.change(screen.getByRole("textbox", { name: "What happens" }), {
+          target: { value: "Mira opens an umbrella in the rain." },
+        });
+      },
+      second: () => screen.getByRole("button", { name: /^Enhance/ }),
+    },
+    {
+      action: "Save video",
+      sent: () => vi.mocked(api.saveRemoteFile),
+      press: async () => {
+        vi.mocked(api.saveRemoteFile).mockImplementation(held);
+        postImageToVideo.mockResolvedValue({ inProgress: false, taskId: 41 });
+        getTask.mockResolvedValue({
+          id: 41,
+          type: "image_to_video",
+          status: 2,
+          resultUrl: "https://media.sorvanta.test/showcase/clip-result.webm",
+        });
+        await writePromptAndConfirm("Mira opens an umbrella.");
+        await screen.findByRole("button", { name: "Save video" }, { timeout: 8000 });
+      },
+      second: () => screen.getByRole("button", { name: "Save video" }),
+    },
+  ])("$action sends once", async (row) => {
+    renderClip(hostWith());
+    await row.press();
+    await twice(row.second());
+    await act(async () => {});
+    expect(row.sent()).toHaveBeenCalledTimes(1);
   });
 });

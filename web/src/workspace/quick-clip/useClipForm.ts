@@ -3,11 +3,17 @@ import { useTranslation } from "react-i18next";
 import { affordableCount, fittingFirst } from "../../api";
 import type { ClipTask, TemplateFeedItem } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
-import { useShellHost } from "../../ui";
+import { useServiceMutation, useShellHost } from "../../ui";
 import { usePhotoActions } from "./clip-form/usePhotoActions";
 import { usePromptActions } from "./clip-form/usePromptActions";
 import { useResultActions } from "./clip-form/useResultActions";
-import { messageOf, type BusyKey, type ClipLayer, type ClipSession } from "./clip-form/session";
+import {
+  messageOf,
+  type ActionKind,
+  type BusyKey,
+  type ClipLayer,
+  type ClipSession,
+} from "./clip-form/session";
 import { useSubmitActions } from "./clip-form/useSubmitActions";
 import { openingKey, startingForm, type QuickClipArgs } from "./clipOpening";
 import {
@@ -56,7 +62,6 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
   const { unassisted, assisted, engine, lastEnhancement } = assistance;
   const [notice, setNotice] = useState("");
   const [task, setTask] = useState<ClipTask | null>(null);
-  const [busy, setBusy] = useState<BusyKey>("");
   const [layer, setLayer] = useState<ClipLayer | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [nudge, setNudge] = useState<"cast" | "prompt" | null>(null);
@@ -66,8 +71,6 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
 
   const epoch = useRef(0);
   const context = useRef<ClipContext>({ contextKey: "", prompt: "", revision: 0 });
-  const assisting = useRef(false);
-  const generating = useRef(false);
 
   if (form.key !== openKey) {
     // Render-time reset keeps a new opening from ever showing the previous one's values.
@@ -78,7 +81,6 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     assistance.forget();
     setNotice("");
     setTask(null);
-    setBusy("");
     setLayer(null);
     setSettingsOpen(false);
     setNudge(null);
@@ -87,8 +89,6 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
   useLayoutEffect(() => {
     epoch.current += 1;
     context.current = { ...context.current, revision: context.current.revision + 1 };
-    assisting.current = false;
-    generating.current = false;
   }, [openKey]);
 
   const { prompt, picked, ratio } = form;
@@ -132,6 +132,13 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     },
   });
 
+  // One action at a time for this opening; a new opening drops the old one's answers.
+  const action = useServiceMutation(
+    ["quick-clip", openKey],
+    (_kind: ActionKind, work: () => Promise<void>) => work(),
+  );
+  const busy: BusyKey = action.running?.[0] ?? "";
+
   const flashNudge = (target: "cast" | "prompt") => {
     setNudge(target);
     window.setTimeout(() => setNudge((n) => (n === target ? null : n)), 900);
@@ -143,7 +150,7 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     epoch,
     context,
     busy,
-    setBusy,
+    run: action.run,
     setError,
     setNotice,
     setLayer,
@@ -173,7 +180,6 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     reference,
     engine,
     contextKey,
-    generating,
     flashNudge,
     openCastCreator: photos.openCastCreator,
   });
@@ -188,7 +194,6 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     artStyle,
     catalog,
     assistance,
-    assisting,
     translateSeed,
     translateTitle,
   });

@@ -5,7 +5,9 @@ import type { ShellHost } from "../../../ui";
 import type { startingForm } from "../clipOpening";
 import type { ClipContext } from "../clipRules";
 
-export type BusyKey = "" | "prices" | "polish" | "organize" | "upload" | "generate" | "download";
+/** The form's actions, one at a time; "" while none runs. */
+export type ActionKind = "polish" | "organize" | "upload" | "generate" | "download";
+export type BusyKey = ActionKind | "";
 export type AssetKind = "prop" | "place";
 export type ClipLayer =
   | { kind: "generate" }
@@ -26,7 +28,8 @@ export interface ClipSession {
   epoch: RefObject<number>;
   context: RefObject<ClipContext>;
   busy: BusyKey;
-  setBusy: Setter<BusyKey>;
+  /** Runs one action; while any runs, another is refused at once and nothing is sent. */
+  run: (kind: ActionKind, work: () => Promise<void>) => Promise<unknown>;
   setError: Setter<string>;
   setNotice: Setter<string>;
   setLayer: Setter<ClipLayer | null>;

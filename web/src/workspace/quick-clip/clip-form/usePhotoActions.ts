@@ -17,7 +17,7 @@ export interface PhotoInputs {
 
 /** New cast members, the cast library, and prop or place photos checked for people. */
 export function usePhotoActions(s: ClipSession, f: PhotoInputs) {
-  const { t, host, epoch, setBusy, setError, setLayer } = s;
+  const { t, host, epoch, setError, setLayer } = s;
 
   const openCastCreator = (initialPhoto: Photo | null) => {
     host.openDialog("quickCastCreator", {
@@ -38,29 +38,27 @@ export function usePhotoActions(s: ClipSession, f: PhotoInputs) {
 
   const askPhoto = (assetKind: AssetKind) => setLayer({ kind: "photoConsent", assetKind });
 
-  const addPhoto = async (assetKind: AssetKind) => {
-    setLayer(null);
-    const mine = epoch.current;
-    if (!(await host.onRequireAIConsent()) || mine !== epoch.current) return;
-    setBusy("upload");
-    try {
-      const picked = await uploadImage();
-      if (!picked || mine !== epoch.current) return;
-      const url = httpsUrl(picked.url);
-      if (!url) throw new Error(t("showcase:errors.pickFailed"));
-      const photo = { fileName: picked.fileName, url };
-      const verdict = await postAssetCheck(url, assetKind);
-      if (mine !== epoch.current) return;
-      if (isPersonVerdict(verdict)) setLayer({ kind: "person", assetKind, photo });
-      else f.setReference({ ...photo, kind: assetKind });
-    } catch (failure) {
-      if (mine !== epoch.current) return;
-      setError(messageOf(failure) || t("showcase:errors.pickFailed"));
-      host.onError(failure);
-    } finally {
-      if (mine === epoch.current) setBusy("");
-    }
-  };
+  const addPhoto = (assetKind: AssetKind) =>
+    s.run("upload", async () => {
+      setLayer(null);
+      const mine = epoch.current;
+      if (!(await host.onRequireAIConsent()) || mine !== epoch.current) return;
+      try {
+        const picked = await uploadImage();
+        if (!picked || mine !== epoch.current) return;
+        const url = httpsUrl(picked.url);
+        if (!url) throw new Error(t("showcase:errors.pickFailed"));
+        const photo = { fileName: picked.fileName, url };
+        const verdict = await postAssetCheck(url, assetKind);
+        if (mine !== epoch.current) return;
+        if (isPersonVerdict(verdict)) setLayer({ kind: "person", assetKind, photo });
+        else f.setReference({ ...photo, kind: assetKind });
+      } catch (failure) {
+        if (mine !== epoch.current) return;
+        setError(messageOf(failure) || t("showcase:errors.pickFailed"));
+        host.onError(failure);
+      }
+    });
 
   const personAsCast = (photo: Photo) => {
     setLayer(null);

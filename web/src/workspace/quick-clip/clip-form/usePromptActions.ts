@@ -1,4 +1,3 @@
-import type { RefObject } from "react";
 import { postPolishPromptClip } from "../../../api";
 import type { CastCharacter, QualityTierCatalog, TemplateFeedItem } from "../../../api/types";
 import { currentApiLanguage } from "../../../i18n";
@@ -24,25 +23,26 @@ export interface PromptInputs {
   artStyle: string;
   catalog: QualityTierCatalog | null;
   assistance: ReturnType<typeof useAssistedPrompt>;
-  assisting: RefObject<boolean>;
   translateSeed: (item: TemplateFeedItem) => string;
   translateTitle: (item: TemplateFeedItem) => string;
 }
 
 /** Typing, templates, the polish/organize assistant and going back to the typed text. */
 export function usePromptActions(s: ClipSession, f: PromptInputs) {
-  const { t, host, epoch, context, setBusy, setError, setNotice, setLayer, setForm } = s;
+  const { t, host, epoch, context, setError, setNotice, setLayer, setForm } = s;
   const { prompt, assistance } = f;
   const setPromptText = (text: string) => setForm((form) => ({ ...form, prompt: text }));
 
   const assist = async (mode: AssistMode, force = false) => {
-    if (!prompt.trim() || s.busy || (f.untouched && !force) || f.assisting.current) return;
-    f.assisting.current = true;
+    if (!prompt.trim() || (f.untouched && !force)) return;
+    await s.run(mode, () => assistNow(mode));
+  };
+
+  const assistNow = async (mode: AssistMode) => {
     const mine = ++epoch.current;
     const prepared = context.current;
     const sent = prompt;
     const preparedKey = f.contextKey;
-    setBusy(mode);
     setError("");
     setNotice("");
     const fields = assistFields(
@@ -88,11 +88,6 @@ export function usePromptActions(s: ClipSession, f: PromptInputs) {
     } catch {
       if (mine === epoch.current) {
         setError(t(mode === "organize" ? "drama:clip.organizeFailed" : "drama:clip.polishFailed"));
-      }
-    } finally {
-      if (mine === epoch.current) {
-        f.assisting.current = false;
-        setBusy("");
       }
     }
   };

@@ -13,28 +13,27 @@ export interface ResultInputs {
 
 /** Saving the clip, starting another, going back to the form, and closing. */
 export function useResultActions(s: ClipSession, f: ResultInputs) {
-  const { t, host, epoch, setBusy, setError, setNotice, setTask } = s;
+  const { t, host, epoch, setError, setNotice, setTask } = s;
   const { task } = f;
 
   const save = async () => {
     const url = task?.resultUrl?.trim();
-    if (!url || s.busy) return;
-    const mine = epoch.current;
-    setBusy("download");
-    setError("");
-    try {
-      const saved = await saveRemoteFile(url, t("drama:clip.title"), "video");
-      if (saved && mine === epoch.current) {
-        setNotice("");
-        host.showStatus(t("drama:clip.savedAs", { name: saved.path.split(/[\\/]/).pop() }));
+    if (!url) return;
+    await s.run("download", async () => {
+      const mine = epoch.current;
+      setError("");
+      try {
+        const saved = await saveRemoteFile(url, t("drama:clip.title"), "video");
+        if (saved && mine === epoch.current) {
+          setNotice("");
+          host.showStatus(t("drama:clip.savedAs", { name: saved.path.split(/[\\/]/).pop() }));
+        }
+      } catch (failure) {
+        if (mine !== epoch.current) return;
+        setError(messageOf(failure) || t("desktop:works.saveFailed"));
+        host.onError(failure);
       }
-    } catch (failure) {
-      if (mine !== epoch.current) return;
-      setError(messageOf(failure) || t("desktop:works.saveFailed"));
-      host.onError(failure);
-    } finally {
-      if (mine === epoch.current) setBusy("");
-    }
+    });
   };
 
   /** Back to the form for another clip: the actor and the settings stay. */

@@ -1,4 +1,3 @@
-import type { RefObject } from "react";
 import { postImageToVideo } from "../../../api";
 import type { CastCharacter, QualityTier } from "../../../api/types";
 import { currentApiLanguage } from "../../../i18n";
@@ -29,14 +28,13 @@ export interface SubmitInputs {
   reference: ReferenceAsset | null;
   engine: ReturnType<typeof useAssistedPrompt>["engine"];
   contextKey: string;
-  generating: RefObject<boolean>;
   flashNudge: (target: "cast" | "prompt") => void;
   openCastCreator: (initialPhoto: null) => void;
 }
 
 /** The main button's checks and the generate request they lead to. */
 export function useSubmitActions(s: ClipSession, f: SubmitInputs) {
-  const { t, host, epoch, context, setBusy, setError, setLayer } = s;
+  const { t, host, epoch, context, setError, setLayer } = s;
   const { character, prompt, price, tierEntry, duration } = f;
 
   const mainAction = () => {
@@ -65,11 +63,16 @@ export function useSubmitActions(s: ClipSession, f: SubmitInputs) {
 
   const generate = async () => {
     if (!character?.imageUrl || !prompt.trim() || price.payable === null || !tierEntry) return;
-    if (s.busy || f.generating.current) return;
-    f.generating.current = true;
+    await s.run("generate", () => generateNow(character, character.imageUrl!, tierEntry));
+  };
+
+  const generateNow = async (
+    character: CastCharacter,
+    inputUrl: string,
+    tierEntry: QualityTier,
+  ) => {
     const mine = ++epoch.current;
     const prepared = context.current;
-    setBusy("generate");
     const body = generationBody({
       settings: {
         artStyle: f.artStyle,
@@ -98,7 +101,7 @@ export function useSubmitActions(s: ClipSession, f: SubmitInputs) {
       setLayer(null);
       s.setTask({
         id: started.taskId,
-        inputUrl: character.imageUrl,
+        inputUrl,
         status: 1,
         type: "image_to_video",
       });
@@ -112,11 +115,6 @@ export function useSubmitActions(s: ClipSession, f: SubmitInputs) {
       }
       setError(refusal.key ? t(refusal.key) : messageOf(failure) || t("drama:common.netRetry"));
       host.onError(failure);
-    } finally {
-      if (mine === epoch.current) {
-        f.generating.current = false;
-        setBusy("");
-      }
     }
   };
 
