@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
+import { cleanup, fireEvent, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../api";
 import { initLocalization } from "../../i18n";

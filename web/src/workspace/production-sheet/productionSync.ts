@@ -22,7 +22,7 @@ import {
   type WholeclipGroup,
 } from "../../api";
 import { isScriptUnusable, mediaGateFromError, scriptUnusableMessage } from "./episodeRules";
-import { EpisodeSync, type SyncServices } from "./episodeSync";
+import { EpisodeSync, type SyncServices } from "./episode-sync";
 import type { ContinuityResult } from "./sheetState";
 import { messageLine, reasonOf } from "./submitFailure";
 

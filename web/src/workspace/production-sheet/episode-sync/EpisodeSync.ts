@@ -1,24 +1,13 @@
-import { isUncertainFailure, type EpisodeDetail } from "../../api";
-import { keepUnchanged, startFollow, type Follow } from "../../ui";
-import {
-  isEpisodeBusy,
-  mediaGateOf,
-  mediaGateFromError,
-  operationKindOf,
-  projectScriptsGenerating,
-  SCRIPT_LIMIT,
-  type OperationAction,
-} from "./episodeRules";
-import {
-  followEpisode,
-  followOperation,
-  newOperation,
-  type PendingOperation,
-} from "./operationOutcome";
-import { initialSheetState, type Line, type SheetState } from "./sheetState";
-import { messageLine, reasonOf } from "./submitFailure";
-
-export const POLL_MS = 4000;
+import type { EpisodeDetail } from "../../../api";
+import { keepUnchanged, startFollow, type Follow } from "../../../ui";
+import { isEpisodeBusy, mediaGateOf, SCRIPT_LIMIT, type OperationAction } from "../episodeRules";
+import { newOperation, type PendingOperation } from "../operationOutcome";
+import { initialSheetState, type Line, type SheetState } from "../sheetState";
+import { ActionGate } from "./actionGate";
+import { applyDetail, type ReadMemory } from "./detailPatch";
+import { ParentRefresh } from "./parentRefresh";
+import { nextReadWait } from "./readPlan";
+import { submitRefusal } from "./submitRefusal";
 
 export interface SyncServices {
   getEpisode: (id: number) => Promise<EpisodeDetail>;
@@ -36,18 +25,15 @@ export class EpisodeSync {
   private active = true;
   /** Raised by every start, so that reads of an earlier start are dropped. */
   private generation = 0;
-  private syncedContent: string | null = null;
-  private operation: PendingOperation | null = null;
+  private memory: ReadMemory = { syncedContent: null, mediaGateError: null, operation: null };
   private reading = false;
   private readVersion = 0;
   private readAgain = false;
-  private nextBusyId = 0;
-  private busyToken: number | null = null;
+  private gate = new ActionGate();
   /** The running action is a write: reads were held back, so its end plans the next one. */
   private busyWrites = false;
   private mutating = false;
-  private parentReadVersion = 0;
-  private mediaGateError: string | null = null;
+  private parent: ParentRefresh;
   private poller: Follow;
   private listeners = new Set<() => void>();
 
@@ -57,6 +43,14 @@ export class EpisodeSync {
     private services: SyncServices,
   ) {
     this.poller = this.newPoller();
+    this.parent = new ParentRefresh(
+      () => this.services.onChanged(),
+      () => this.active,
+      (error) => {
+        this.set({ syncError: { key: "productionStatus.refreshFailed" } });
+        this.services.onError(error);
+      },
+    );
   }
 
   /** Reads the episode when asked and again while something runs; cut connections are retried. */
@@ -65,7 +59,7 @@ export class EpisodeSync {
       firstWait: null,
       read: () => this.fetchEpisode(),
       onAnswer: (detail) => {
-        if (detail) this.applyDetail(detail);
+        if (detail) this.takeDetail(detail);
       },
       next: () => this.nextWait(),
       onPassingFailure: (error) => this.readFailed(error),
@@ -109,7 +103,7 @@ export class EpisodeSync {
     this.poller.stop();
     this.poller = this.newPoller();
     this.reading = false;
-    this.busyToken = null;
+    this.gate.reset();
     this.mutating = false;
     this.set({ busy: "" });
     return this.readEpisode(true);
@@ -123,7 +117,7 @@ export class EpisodeSync {
 
   /** The gate that keeps media requests back: from the episode, else from a refused request. */
   mediaGate(): string | null {
-    return mediaGateOf(this.state.detail) ?? this.mediaGateError;
+    return mediaGateOf(this.state.detail) ?? this.memory.mediaGateError;
   }
 
   /** Reads the episode now; during a write, or joining a running read, once more after it. */
@@ -165,92 +159,53 @@ export class EpisodeSync {
 
   private readFailed(error: unknown) {
     if (!this.active) return;
-    const key = this.operation ? "productionStatus.refreshFailed" : "productionStatus.statusFailed";
+    const key = this.memory.operation
+      ? "productionStatus.refreshFailed"
+      : "productionStatus.statusFailed";
     this.set({ syncError: { key }, firstReadFailed: this.state.detail === null });
     this.services.onError(error);
   }
 
-  /** How long until the next read: at once when one was asked for meanwhile, 4 s while busy. */
   private nextWait(): number | null {
-    if (!this.active || this.mutating) return null;
-    if (this.readAgain) return 0;
-    const detail = this.state.detail;
-    const polling =
-      this.operation ||
-      isEpisodeBusy(detail) ||
-      projectScriptsGenerating(detail) ||
-      this.mediaGate() === "production.mediaGateOtherScripts";
-    return polling ? POLL_MS : null;
+    return nextReadWait({
+      active: this.active,
+      mutating: this.mutating,
+      readAgain: this.readAgain,
+      following: this.memory.operation !== null,
+      detail: this.state.detail,
+      mediaGate: this.mediaGate(),
+    });
   }
 
-  private scheduleNext() {
-    this.poller.readAfter(this.nextWait());
-  }
-
-  private applyDetail(detail: EpisodeDetail) {
-    const previous = this.state.detail;
-    const patch: Partial<SheetState> = { detail, syncError: null, firstReadFailed: false };
-    const text = detail.episode.content ?? "";
-    const draft = this.state.draft;
-    if (this.syncedContent === null || draft === this.syncedContent || draft === text) {
-      patch.draft = text.slice(0, SCRIPT_LIMIT);
-      patch.newerScript = false;
-    } else if (text !== this.syncedContent) {
-      patch.newerScript = true;
-    }
-    this.syncedContent = text;
-
-    if (this.mediaGateError !== null) {
-      const old = this.mediaGateError;
-      const gate = mediaGateOf(detail);
-      this.mediaGateError = gate;
-      if (this.state.error && "key" in this.state.error && this.state.error.key === old) {
-        patch.error = gate ? { key: gate } : null;
-      }
-    }
-
-    const operation = this.operation;
-    if (operation) {
-      if (followOperation(operation, detail, patch)) {
-        this.operation = null;
-        this.notifyParent();
-      }
-    } else if (followEpisode(previous, detail, patch)) {
-      this.notifyParent();
-    }
-    this.set(patch);
+  private takeDetail(detail: EpisodeDetail) {
+    const outcome = applyDetail(this.state, this.memory, detail);
+    this.memory = outcome.memory;
+    if (outcome.notifyParent) this.notifyParent();
+    this.set(outcome.patch);
   }
 
   /** Asks the root to re-read the project; only the latest request reports its failure. */
   notifyParent() {
-    const number = ++this.parentReadVersion;
-    setTimeout(() => {
-      if (!this.active) return;
-      this.services.onChanged().catch((error: unknown) => {
-        if (!this.active || number !== this.parentReadVersion) return;
-        this.set({ syncError: { key: "productionStatus.refreshFailed" } });
-        this.services.onError(error);
-      });
-    }, 0);
+    this.parent.request();
   }
 
   /** True while nothing else runs: no action, no outstanding operation, a quiet episode. */
   canAct(): boolean {
     return (
       this.active &&
-      this.busyToken === null &&
-      this.operation === null &&
+      this.gate.free &&
+      this.memory.operation === null &&
       !isEpisodeBusy(this.state.detail)
     );
   }
 
   private takeToken(marker: string): number {
-    this.busyToken = ++this.nextBusyId;
+    const token = this.gate.take();
     this.set({ busy: marker });
-    return this.busyToken;
+    return token;
   }
 
-  acquireBusy(marker: string, mutating: boolean): number | null {
+  private acquireBusy(marker: string, mutating: boolean): number | null {
     if (!this.canAct()) return null;
     if (mutating) {
       this.mutating = true;
@@ -263,18 +218,12 @@ export class EpisodeSync {
     return token;
   }
 
-  releaseBusy(token: number) {
-    if (this.busyToken !== token) return;
-    this.busyToken = null;
+  private releaseBusy(token: number) {
+    if (!this.gate.release(token)) return;
     this.mutating = false;
     if (this.active) this.set({ busy: "" });
-    if (this.busyWrites && this.active && !this.reading) this.scheduleNext();
+    if (this.busyWrites && this.active && !this.reading) this.poller.readAfter(this.nextWait());
     this.busyWrites = false;
-  }
-
-  /** Ends a write's in-flight phase so that the read that follows it is kept. */
-  protected endWrite() {
-    this.mutating = false;
   }
 
   /** Runs one user action under the busy marker; its own failure handling is the caller's. */
@@ -288,11 +237,12 @@ export class EpisodeSync {
     try {
       const value = await work();
       if (!this.active) return null;
-      if (mutating) this.endWrite();
+      // The write is over: the read that follows it is kept.
+      if (mutating) this.mutating = false;
       return { ok: true, value };
     } catch (error) {
       if (!this.active) return null;
-      if (mutating) this.endWrite();
+      if (mutating) this.mutating = false;
       return { ok: false, error };
     } finally {
       this.releaseBusy(token);
@@ -301,10 +251,14 @@ export class EpisodeSync {
 
   /** Shows a media gate in the error line and keeps it until a read lifts it. */
   showGate(gate: string) {
-    this.mediaGateError = gate;
+    this.memory = { ...this.memory, mediaGateError: gate };
     this.set({ error: { key: gate }, confirmation: null });
   }
 
+  /**
+   * Submits an operation and follows it until a read shows how it ended; the action stays busy
+   * until the follow has begun, so no other action slips in between.
+   */
   async runOperation(action: OperationAction, request: () => Promise<unknown>, success: Line) {
     if (action === "media") {
       const gate = this.mediaGate();
@@ -319,84 +273,68 @@ export class EpisodeSync {
     try {
       await request();
       if (!this.active) return;
-      this.endWrite();
-      this.operation = operation("accepted", false);
-      this.set({
-        running: true,
-        success: { key: "productionStatus.accepted" },
-        confirmation: null,
-      });
-      void this.readEpisode();
+      this.mutating = false;
+      this.follow(operation("accepted", false), { key: "productionStatus.accepted" });
       this.notifyParent();
     } catch (error) {
       if (!this.active) return;
-      this.endWrite();
-      this.handleSubmitFailure(action, error, operation);
+      this.mutating = false;
+      this.refused(action, error, operation);
     } finally {
       this.releaseBusy(token);
     }
   }
 
-  private handleSubmitFailure(
+  private refused(
     action: OperationAction,
     error: unknown,
-    operation: (phase: PendingOperation["phase"], observed: boolean) => PendingOperation,
+    operation: (phase: PendingOperation["phase"], observedPending: boolean) => PendingOperation,
   ) {
-    const reason = reasonOf(error);
-    // Work already running counts as this submission only where the reads can show it end; a
-    // revert refused because the episode is generating did nothing.
-    const alreadyRunning = reason === "generating" && operationKindOf(action) !== "sync";
-    if (alreadyRunning || isUncertainFailure(error)) {
-      this.operation = alreadyRunning ? operation("accepted", true) : operation("uncertain", false);
-      this.set({
-        running: true,
-        confirmation: null,
-        success: {
-          key: alreadyRunning ? "productionStatus.accepted" : "productionStatus.requestUnknown",
-        },
-      });
-      void this.readEpisode();
+    const refusal = submitRefusal(action, error);
+    if (refusal.kind === "follow") {
+      this.follow(operation(refusal.phase, refusal.observedPending), refusal.success);
       return;
     }
-    const message = error instanceof Error ? error.message : "";
-    const gate = action === "media" ? mediaGateFromError(message) : null;
-    if (gate) {
-      this.showGate(gate);
-    } else {
-      this.set({
-        error:
-          reason === "no_content" ? { key: "productionStatus.scriptMissing" } : messageLine(error),
-      });
-    }
-    if (gate || reason === "has_media" || reason === "no_content" || reason === "generating") {
+    if (refusal.gate !== null) this.showGate(refusal.gate);
+    else this.set({ error: refusal.error });
+    if (refusal.readAgain) {
       this.set({ confirmation: null });
       void this.readEpisode();
     }
     this.services.onError(error);
   }
 
+  private follow(operation: PendingOperation, success: Line) {
+    this.memory = { ...this.memory, operation };
+    this.set({ running: true, success, confirmation: null });
+    void this.readEpisode();
+  }
+
   // The script draft.
 
   get lastSyncedContent() {
-    return this.syncedContent;
+    return this.memory.syncedContent;
   }
 
   setDraft(text: string) {
     const draft = text.slice(0, SCRIPT_LIMIT);
     this.set({
       draft,
-      newerScript: draft === this.syncedContent ? false : this.state.newerScript,
+      newerScript: draft === this.memory.syncedContent ? false : this.state.newerScript,
     });
   }
 
   loadLatest() {
-    this.set({ draft: (this.syncedContent ?? "").slice(0, SCRIPT_LIMIT), newerScript: false });
+    this.set({
+      draft: (this.memory.syncedContent ?? "").slice(0, SCRIPT_LIMIT),
+      newerScript: false,
+    });
   }
 
   /** Records a saved script as the last synced text when the draft was not edited meanwhile. */
   protected savedScript(sent: string, saved: string) {
     if (this.state.draft === sent) {
-      this.syncedContent = saved;
+      this.memory = { ...this.memory, syncedContent: saved };
       this.set({ draft: saved });
     }
   }

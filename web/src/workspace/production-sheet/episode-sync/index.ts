@@ -1,0 +1,2 @@
+export { EpisodeSync, type SyncServices } from "./EpisodeSync";
+export { POLL_MS } from "./readPlan";
