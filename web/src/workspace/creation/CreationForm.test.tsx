@@ -268,7 +268,7 @@ describe("pressed twice in one task", () => {
       press: async () => {
         renderForm(hostWith());
         fireEvent.click(screen.getByRole("radio", { name: /Adapt a story/ }));
-        importDocument.mockImplementation(held);
+        importDocument.mockReset().mockImplementation(held);
         await twice(screen.getByRole("button", { name: "Choose a file" }));
       },
     },
@@ -278,7 +278,7 @@ describe("pressed twice in one task", () => {
       press: async () => {
         renderForm(hostWith());
         typeIdea("A lighthouse keeper adopts a robot gull.");
-        polishIdea.mockImplementation(held);
+        polishIdea.mockReset().mockImplementation(held);
         await twice(screen.getByRole("button", { name: /Enhance/ }));
       },
     },
