@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { getEpisodeCostEstimate } from "../../api";
 import type { CostEstimate, CostEstimateParams, QualityTierCatalog } from "../../api/types";
+import { useServiceRead } from "../../ui";
 import type { BudgetRequest } from "./budget";
 import { estimateKey } from "./quote";
 
@@ -25,34 +26,25 @@ export function useCardEstimate(
   enabled: boolean,
 ) {
   const [cache] = useState(() => new Map<string, CostEstimate>());
-  const [answer, setAnswer] = useState<CardEstimate | null>(null);
   const key = estimateKey(request, catalog);
-
+  // The settings that stood still for 400 ms: only those are asked for.
+  const [settled, setSettled] = useState<string | null>(null);
   useEffect(() => {
-    if (!enabled) {
-      cache.clear();
-      return undefined;
-    }
-    if (cache.has(key)) return undefined;
-    let alive = true;
-    // The key holds the estimate's parameters: what is asked always matches what is cached.
-    const params = (JSON.parse(key) as { parameters: CostEstimateParams }).parameters;
-    const timer = setTimeout(() => {
-      getEpisodeCostEstimate(params).then(
-        (quote) => {
-          cache.set(key, quote);
-          if (alive) setAnswer({ key, state: "ready", quote });
-        },
-        () => {
-          if (alive) setAnswer({ key, state: "unavailable", quote: null });
-        },
-      );
-    }, settleMs);
-    return () => {
-      alive = false;
-      clearTimeout(timer);
-    };
-  }, [key, enabled, cache]);
+    const timer = setTimeout(() => setSettled(key), settleMs);
+    return () => clearTimeout(timer);
+  }, [key]);
+  useEffect(() => {
+    if (!enabled) cache.clear();
+  }, [enabled, cache]);
+
+  const asked = enabled && settled === key && !cache.has(key) ? key : null;
+  // The key holds the estimate's parameters: what is asked always matches what is cached.
+  const read = useServiceRead(asked === null ? null : ["card-estimate", asked], () =>
+    getEpisodeCostEstimate((JSON.parse(key) as { parameters: CostEstimateParams }).parameters),
+  );
+  if (asked !== null && read.data !== undefined) cache.set(asked, read.data);
+  const answer: CardEstimate | null =
+    asked !== null && read.error ? { key: asked, state: "unavailable", quote: null } : null;
 
   const cached = cache.get(key);
   const estimate: CardEstimate = cached
