@@ -7,33 +7,33 @@ import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import { isMp4 } from "../lib/media-files.mjs";
 import {
-  clickText,
+  byLabel,
+  byRole,
+  click,
+  countOf,
+  elementOf,
   exists,
+  place,
+  pressKeys,
   signInByCommands,
   typeInto,
   waitForProjects,
+  withFinder,
 } from "../lib/page-actions.mjs";
 
-// A key press through WebDriver's keyboard, as the user's keyboard would send it.
-const keyCodes = { ArrowUp: "\uE013", ArrowDown: "\uE015" };
-const pressKey = (app, key) => {
-  const value = keyCodes[key] ?? key;
-  return app.session.call("POST", "/actions", {
-    actions: [
-      {
-        type: "key",
-        id: "keyboard",
-        actions: [
-          { type: "keyDown", value },
-          { type: "keyUp", value },
-        ],
-      },
-    ],
-  });
-};
+const main = byRole("main");
+const clip = byRole("dialog", "Quick clip");
+const actors = byRole("radiogroup", "Who's in it", { within: clip });
+const title = byRole("heading", null, { level: 2, within: main });
+// Playlist entries are named "NN title kind".
+const playlist = byRole("button", null, { within: byRole("navigation", "Playlist") });
+const entryNames = (app) =>
+  withFinder(app, `return E2E.find(arguments[0]).map(E2E.nameOf);`, playlist);
 
 const showcaseTitle = (app) =>
-  app.run(`return document.querySelector(".showcase-title")?.textContent ?? null;`);
+  withFinder(app, `return E2E.find(arguments[0])[0]?.textContent ?? null;`, title);
+const clipVideo = (app) =>
+  withFinder(app, `return !!E2E.find(arguments[0])[0]?.querySelector("video");`, clip);
 
 async function makeAndSaveClip(app) {
   await app.service.reset({ demo: true });
@@ -41,39 +41,35 @@ async function makeAndSaveClip(app) {
   await signInByCommands(app);
   await waitForProjects(app);
 
-  await waitFor(() => clickText(app, ".rail-item", "Showcase"), {
-    what: "the showcase entry",
-  });
-  await waitFor(() => clickText(app, ".showcase-new-clip", "Quick clip"), {
+  await waitFor(() => click(app, place("Showcase")), { what: "the showcase entry" });
+  await waitFor(() => click(app, byRole("button", "Quick clip", { pressed: null, within: main })), {
     what: "the new-clip button of the showcase",
   });
-  await waitFor(
-    () => app.run(`return document.querySelectorAll(".clip-cast-card[role=radio]").length > 0;`),
-    { what: "the user's actors" },
-  );
+  await waitFor(async () => (await countOf(app, byRole("radio", null, { within: actors }))) > 0, {
+    what: "the user's actors",
+  });
   // The first ready actor is chosen for the user.
-  assert.equal(
-    await app.run(
-      `return document.querySelector(".clip-cast-card[aria-checked=true] .clip-cast-name")?.textContent;`,
-    ),
-    "Mira",
+  assert.ok(await exists(app, byRole("radio", "Mira", { checked: true, within: actors })));
+  await typeInto(
+    app,
+    byLabel("What happens", { within: clip }),
+    "Mira opens an umbrella in the rain and smiles.",
   );
-  await typeInto(app, ".clip-prompt", "Mira opens an umbrella in the rain and smiles.");
-  await waitFor(() => clickText(app, ".clip-footer button", "Generate clip"), {
+  await waitFor(() => click(app, byRole("button", /^Generate clip/, { within: clip })), {
     what: "the generate button",
   });
-  await waitFor(() => clickText(app, ".clip-layer button", "Confirm"), {
-    what: "the price confirmation",
-  });
-  // The AI-consent question comes first on a fresh profile.
+  await waitFor(
+    () => click(app, byRole("button", /^Confirm/, { within: byRole("dialog", "Generate clip") })),
+    { what: "the price confirmation" },
+  );
+  // The AI-consent question comes first on a fresh profile; the task view offers the clips.
+  const taskView = byRole("button", "Open my clips", { within: clip });
   await waitFor(
     async () =>
-      (await exists(app, ".clip-result")) || (await clickText(app, "button", "Agree & Continue")),
+      (await exists(app, taskView)) || (await click(app, byRole("button", "Agree & Continue"))),
     { what: "the clip to start" },
   );
-  await waitFor(() => exists(app, ".clip-result"), {
-    what: "the task view",
-  });
+  await waitFor(() => exists(app, taskView), { what: "the task view" });
   const [started] = await app.service.requests({
     method: "POST",
     path: "/v1/tobrel/image-to-video",
@@ -83,7 +79,7 @@ async function makeAndSaveClip(app) {
   assert.equal(body.clipMode, "subject");
   assert.equal(body.castCharacterId, 611);
 
-  await waitFor(() => exists(app, ".clip-result-video"), {
+  await waitFor(() => clipVideo(app), {
     what: "the finished clip",
     timeoutMs: 30000,
   });
@@ -97,7 +93,7 @@ async function makeAndSaveClip(app) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-clip-"));
   const target = path.join(folder, "my clip.mp4");
   await app.service.answerNextDialog(target);
-  assert.ok(await clickText(app, ".clip-result-actions button", "Save video"));
+  assert.ok(await click(app, byRole("button", "Save video", { within: clip })));
   await waitFor(() => fs.existsSync(target) && fs.statSync(target).size > 1000, {
     what: "the saved video",
   });
@@ -120,54 +116,48 @@ test(
 test("browse the showcase with the keyboard", async (app) => {
   await app.service.reset({ demo: true });
   await app.reload();
-  await waitFor(() => clickText(app, "nav button, aside button", "Showcase"), {
-    what: "the showcase entry",
-  });
+  await waitFor(() => click(app, place("Showcase")), { what: "the showcase entry" });
   await waitFor(() => showcaseTitle(app), { what: "the first sample" });
-  const entries = await app.run(
-    `return [...document.querySelectorAll(".showcase-entry strong")].map((e) => e.textContent);`,
+  const entries = (await entryNames(app)).map((name) =>
+    name.replace(/^\d{2} /, "").replace(/ (Series|Quick clip)$/, ""),
   );
   assert.ok(entries.length >= 5, entries.join(", "));
   assert.equal(await showcaseTitle(app), entries[0]);
 
   // The keyboard goes to the page once the user has clicked into it.
-  await app.session.click(await app.session.find(".showcase-title"));
+  await app.session.click(await elementOf(app, title));
   // Arrow up on the first item stays; arrow down moves one item at a time.
-  await pressKey(app, "ArrowUp");
+  await pressKeys(app, "ArrowUp");
   assert.equal(await showcaseTitle(app), entries[0]);
   for (const expected of entries.slice(1, 3)) {
-    await pressKey(app, "ArrowDown");
+    await pressKeys(app, "ArrowDown");
     await waitFor(async () => (await showcaseTitle(app)) === expected, {
       what: expected,
     });
     // A slide blocks the next one for a moment; wait until it settles.
     await waitFor(() => app.run(`return !document.querySelector(".showcase-media.is-forward");`));
   }
-  await pressKey(app, "ArrowUp");
+  await pressKeys(app, "ArrowUp");
   await waitFor(async () => (await showcaseTitle(app)) === entries[1], {
     what: entries[1],
   });
 
   // "m" switches the shared sound on and off.
   const soundLabel = () =>
-    app.run(`return document.querySelector(".showcase-sound")?.getAttribute("aria-pressed");`);
+    exists(app, byRole("button", /to browse/, { pressed: true, within: main }));
   const before = await soundLabel();
-  await pressKey(app, "m");
+  await pressKeys(app, "m");
   await waitFor(async () => (await soundLabel()) !== before, {
     what: "the sound switch",
   });
 
   // The series filter shows dramas only; their action asks to sign in while signed out.
-  assert.ok(await clickText(app, ".showcase-filter", "Series"));
-  await waitFor(
-    async () =>
-      (await app.run(
-        `return [...document.querySelectorAll(".showcase-entry small")].every((e) => e.textContent === "Series");`,
-      )) === true,
-    { what: "the series filter" },
-  );
-  assert.ok(await clickText(app, ".showcase-actions button", "Cast Me"));
-  await waitFor(() => exists(app, ".account-connection-sheet"), {
+  assert.ok(await click(app, byRole("button", "Series", { within: byRole("group", "Show") })));
+  await waitFor(async () => (await entryNames(app)).every((name) => name.endsWith(" Series")), {
+    what: "the series filter",
+  });
+  assert.ok(await click(app, byRole("button", "Cast Me", { within: main })));
+  await waitFor(() => exists(app, byRole("dialog", "Account and settings")), {
     what: "the sign-in sheet",
   });
 });
