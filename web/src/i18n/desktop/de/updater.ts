@@ -4,7 +4,7 @@ import type { DesktopTexts } from "../../texts";
 export default {
   desktop: {
     updater: {
-      sidebarCheck: "Nach Updates suchen",
+      sidebarCheck: "Updates suchen",
       sidebarAvailable: "Neue Version",
       sidebarDownloadPage: "Neueste Version herunterladen",
       title: "Desktop-Updates",

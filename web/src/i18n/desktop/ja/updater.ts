@@ -5,7 +5,7 @@ export default {
   desktop: {
     updater: {
       sidebarCheck: "更新を確認",
-      sidebarAvailable: "新しいバージョン",
+      sidebarAvailable: "新バージョン",
       sidebarDownloadPage: "最新版を入手",
       title: "デスクトップのアップデート",
       available: "Sorvanta {{version}} が利用可能です",
