@@ -74,7 +74,7 @@ export function WorkExportMenu({ project, disabled, onExport, onError }: WorkExp
     >
       <IconButton
         icon="more"
-        label={t("works.moreActions")}
+        label={`${t("works.moreActions")} · ${project.title}`}
         aria-expanded={open}
         aria-controls={open ? menuId : undefined}
         onClick={toggle}

@@ -336,7 +336,7 @@ describe("exports", () => {
       "/home/mira/Night Shift-EP07.mp4",
     );
     show({ projects: [nightShift] });
-    fireEvent.click(await screen.findByRole("button", { name: "Work actions" }));
+    fireEvent.click(await screen.findByRole("button", { name: "Work actions · Night Shift" }));
     const items = await screen.findAllByRole("button", { name: /^Export/ });
     expect(items.map((item) => item.textContent)).toEqual([
       "Export script PDF",
@@ -361,7 +361,7 @@ describe("exports", () => {
       return undefined;
     });
     const { host } = show({ projects: [nightShift] });
-    fireEvent.click(await screen.findByRole("button", { name: "Work actions" }));
+    fireEvent.click(await screen.findByRole("button", { name: "Work actions · Night Shift" }));
     fireEvent.click(await screen.findByRole("button", { name: "Export script PDF" }));
     await screen.findByText("This file is not ready yet. Refresh and try again.");
     expect(screen.queryByText(/SORVANTA_/)).toBeNull();
