@@ -6,24 +6,29 @@ import os from "node:os";
 import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
-  clickText as clickButtonWithText,
+  byLabel,
+  byRole,
+  click,
+  countOf,
   exists,
+  place,
   signInByCommands as signIn,
-  textOf,
   typeInto,
+  withFinder,
 } from "../lib/page-actions.mjs";
 import { writePng } from "../lib/pictures.mjs";
 
-const typeName = (app, text) => typeInto(app, ".cast-editor input", text);
+const main = byRole("main");
+const editor = byRole("dialog", "New character");
+const library = byRole("region", "My Cast");
+const typeName = (app, text) => typeInto(app, byLabel("Name", { within: editor }), text);
 
 test("create a cast character from a photo and see its portrait arrive", async (app) => {
   await app.service.reset({ demo: true });
   await app.reload();
   await signIn(app);
-  await waitFor(() => clickButtonWithText(app, ".rail-item", "My Cast"), {
-    what: "the My Cast entry",
-  });
-  await waitFor(() => clickButtonWithText(app, ".cast-library-header button", "New character"), {
+  await waitFor(() => click(app, place("My Cast")), { what: "the My Cast entry" });
+  await waitFor(() => click(app, byRole("button", "New character", { within: library })), {
     what: "the new-character button",
   });
   await waitFor(async () => (await typeName(app, "Juno")) === "Juno", {
@@ -33,42 +38,42 @@ test("create a cast character from a photo and see its portrait arrive", async (
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-cast-"));
   const photo = writePng(path.join(folder, "juno.png"), [200, 150, 90]);
   await app.service.answerNextDialog(photo);
-  await waitFor(() => clickButtonWithText(app, ".cast-editor button", "Add a photo"), {
+  await waitFor(() => click(app, byRole("button", "Add a photo", { within: editor })), {
     what: "the add-photo tile",
   });
-  await waitFor(() => clickButtonWithText(app, ".cast-consent button", "I have permission"), {
+  await waitFor(() => click(app, byRole("button", /^I have permission/)), {
     what: "the photo consent",
   });
   await waitFor(
-    () => app.run(`return document.querySelectorAll(".cast-photos img").length === 1;`),
+    async () => (await countOf(app, byRole("img", "juno.png", { within: editor }))) === 1,
     {
       what: "the uploaded photo",
     },
   );
-  await waitFor(() => clickButtonWithText(app, ".cast-editor button", "Sketch this character"), {
+  await waitFor(() => click(app, byRole("button", /^Sketch this character/, { within: editor })), {
     what: "the sketch button",
   });
   // The AI-consent question comes first on a fresh profile.
   await waitFor(
     async () =>
-      !(await app.run(`return !!document.querySelector(".cast-editor");`)) ||
-      ((await clickButtonWithText(app, "button", "Agree & Continue")) && false),
+      !(await exists(app, editor)) ||
+      ((await click(app, byRole("button", "Agree & Continue"))) && false),
     { what: "the character to be created" },
   );
+  const juno = byRole("button", /\bJuno\b/, { within: library });
   await waitFor(
-    () =>
-      app.run(
-        `return [...document.querySelectorAll(".cast-card")]
-           .some((card) => card.textContent.includes("Juno") && card.textContent.includes("Sketching"));`,
-      ),
-    { what: "the new character's pending portrait" },
+    () => exists(app, byRole("button", /\bJuno\b/, { text: "Sketching", within: library })),
+    {
+      what: "the new character's pending portrait",
+    },
   );
   await waitFor(
     () =>
-      app.run(
-        `const card = [...document.querySelectorAll(".cast-card")]
-           .find((element) => element.textContent.includes("Juno"));
+      withFinder(
+        app,
+        `const card = E2E.find(arguments[0])[0];
          return !!card?.querySelector("img") && !card.textContent.includes("Sketching");`,
+        juno,
       ),
     { what: "the drawn portrait", timeoutMs: 30000 },
   );
@@ -78,60 +83,36 @@ test("restore a deleted drama from Works and save its script PDF", async (app) =
   await app.service.reset({ demo: true });
   await app.reload();
   await signIn(app);
-  await waitFor(() => clickButtonWithText(app, ".rail-item", "Works"), {
-    what: "the Works entry",
-  });
-  await waitFor(() => clickButtonWithText(app, ".works-bin-toggle", "Recently Deleted"), {
+  await waitFor(() => click(app, place("Works")), { what: "the Works entry" });
+  await waitFor(() => click(app, byRole("button", /^Recently Deleted/, { within: main })), {
     what: "the recently deleted bin",
   });
-  await waitFor(
-    () =>
-      app.run(
-        `const entry = [...document.querySelectorAll(".works-bin-entry")]
-           .find((element) => element.textContent.includes("Midnight Radio"));
-         const restore = entry?.querySelector("button");
-         if (!restore || restore.disabled) return false;
-         restore.click();
-         return true;`,
-      ),
-    { what: "the deleted drama's restore button" },
-  );
-  await waitFor(
-    () =>
-      app.run(
-        `return ![...document.querySelectorAll(".works-bin-entry")]
-           .some((element) => element.textContent.includes("Midnight Radio"));`,
-      ),
-    { what: "the drama to leave the bin" },
-  );
-  await waitFor(() => clickButtonWithText(app, ".works-bin-toggle", "Back"), {
+  const restore = byRole("button", "Restore · Midnight Radio", { within: main });
+  await waitFor(() => click(app, restore), { what: "the deleted drama's restore button" });
+  await waitFor(async () => !(await exists(app, restore)), {
+    what: "the drama to leave the bin",
+  });
+  await waitFor(() => click(app, byRole("button", /^Back\b/, { within: main })), {
     what: "the way back to the works",
   });
-  await waitFor(
-    () =>
-      app.run(
-        `const card = [...document.querySelectorAll(".drama-card")]
-           .find((element) => element.textContent.includes("Midnight Radio"));
-         const menu = card?.querySelector(".works-export-menu button");
-         if (!menu) return false;
-         menu.click();
-         return true;`,
-      ),
-    { what: "the restored drama's work actions" },
-  );
+  await waitFor(() => click(app, byRole("button", "Work actions · Midnight Radio")), {
+    what: "the restored drama's work actions",
+  });
 
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-works-"));
   try {
     const pdfPath = path.join(folder, "Midnight Radio-script.pdf");
     await app.service.answerNextDialog(pdfPath);
-    await waitFor(
-      () => clickButtonWithText(app, ".works-export-list button", "Export script PDF"),
-      { what: "the script export" },
-    );
+    await waitFor(() => click(app, byRole("button", "Export script PDF", { within: main })), {
+      what: "the script export",
+    });
     await waitFor(
       async () =>
         fs.existsSync(pdfPath) &&
-        (await textOf(app, ".works-status")) === "Saved · Midnight Radio-script.pdf",
+        exists(
+          app,
+          byRole("status", null, { text: /^Saved · Midnight Radio-script\.pdf$/, within: main }),
+        ),
       { what: "the saved script" },
     );
     const { url } = await app.service.control("GET", "/last-export");
@@ -158,46 +139,61 @@ test(
     await app.service.reset({ demo: true });
     await app.reload();
     await signIn(app);
-    await waitFor(() => clickButtonWithText(app, ".rail-item", "Showcase"), {
-      what: "the showcase entry",
-    });
-    await waitFor(() => clickButtonWithText(app, ".showcase-new-clip", "Quick clip"), {
-      what: "the new-clip button",
-    });
-    await waitFor(() => exists(app, ".clip-cast-card[aria-checked=true]"), {
-      what: "the chosen actor",
-    });
-    await typeInto(app, ".clip-prompt", "Mira feeds the pigeons on a snowy bridge.");
-    await waitFor(() => clickButtonWithText(app, ".clip-footer button", "Generate clip"), {
+    await waitFor(() => click(app, place("Showcase")), { what: "the showcase entry" });
+    await waitFor(
+      () => click(app, byRole("button", "Quick clip", { pressed: null, within: main })),
+      { what: "the new-clip button" },
+    );
+    const clip = byRole("dialog", "Quick clip");
+    await waitFor(
+      () =>
+        exists(
+          app,
+          byRole("radio", null, { checked: true, within: byRole("radiogroup", "Who's in it") }),
+        ),
+      { what: "the chosen actor" },
+    );
+    await typeInto(
+      app,
+      byLabel("What happens", { within: clip }),
+      "Mira feeds the pigeons on a snowy bridge.",
+    );
+    await waitFor(() => click(app, byRole("button", /^Generate clip/, { within: clip })), {
       what: "the generate button",
     });
-    await waitFor(() => clickButtonWithText(app, ".clip-layer button", "Confirm"), {
-      what: "the price confirmation",
-    });
+    await waitFor(
+      () => click(app, byRole("button", /^Confirm/, { within: byRole("dialog", "Generate clip") })),
+      { what: "the price confirmation" },
+    );
+    const openClips = byRole("button", "Open my clips", { within: clip });
     await waitFor(
       async () =>
-        (await exists(app, ".clip-result")) ||
-        ((await clickButtonWithText(app, "button", "Agree & Continue")) && false),
+        (await exists(app, openClips)) ||
+        ((await click(app, byRole("button", "Agree & Continue"))) && false),
       { what: "the clip to start" },
     );
-    await waitFor(() => clickButtonWithText(app, ".clip-result-actions button", "Open my clips"), {
-      what: "the way to the clips",
-    });
+    await waitFor(() => click(app, openClips), { what: "the way to the clips" });
 
     const focused = (text) =>
-      app.run(
-        `const card = document.querySelector(".clip-card.is-focused");
-         return !!card && card.textContent.includes("Mira feeds the pigeons") &&
-           card.textContent.includes(arguments[0]);`,
-        text,
+      exists(
+        app,
+        byRole("article", null, {
+          current: true,
+          text: new RegExp(
+            `Mira feeds the pigeons[\\s\\S]*${text}|${text}[\\s\\S]*Mira feeds the pigeons`,
+          ),
+        }),
       );
     await waitFor(() => focused("Generating…"), {
       what: "the followed clip, still being made",
     });
     assert.ok(
-      await app.run(
-        `return [...document.querySelectorAll("button[aria-pressed=true]")]
-           .some((chip) => chip.textContent.includes("Quick clips"));`,
+      await exists(
+        app,
+        byRole("button", /^Quick clips/, {
+          pressed: true,
+          within: byRole("group", "Kind of work"),
+        }),
       ),
       "the quick clips are shown",
     );
