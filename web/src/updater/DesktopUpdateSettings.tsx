@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useId, useState } from "react";
 import { openDownloadPage } from "./downloadPage";
 import { useDesktopUpdate } from "./useDesktopUpdate";
 import { isBusyUpdatePhase, updaterMessageKey, useUpdaterCopy } from "./updaterCopy";
@@ -7,6 +7,7 @@ import { isBusyUpdatePhase, updaterMessageKey, useUpdaterCopy } from "./updaterC
 export function DesktopUpdateSettings() {
   const { state, controller } = useDesktopUpdate();
   const { copy } = useUpdaterCopy();
+  const headingId = useId();
   const [openFailed, setOpenFailed] = useState(false);
   const { phase, status, update, error } = state;
   const message = updaterMessageKey(state);
@@ -22,8 +23,8 @@ export function DesktopUpdateSettings() {
   };
 
   return (
-    <section className="updater-settings">
-      <h3>{copy("title")}</h3>
+    <section className="updater-settings" aria-labelledby={headingId}>
+      <h3 id={headingId}>{copy("title")}</h3>
       {status?.currentVersion ? (
         <p className="updater-muted">
           {copy("currentVersion", { version: status.currentVersion })}
