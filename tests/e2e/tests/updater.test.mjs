@@ -7,40 +7,15 @@ import fs from "node:fs";
 import path from "node:path";
 
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import { exists } from "../lib/page-actions.mjs";
+import { byRole, click, elementOf, exists, withFinder } from "../lib/page-actions.mjs";
+
+const notice = byRole("dialog", /^(Sorvanta .+ is available|Desktop updates)$/);
+const accountSheet = byRole("dialog", "Account and settings");
 
 const noticeText = (app) =>
-  app.run(`const notice = document.querySelector(".updater-notice");
-           return notice ? notice.textContent : "";`);
+  withFinder(app, `return E2E.find(arguments[0])[0]?.textContent ?? "";`, notice);
 
-const clickNoticeButton = (app, text) =>
-  app.run(
-    `const [text] = arguments;
-     const button = [...document.querySelectorAll(".updater-notice button")]
-       .find((b) => b.textContent === text);
-     if (!button) return false;
-     button.click();
-     return true;`,
-    text,
-  );
-
-// Marks the button with this text inside `scope` and answers it as a WebDriver element.
-async function markButton(app, scope, text) {
-  const marked = await app.run(
-    `const [scope, text] = arguments;
-     for (const old of document.querySelectorAll("[data-e2e-target]")) {
-       old.removeAttribute("data-e2e-target");
-     }
-     const button = [...document.querySelectorAll(scope + " button")].find((b) => b.textContent === text);
-     if (!button) return false;
-     button.setAttribute("data-e2e-target", "");
-     return true;`,
-    scope,
-    text,
-  );
-  assert.ok(marked, `a button "${text}" in ${scope}`);
-  return app.session.find("[data-e2e-target]");
-}
+const clickNoticeButton = (app, text) => click(app, byRole("button", text, { within: notice }));
 
 async function programEnded(app) {
   try {
@@ -77,9 +52,11 @@ test(
     const seen = new Set();
     await waitFor(
       async () => {
-        const value = await app.run(
-          `const bar = document.querySelector(".updater-progress progress[max]");
+        const value = await withFinder(
+          app,
+          `const bar = E2E.find(arguments[0]).find((element) => element.hasAttribute("max"));
            return bar ? Number(bar.value) : null;`,
+          byRole("progressbar", null, { within: notice }),
         );
         if (value !== null) seen.add(value);
         return (await noticeText(app)).includes("Signature verified. The update is ready.");
@@ -88,7 +65,17 @@ test(
     );
     assert.ok(seen.size >= 2, `progress was visible (${[...seen].join(", ")})`);
 
-    assert.ok(await clickNoticeButton(app, "Restart and install"));
+    // The program ends on this click, so it runs once the script has answered.
+    assert.ok(
+      await withFinder(
+        app,
+        `const button = E2E.find(arguments[0])[0];
+         if (!button || button.disabled) return false;
+         setTimeout(() => button.click(), 0);
+         return true;`,
+        byRole("button", "Restart and install", { within: notice }),
+      ),
+    );
     const started = await waitFor(
       () => fs.existsSync(records) && fs.readFileSync(records, "utf8").trim(),
       { what: "the launcher to record the installer", timeoutMs: 15000 },
@@ -127,20 +114,21 @@ test("the update notice opened from the connection sheet answers a click on its 
     what: "the notice to close",
   });
 
-  await app.session.click(await app.session.find(".avatar-button"));
-  await waitFor(() => exists(app, ".account-connection-sheet .updater-settings"), {
-    what: "the sheet's updater block",
-  });
+  await app.session.click(await elementOf(app, byRole("button", "Account and settings")));
+  const updates = byRole("region", "Desktop updates", { within: accountSheet });
+  await waitFor(() => exists(app, updates), { what: "the sheet's updater block" });
   await app.session.click(
-    await markButton(app, ".account-connection-sheet .updater-settings", "View update"),
+    await elementOf(app, byRole("button", "View update", { within: updates })),
   );
   await waitFor(async () => (await noticeText(app)).includes("Sorvanta 1.0.15 is available"), {
     what: "the notice over the sheet",
   });
-  assert.equal(await exists(app, ".account-connection-sheet"), true);
+  assert.equal(await exists(app, accountSheet), true);
 
   // WebDriver refuses a click whose point lands on another element.
-  await app.session.click(await markButton(app, ".updater-notice", "Download update"));
+  await app.session.click(
+    await elementOf(app, byRole("button", "Download update", { within: notice })),
+  );
   await waitFor(
     async () => (await noticeText(app)).includes("Signature verified. The update is ready."),
     {
