@@ -151,15 +151,15 @@ const projectList = byRole("list", "Dramas", { within: byRole("complementary", "
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 export const projectRow = (title) =>
   byRole("button", new RegExp(`^${escaped(title)}(\\s|$)`), { within: projectList });
+export const projectRows = byRole("button", null, { within: projectList });
 export const place = (label) =>
   byRole("button", label, { within: byRole("navigation", "Navigate") });
 
 // Waits until the rail lists at least `count` projects.
 export const waitForProjects = (app, count = 1) =>
-  waitFor(
-    async () => (await countOf(app, byRole("button", null, { within: projectList }))) >= count,
-    { what: `${count} project(s) in the rail` },
-  );
+  waitFor(async () => (await countOf(app, projectRows)) >= count, {
+    what: `${count} project(s) in the rail`,
+  });
 
 // WebDriver's codes for the keys a keyboard user presses.
 const KEY_CODES = {

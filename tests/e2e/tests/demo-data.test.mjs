@@ -7,15 +7,25 @@ import os from "node:os";
 import path from "node:path";
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
-  clickText,
+  byLabel,
+  byRole,
+  click,
+  countOf,
   exists,
+  place,
+  projectRow,
+  projectRows,
   signInByCommands,
   textOf,
   typeInto,
   waitForProjects,
+  withFinder,
 } from "../lib/page-actions.mjs";
 
 const FREE_EMAIL = "free@sorvanta.test";
+const library = byRole("region", "My Cast");
+const newCharacter = byRole("dialog", "New character");
+const character = byRole("dialog", "Edit");
 
 test(
   "a free account sees only its own dramas and cast and meets the Pro-only restyle and redraw limit",
@@ -28,57 +38,66 @@ test(
         what: "the project list read",
       },
     );
-    await waitFor(() => clickText(app, ".rail-item", "My Cast"), { what: "the My Cast entry" });
-    await waitFor(() => clickText(app, ".cast-library-header button", "New character"), {
+    await waitFor(() => click(app, place("My Cast")), { what: "the My Cast entry" });
+    await waitFor(() => click(app, byRole("button", "New character", { within: library })), {
       what: "the new-character button",
     });
-    assert.equal(await app.run(`return document.querySelectorAll(".project-row").length;`), 0);
-    await waitFor(async () => (await typeInto(app, ".cast-editor input", "Ada")) === "Ada", {
-      what: "the name field",
-    });
-    await typeInto(app, ".cast-editor textarea", "A lighthouse painter with a cheerful voice.");
-    await waitFor(() => clickText(app, ".cast-editor button", "Create character"), {
-      what: "the sketch button",
-    });
+    assert.equal(await countOf(app, projectRows), 0);
+    await waitFor(
+      async () => (await typeInto(app, byLabel("Name", { within: newCharacter }), "Ada")) === "Ada",
+      { what: "the name field" },
+    );
+    await typeInto(
+      app,
+      byLabel("Description", { within: newCharacter }),
+      "A lighthouse painter with a cheerful voice.",
+    );
+    await waitFor(
+      () => click(app, byRole("button", "Create character", { within: newCharacter })),
+      {
+        what: "the sketch button",
+      },
+    );
     await waitFor(
       async () =>
-        !(await exists(app, ".cast-editor")) ||
-        ((await clickText(app, "button", "Agree & Continue")) && false),
+        !(await exists(app, newCharacter)) ||
+        ((await click(app, byRole("button", "Agree & Continue"))) && false),
       { what: "the character to be created" },
     );
     // Only the new character is this account's own: the demo user's are not listed.
     await waitFor(
       () =>
-        app.run(
-          `const cards = [...document.querySelectorAll(".cast-card")].map((c) => c.textContent);
-           return cards.some((t) => t.includes("Ada") && !t.includes("Sketching"))
-             && !cards.some((t) => t.includes("Mira"));`,
+        withFinder(
+          app,
+          `const names = E2E.find(arguments[0]).map(E2E.nameOf);
+           return names.some((name) => /\\bAda\\b/.test(name) && !name.includes("Sketching"))
+             && !names.some((name) => /\\bMira\\b/.test(name));`,
+          byRole("button", null, { within: library }),
         ),
       { what: "Ada's drawn portrait", timeoutMs: 30000 },
     );
-    await waitFor(() => clickText(app, ".cast-card", "Ada"), { what: "Ada's card" });
-    const restyle = await waitFor(
-      () =>
-        app.run(
-          `return [...document.querySelectorAll(".cast-styles button")]
-             .find((b) => b.textContent.includes("Generate style"))?.textContent ?? "";`,
-        ),
-      { what: "the restyle button" },
-    );
+    await waitFor(() => click(app, byRole("button", /^Ada\s/, { within: library })), {
+      what: "Ada's card",
+    });
+    const generate = byRole("button", /^Generate style/);
+    const restyle = await waitFor(() => textOf(app, generate), { what: "the restyle button" });
     assert.match(restyle, /Pro only/);
-    assert.ok(await clickText(app, ".cast-styles button", "Generate style"));
-    await waitFor(async () => /Pro feature/.test(await textOf(app, ".cast-editor")), {
+    assert.ok(await click(app, generate));
+    await waitFor(async () => /Pro feature/.test(await textOf(app, character)), {
       what: "the Pro hint",
     });
     // Leo, the account's own lead, has used both free redraws: the Pro text, no request.
-    await app.run(`document.querySelector(".cast-editor .modal-header .icon-button").click();`);
-    await waitFor(() => clickText(app, ".cast-card", "Leo"), { what: "Leo's card" });
-    await waitFor(async () => /0 free redraws left/.test(await textOf(app, ".cast-styles")), {
+    assert.ok(await click(app, byRole("button", "Close", { within: character })));
+    await waitFor(() => click(app, byRole("button", /^Leo\s/, { within: library })), {
+      what: "Leo's card",
+    });
+    const portrait = byRole("region", "Current portrait", { within: character });
+    await waitFor(async () => /0 free redraws left/.test(await textOf(app, portrait)), {
       what: "Leo's free redraws",
     });
-    assert.ok(await clickText(app, ".cast-styles button", "Redraw portrait"));
+    assert.ok(await click(app, byRole("button", "Redraw portrait", { within: character })));
     await waitFor(
-      async () => /Upgrade to Pro for unlimited redraws/.test(await textOf(app, ".cast-editor")),
+      async () => /Upgrade to Pro for unlimited redraws/.test(await textOf(app, character)),
       {
         what: "the Pro text",
       },
@@ -98,30 +117,20 @@ test("a finished short of the demo saves its script as a PDF", async (app) => {
   await app.service.reset({ demo: true });
   await signInByCommands(app);
   await waitForProjects(app);
-  await waitFor(() => clickText(app, ".rail-item", "Works"), { what: "the Works entry" });
-  await waitFor(
-    () =>
-      app.run(
-        `const card = [...document.querySelectorAll(".drama-card")]
-           .find((element) => element.textContent.includes("The Umbrella Exchange"));
-         const menu = card?.querySelector(".works-export-menu button");
-         if (!menu) return false;
-         menu.click();
-         return true;`,
-      ),
-    { what: "the short's work actions" },
-  );
+  await waitFor(() => click(app, place("Works")), { what: "the Works entry" });
+  await waitFor(() => click(app, byRole("button", "Work actions · The Umbrella Exchange")), {
+    what: "the short's work actions",
+  });
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-short-"));
   try {
     const pdfPath = path.join(folder, "The Umbrella Exchange-script.pdf");
     await app.service.answerNextDialog(pdfPath);
-    await waitFor(() => clickText(app, ".works-export-list button", "Export script PDF"), {
+    await waitFor(() => click(app, byRole("button", "Export script PDF")), {
       what: "the script export",
     });
+    const saved = /^Saved · The Umbrella Exchange-script\.pdf$/;
     await waitFor(
-      async () =>
-        fs.existsSync(pdfPath) &&
-        (await textOf(app, ".works-status")) === "Saved · The Umbrella Exchange-script.pdf",
+      async () => fs.existsSync(pdfPath) && exists(app, byRole("status", null, { text: saved })),
       { what: "the saved script" },
     );
     assert.match(fs.readFileSync(pdfPath, "latin1"), /^%PDF-/);
@@ -135,11 +144,7 @@ test(
   async (app) => {
     const data = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-demo-data-"));
     const idea = "A keeper of lost umbrellas finds her own.";
-    const rowOfIdea = () =>
-      app.run(
-        `return [...document.querySelectorAll(".project-row")].some((row) => row.textContent.includes(arguments[0]));`,
-        "A keeper of lost umbrellas",
-      );
+    const rowOfIdea = () => exists(app, projectRow("A keeper of lost umbrellas"));
     try {
       app.service.restart(["--demo", "--data-dir", data]);
       await signInByCommands(app);
