@@ -6,7 +6,7 @@ export default {
     updater: {
       sidebarCheck: "Updates suchen",
       sidebarAvailable: "Neue Version",
-      sidebarDownloadPage: "Neueste Version herunterladen",
+      sidebarDownloadPage: "Neueste Version laden",
       title: "Desktop-Updates",
       available: "Sorvanta {{version}} ist verfügbar",
       currentVersion: "Installierte Version: {{version}}",

@@ -12,7 +12,7 @@ export default {
       currentVersion: "インストール済みのバージョン：{{version}}",
       current: "最新バージョンをご利用中です。",
       check: "アップデートを確認",
-      checking: "アップデートを確認しています…",
+      checking: "更新を確認中…",
       view: "アップデートを表示",
       download: "アップデートをダウンロード",
       downloading: "アップデートをダウンロードしています…",
