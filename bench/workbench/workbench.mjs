@@ -8,7 +8,8 @@
 //   poll:    the web process's main-thread processor time over 30 s with the workbench of
 //            a 40-shot episode whose detail keeps answering "generating" (read every 4 s,
 //            each answer equal to the last) against the same page not polling;
-//   signin:  from the sign-in's last click to the rail painted, 200 projects against one, and
+//   signin:  from the sign-in's last click to the rail painted (and the main thread's time over
+//            it), 200 projects against one, and
 //            the rows the rail draws again in 2 s left alone afterwards (none once settled);
 //   palette: from each typed key to the palette's results painted, with 200 projects, and the
 //            main thread's processor time from the key to the page quiet again;
@@ -124,9 +125,11 @@ async function signIn(app, projects) {
   });
 }
 
-// The sign-in's last click to the rail holding `projects` entries, painted (ms).
+// The sign-in's last click to the rail holding `projects` entries, painted (ms), and the web
+// process's main-thread time over it.
 async function timedSignIn(app, projects) {
   await signInUpToLastClick(app);
+  const before = webMainThreadMs(app);
   const answer = await app.session.executeAsync(
     `const [projects, done] = arguments;
      const holds = () => (function () { ${railHolds} }).call(null, projects);
@@ -147,7 +150,7 @@ async function timedSignIn(app, projects) {
      document.querySelector(".account-connection-footer .primary-button").click();`,
     [projects],
   );
-  return answer.painted;
+  return { painted: answer.painted, processor: webMainThreadMs(app) - before };
 }
 
 // Clicks the rail entry and answers, in ms from the click: `ready`, when the workbench
@@ -382,9 +385,9 @@ async function signInRun(service, dir, count) {
   await service.control("POST", "/projects", { count, episodes: 1, shots: 0, title: BIG });
   const app = await launch(service, dir);
   try {
-    const painted = await timedSignIn(app, count);
+    const timed = await timedSignIn(app, count);
     await pause(3000);
-    return { painted, churn: await railChurn(app) };
+    return { ...timed, churn: await railChurn(app) };
   } finally {
     await app.stop();
   }
@@ -464,7 +467,7 @@ async function main() {
   const paints = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
   const memory = [];
   const polls = [];
-  const signIns = { many: [], one: [], ratio: [] };
+  const signIns = { many: [], one: [], ratio: [], processorRatio: [] };
   const palette = { median: [], worst: [], processorMedian: [], processorWorst: [] };
   const fresh = (kind) => fs.mkdtempSync(path.join(work, `${kind}-`));
   try {
@@ -489,13 +492,17 @@ async function main() {
           pair[count === 1 ? 0 : 1] = await signInRun(service, fresh("signin"), count);
         }
         const [one, many] = pair.map((side) => side.painted);
+        const [oneProcessor, manyProcessor] = pair.map((side) => side.processor);
+        signIns.processorRatio.push(manyProcessor / oneProcessor);
         signIns.one.push(one);
         signIns.many.push(many);
         signIns.ratio.push(many / one);
         console.log(
           `run ${run} (load ${load}-${loadNow()}): sign-in to painted rail ms: ${MANY} projects ` +
             `${many.toFixed(0)}, 1 project ${one.toFixed(0)}, ratio ${(many / one).toFixed(2)}; ` +
-            `rail rows drawn again in 2 s left alone: ${pair[1].churn} and ${pair[0].churn}`,
+            `rail rows drawn again in 2 s left alone: ${pair[1].churn} and ${pair[0].churn}; ` +
+            `main thread ms ${manyProcessor.toFixed(0)} and ${oneProcessor.toFixed(0)}, ratio ` +
+            `${(manyProcessor / oneProcessor).toFixed(2)}`,
         );
         continue;
       }
@@ -550,6 +557,9 @@ async function main() {
     console.log(`sign-in to painted rail, ${MANY} projects: ${spread(signIns.many)} ms`);
     console.log(`sign-in to painted rail, 1 project: ${spread(signIns.one)} ms`);
     console.log(`ratio ${MANY} / 1, pair by pair: ${spread(signIns.ratio, 2)}`);
+    console.log(
+      `main thread ratio ${MANY} / 1, pair by pair: ${spread(signIns.processorRatio, 2)}`,
+    );
     return;
   }
   if (mode === "palette") {
