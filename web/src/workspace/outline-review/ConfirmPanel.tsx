@@ -1,3 +1,4 @@
+import { useId } from "react";
 import { useTranslation } from "react-i18next";
 import { useDisplayFormat } from "../../i18n";
 import { Button, Dialog } from "../../ui";
@@ -21,6 +22,7 @@ export interface ConfirmPanelProps {
 /** The ending choice (short films), the script price and the confirmation that starts writing. */
 export function ConfirmPanel(props: ConfirmPanelProps) {
   const { t } = useTranslation();
+  const priceHeadingId = useId();
   const { counter } = useDisplayFormat();
   const { ending, price, busy } = props;
   const priceText =
@@ -68,8 +70,8 @@ export function ConfirmPanel(props: ConfirmPanelProps) {
           )}
         </fieldset>
       )}
-      <section className="outline-panel outline-price">
-        <h3>{t("drama:outline.scriptCostTitle")}</h3>
+      <section className="outline-panel outline-price" aria-labelledby={priceHeadingId}>
+        <h3 id={priceHeadingId}>{t("drama:outline.scriptCostTitle")}</h3>
         <p>{t("drama:outline.scriptCostDetail", { count: props.episodeCount })}</p>
         <p className="outline-price-amount">{priceText}</p>
         <p className="outline-panel-hint">{t("drama:outline.mediaLaterDetail", { boards: "—" })}</p>
