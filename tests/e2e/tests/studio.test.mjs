@@ -2,7 +2,27 @@
 // confirmed, its scripts written over the next reads; a finished series on its
 // workbench with covers, frames and the inspector.
 import { assert, test, waitFor } from "../lib/harness.mjs";
-import { clickLabel, exists, signIn, typeInto, waitForProjects } from "../lib/page-actions.mjs";
+import {
+  byLabel,
+  byRole,
+  click,
+  countOf,
+  exists,
+  projectRow,
+  projectRows,
+  signIn,
+  textOf,
+  typeInto,
+  waitForProjects,
+  withFinder,
+} from "../lib/page-actions.mjs";
+
+const main = byRole("main");
+const inspector = byRole("complementary", "Inspector");
+const episodeTabs = byRole("tab", null, { within: byRole("tablist", "Episodes") });
+const shotCards = byRole("button", /^\d{2}\s/, { within: byRole("region", "Scene board") });
+const texts = (app, target) =>
+  withFinder(app, `return E2E.find(arguments[0]).map((element) => element.textContent);`, target);
 
 // The demo's projects, signed in through the connection sheet.
 async function openDemo(app) {
@@ -13,20 +33,13 @@ async function openDemo(app) {
 }
 
 const openProject = (app, title) =>
-  waitFor(() => clickLabel(app, ".project-row .project-row-title", title), {
-    what: `the rail entry ${title}`,
-  }).then(() =>
-    app.run(
-      `const [title] = arguments;
-       return [...document.querySelectorAll(".project-row")].find((row) => row.textContent.includes(title)).click();`,
-      title,
-    ),
-  );
+  waitFor(() => click(app, projectRow(title)), { what: `the rail entry ${title}` });
 
-const outlineTitles = (app) =>
-  app.run(
-    `return [...document.querySelectorAll(".outline-episode h4")].map((h) => h.textContent);`,
-  );
+const outlineTitles = (app) => texts(app, byRole("heading", null, { level: 4, within: main }));
+
+// A tab with a badge is named "Episode N · title · badge".
+const tabNames = (app) =>
+  withFinder(app, `return E2E.find(arguments[0]).map(E2E.nameOf);`, episodeTabs);
 
 test(
   "review an outline: edit and merge episodes, confirm, and watch the scripts being written",
@@ -43,25 +56,29 @@ test(
     assert.equal(titles[1], "Butter and Memory");
 
     // Edit the second episode's title.
-    assert.ok(await clickLabel(app, ".outline-episode-actions button", "Edit", 1));
-    await waitFor(() => exists(app, ".outline-edit-form input"), {
-      what: "the edit dialog",
-    });
+    assert.ok(await click(app, byRole("button", "Edit", { index: 1, within: main })));
+    const editor = byRole("dialog", "Edit episode");
+    const titleField = byLabel("Title", { within: editor });
+    await waitFor(() => exists(app, titleField), { what: "the edit dialog" });
     assert.equal(
-      await app.run(
-        `return document.activeElement === document.querySelector(".outline-edit-form input");`,
+      await withFinder(
+        app,
+        `return document.activeElement === E2E.find(arguments[0])[0];`,
+        titleField,
       ),
       true,
       "the title field takes the focus",
     );
-    await typeInto(app, ".outline-edit-form input", "  Butter, Sugar and Memory ");
-    assert.ok(await clickLabel(app, ".outline-edit-form button", "Save"));
+    await typeInto(app, titleField, "  Butter, Sugar and Memory ");
+    assert.ok(await click(app, byRole("button", "Save", { within: editor })));
     await waitFor(async () => (await outlineTitles(app))[1] === "Butter, Sugar and Memory", {
       what: "the edited title",
     });
 
     // Merge the third episode into the second.
-    assert.ok(await clickLabel(app, ".outline-episode-actions button", "Merge into previous", 1));
+    assert.ok(
+      await click(app, byRole("button", "Merge into previous", { index: 1, within: main })),
+    );
     await waitFor(async () => (await outlineTitles(app)).length === 4, {
       what: "four episodes",
     });
@@ -79,15 +96,16 @@ test(
     assert.match(merged[1].synopsis, /wedding day\.\nA food critic/);
 
     // Confirm: the price is the service's, the consent is asked once.
-    const price = await app.run(
-      `return document.querySelector(".outline-price-amount").textContent;`,
-    );
-    assert.equal(price, "96 credits");
-    assert.ok(await clickLabel(app, "button", "Confirm Casting · Action!"));
-    await waitFor(() => clickLabel(app, ".outline-confirm-dialog button", "Confirm"), {
+    const costs = byRole("region", "Script writing (charged now)", { within: main });
+    await waitFor(async () => /(^|\D)96 credits(\D|$)/.test(await textOf(app, costs)), {
+      what: "the service's price of the scripts",
+    });
+    assert.ok(await click(app, byRole("button", "Confirm Casting · Action!")));
+    const confirmation = byRole("dialog", "Script writing (charged now)");
+    await waitFor(() => click(app, byRole("button", "Confirm", { within: confirmation })), {
       what: "the confirmation",
     });
-    await waitFor(() => clickLabel(app, "button", "Agree & Continue"), {
+    await waitFor(() => click(app, byRole("button", "Agree & Continue")), {
       what: "the AI consent",
     });
     await waitFor(
@@ -102,24 +120,21 @@ test(
     );
 
     // The workbench takes over; the scripts are written over the next reads.
+    await waitFor(async () => (await countOf(app, episodeTabs)) === 4, {
+      what: "the workbench with four episode tabs",
+      timeoutMs: 20000,
+    });
     await waitFor(
-      () => app.run(`return document.querySelectorAll(".workbench-episode-tab").length === 4;`),
-      {
-        what: "the workbench with four episode tabs",
-        timeoutMs: 20000,
-      },
-    );
-    await waitFor(
-      () =>
-        app.run(
-          `return [...document.querySelectorAll(".workbench-episode-badge")].some((b) => b.textContent === "Writing script");`,
-        ),
+      async () => (await tabNames(app)).some((name) => name.endsWith(" · Writing script")),
       { what: "scripts being written", timeoutMs: 20000 },
     );
+    const firstStep = byRole("listitem", null, {
+      within: byRole("region", "Episode workshop", { within: main }),
+    });
     await waitFor(
-      () =>
-        app.run(`return document.querySelectorAll(".workbench-episode-badge").length === 0
-          && document.querySelector(".workbench-workflow-step .workbench-workflow-step-status")?.textContent === "Ready";`),
+      async () =>
+        (await tabNames(app)).every((name) => /^\d{2} /.test(name)) &&
+        (await textOf(app, firstStep)).endsWith("Ready"),
       { what: "every script written", timeoutMs: 45000 },
     );
   },
@@ -131,9 +146,12 @@ test(
   async (app) => {
     await openDemo(app);
     await waitFor(
+      // Covers are drawn for the eye only: a row holds its picture as the cover's background.
       () =>
-        app.run(
-          `return document.querySelectorAll(".project-row .project-cover.has-media").length >= 3;`,
+        withFinder(
+          app,
+          `return E2E.find(arguments[0]).filter((row) => row.querySelector(".has-media")).length >= 3;`,
+          projectRows,
         ),
       {
         what: "covers in the rail (two of their own, one read from the detail)",
@@ -141,34 +159,31 @@ test(
     );
     await openProject(app, "The Last Train to Harbor City");
     await waitFor(
-      () => app.run(`return document.querySelector("main.workbench h2")?.textContent;`),
-      {
-        what: "the workbench",
-      },
+      () =>
+        exists(app, byRole("heading", "The Last Train to Harbor City", { level: 2, within: main })),
+      { what: "the workbench" },
     );
     const frames = await waitFor(
       async () => {
-        const sources = await app.run(
-          `return [...document.querySelectorAll(".workbench-shot-card img")].map((img) => img.complete && img.naturalWidth > 0 ? img.src : "");`,
+        const sources = await withFinder(
+          app,
+          `return E2E.find(arguments[0]).map((card) => card.querySelector("img"))
+             .map((img) => img?.complete && img.naturalWidth > 0 ? img.src : "");`,
+          shotCards,
         );
         return sources.length === 6 && sources.every(Boolean) && sources;
       },
       { what: "six drawn frames" },
     );
     assert.ok(frames.every((src) => src.startsWith("https://sorvanta-media.cos.test/")));
-    assert.equal(
-      await app.run(`return document.querySelectorAll(".workbench-episode-tab").length;`),
-      3,
-    );
+    assert.equal(await countOf(app, episodeTabs), 3);
 
     // The inspector shows the selected shot, then the one chosen on the board.
-    await app.run(`if (!document.querySelector("aside.workbench-inspector"))
-      document.querySelector(".workbench-actions .icon-button").click();`);
+    if (!(await exists(app, inspector))) {
+      await click(app, byRole("button", "Inspector", { pressed: false, within: main }));
+    }
     await waitFor(
-      () =>
-        app.run(
-          `return document.querySelector("aside.workbench-inspector h3")?.textContent === "Shot 01";`,
-        ),
+      () => exists(app, byRole("heading", "Shot 01", { level: 3, within: inspector })),
       {
         what: "the inspector of the first shot",
       },
@@ -178,19 +193,19 @@ test(
         `return document.querySelector(".app-shell").classList.contains("has-inspector");`,
       ),
     );
-    await app.run(`document.querySelectorAll(".workbench-shot-card")[1].click();`);
+    assert.ok(
+      await click(
+        app,
+        byRole("button", /^\d{2}\s/, { index: 1, within: byRole("region", "Scene board") }),
+      ),
+    );
     await waitFor(
-      () =>
-        app.run(
-          `return document.querySelector("aside.workbench-inspector h3")?.textContent === "Shot 02";`,
-        ),
+      () => exists(app, byRole("heading", "Shot 02", { level: 3, within: inspector })),
       {
         what: "the shot inspector",
       },
     );
-    const camera = await app.run(
-      `return [...document.querySelectorAll(".workbench-inspector-row dd")].map((dd) => dd.textContent);`,
-    );
+    const camera = await texts(app, byRole("definition", null, { within: inspector }));
     assert.deepEqual(camera.slice(0, 2), ["Wide shot", "Pan"]);
   },
   { timeoutMs: 120000 },
