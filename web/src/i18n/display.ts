@@ -1,6 +1,12 @@
 import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
-import { formatCounter, formatDateTime, formatNumber, formatShortDate } from "./intl";
+import {
+  formatCounter,
+  formatDateTime,
+  formatNumber,
+  formatPercent,
+  formatShortDate,
+} from "./intl";
 import { i18n } from "./localization";
 
 /** The interface language right now, for formatting outside a component. */
@@ -10,6 +16,7 @@ export function currentUiLanguage(): string {
 
 export interface DisplayFormat {
   number: (value: number) => string;
+  percent: (value: number) => string;
   counter: (used: number, limit: number) => string;
   shortDate: (value: unknown) => string;
   dateTime: (value: unknown) => string;
@@ -22,6 +29,7 @@ export function useDisplayFormat(): DisplayFormat {
   return useMemo(
     () => ({
       number: (value) => formatNumber(value, language),
+      percent: (value) => formatPercent(value, language),
       counter: (used, limit) => formatCounter(used, limit, language),
       shortDate: (value) => formatShortDate(value, language),
       dateTime: (value) => formatDateTime(value, language),

@@ -12,4 +12,11 @@ export {
 export { desktopTranslations } from "./desktop";
 export type { TextTable } from "./texts";
 export { currentUiLanguage, useDisplayFormat, type DisplayFormat } from "./display";
-export { formatCounter, formatDateTime, formatNumber, formatShortDate, localeOf } from "./intl";
+export {
+  formatCounter,
+  formatDateTime,
+  formatNumber,
+  formatPercent,
+  formatShortDate,
+  localeOf,
+} from "./intl";

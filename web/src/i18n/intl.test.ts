@@ -1,19 +1,26 @@
 import { describe, expect, it } from "vitest";
-import { formatCounter, formatDateTime, formatInterpolated, formatShortDate } from "./intl";
+import {
+  formatCounter,
+  formatDateTime,
+  formatInterpolated,
+  formatPercent,
+  formatShortDate,
+} from "./intl";
 
 const noon = Date.UTC(2026, 11, 17, 12);
 
 describe("display formats follow the interface language", () => {
   it.each([
-    ["en", "Dec 17", "1,280 / 2,000"],
-    ["ja", "12月17日", "1,280 / 2,000"],
-    ["de", "17. Dez.", "1.280 / 2.000"],
-    ["Hans", "12月17日", "1,280 / 2,000"],
-    ["fr", "17 déc.", "1\u202f280 / 2\u202f000"],
-  ])("%s: %s, %s", (language, date, counter) => {
+    ["en", "Dec 17", "1,280 / 2,000", "60%"],
+    ["ja", "12月17日", "1,280 / 2,000", "60%"],
+    ["de", "17. Dez.", "1.280 / 2.000", "60\u00a0%"],
+    ["Hans", "12月17日", "1,280 / 2,000", "60%"],
+    ["fr", "17 déc.", "1\u202f280 / 2\u202f000", "60\u00a0%"],
+  ])("%s: %s, %s, %s", (language, date, counter, percent) => {
     expect(formatShortDate(noon, language)).toBe(date);
     expect(formatShortDate(new Date(noon).toISOString(), language)).toBe(date);
     expect(formatCounter(1280, 2000, language)).toBe(counter);
+    expect(formatPercent(60, language)).toBe(percent);
   });
 
   it.each([0, "", "soon", null, undefined, Number.NaN])("an unknown date %j shows a dash", (v) => {

@@ -40,6 +40,19 @@ export function formatNumber(value: number, language: unknown): string {
   );
 }
 
+/** A share from 0 to 100 as the interface language writes a percentage ("60%", "60 %"). */
+export function formatPercent(value: number, language: unknown): string {
+  return withFallback(
+    (locale) =>
+      formatterOf(
+        "percent",
+        locale,
+        () => new Intl.NumberFormat(locale, { style: "percent", maximumFractionDigits: 0 }),
+      ).format(value / 100),
+    language,
+  );
+}
+
 /** The one counter style of the page: "used / limit", both numbers in the interface language. */
 export function formatCounter(used: number, limit: number, language: unknown): string {
   return `${formatNumber(used, language)} / ${formatNumber(limit, language)}`;

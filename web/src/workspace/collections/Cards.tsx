@@ -48,7 +48,7 @@ export function ProjectCard({
   onOpen: () => void;
 }) {
   const { t } = useTranslation();
-  const { shortDate } = useDisplayFormat();
+  const { shortDate, percent } = useDisplayFormat();
   const style = project.artStyle ? styleLabel(t, project.artStyle) : "";
   return (
     <button type="button" className="collection-project" onClick={onOpen}>
@@ -57,7 +57,7 @@ export function ProjectCard({
         className={`collection-project-cover collection-ratio-${project.aspectRatio === "16:9" ? "wide" : "tall"}`}
       >
         <span className="collection-project-ratio">{project.aspectRatio}</span>
-        <span className="collection-project-progress">{project.progress}%</span>
+        <span className="collection-project-progress">{percent(project.progress)}</span>
       </ProjectCover>
       {style && <span className="collection-project-style">{style}</span>}
       <span className="collection-project-title">{project.title}</span>

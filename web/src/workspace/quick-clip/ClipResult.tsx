@@ -1,10 +1,12 @@
 import { useEffect, useRef } from "react";
+import { useDisplayFormat } from "../../i18n";
 import { Button, ReconnectingLine, httpsUrl } from "../../ui";
 import type { ClipForm } from "./useClipForm";
 
 /** The clip being made, the finished video with saving, or the failure with a way back. */
 export function ClipResult({ form, onOpenAccount }: { form: ClipForm; onOpenAccount: () => void }) {
   const { t, task, host, busy } = form;
+  const { percent } = useDisplayFormat();
   const player = useRef<HTMLVideoElement>(null);
   const muted = host.muted;
   useEffect(() => {
@@ -46,7 +48,7 @@ export function ClipResult({ form, onOpenAccount }: { form: ClipForm; onOpenAcco
           <div className="clip-progress" aria-hidden="true">
             <span style={{ width: `${progress}%` }} />
           </div>
-          <strong className="clip-progress-value">{progress}%</strong>
+          <strong className="clip-progress-value">{percent(progress)}</strong>
         </div>
       )}
       <ReconnectingLine shown={form.reconnecting} />

@@ -1,5 +1,6 @@
 import { useTranslation } from "react-i18next";
 import type { EpisodeStep, WorkspaceEpisode } from "../../api/models";
+import { useDisplayFormat } from "../../i18n";
 import { Icon, type IconName } from "../../ui";
 
 const stepLabels: Record<EpisodeStep["id"], string> = {
@@ -21,6 +22,7 @@ export function stepStatusText(
   step: EpisodeStep,
   episode: Pick<WorkspaceEpisode, "scriptMissing">,
   t: (key: string) => string,
+  percent: (value: number) => string,
 ): string {
   if (step.id === "script" && episode.scriptMissing) {
     return t("productionStatus.scriptMissingStep");
@@ -30,7 +32,7 @@ export function stepStatusText(
       return t("status.ready");
     case "running":
       return typeof step.progress === "number" && Number.isFinite(step.progress)
-        ? `${step.progress}%`
+        ? percent(step.progress)
         : t("drama:common.generating");
     case "needs_user":
       return t("status.review");
@@ -41,6 +43,7 @@ export function stepStatusText(
 
 export function WorkflowStrip({ episode }: { episode: WorkspaceEpisode }) {
   const { t } = useTranslation();
+  const { percent } = useDisplayFormat();
   return (
     <section className="workbench-workflow-strip" aria-label={t("drama:workflow.title")}>
       <div className="workbench-workflow-heading">
@@ -63,7 +66,7 @@ export function WorkflowStrip({ episode }: { episode: WorkspaceEpisode }) {
               {t(stepLabels[step.id])}
             </span>
             <span className="workbench-workflow-step-status">
-              {stepStatusText(step, episode, t)}
+              {stepStatusText(step, episode, t, percent)}
             </span>
           </li>
         ))}

@@ -20,7 +20,7 @@ export interface DramaCardProps {
 export function DramaCard(props: DramaCardProps) {
   const { project, connected } = props;
   const { t } = useTranslation();
-  const { shortDate } = useDisplayFormat();
+  const { shortDate, percent } = useDisplayFormat();
   const style = project.artStyle ? styleLabel(t, project.artStyle) : "";
   const format = t(project.format === "Series" ? "project.series" : "project.shortFilm");
   const cloud = connected && project.remoteId !== undefined;
@@ -32,7 +32,7 @@ export function DramaCard(props: DramaCardProps) {
           className={`works-card-media drama-card-cover ratio-${project.aspectRatio === "16:9" ? "wide" : "tall"}`}
         >
           <span className="works-drama-card-ratio">{project.aspectRatio}</span>
-          <span className="works-drama-card-progress">{Math.round(project.progress)}%</span>
+          <span className="works-drama-card-progress">{percent(Math.round(project.progress))}</span>
         </ProjectCover>
         <span className="works-card-body">
           <span className="works-card-kicker">{style ? `${format} · ${style}` : format}</span>
