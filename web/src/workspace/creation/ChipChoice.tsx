@@ -13,7 +13,7 @@ export function ChipGroup({ label, children, note }: ChipGroupProps) {
   return (
     <fieldset className="creation-group">
       <legend className="creation-label">{label}</legend>
-      <div className="creation-segments" role="radiogroup" onKeyDown={moveByArrows}>
+      <div className="chip-row" role="radiogroup" onKeyDown={moveByArrows}>
         {children}
       </div>
       {note}

@@ -33,7 +33,7 @@ export function IdeaFields({ form, ideaRef }: IdeaFieldsProps) {
       {novel && <DocumentPanel form={form} />}
       <IdeaField form={form} ideaRef={ideaRef} />
       {!novel && (
-        <div className="creation-sparks" aria-label={t("drama:create.sparksLabel")} role="group">
+        <div className="chip-row" aria-label={t("drama:create.sparksLabel")} role="group">
           <span className="creation-label">{t("drama:create.sparksLabel")}</span>
           {storySparks.map((spark) => (
             <button
@@ -142,7 +142,7 @@ export function IdeaField({ form, ideaRef }: IdeaFieldsProps) {
         </span>
       </div>
       {!novel && (
-        <div className="creation-polish">
+        <div className="action-row">
           <button
             type="button"
             className="secondary-button"
