@@ -1,17 +1,17 @@
-import { useShellHost, type RegistryDialogProps } from "../ui";
+import { type RegistryDialogProps, useShellSession } from "../ui";
 import { ConnectionSheet } from "./ConnectionSheet";
 
 /** The connection sheet as the registry opens it: the rest comes from the root's host. */
 export default function ConnectionSheetDialog({ open, onClose }: RegistryDialogProps) {
-  const host = useShellHost();
+  const session = useShellSession();
   return (
     <ConnectionSheet
       open={open}
       onClose={onClose}
-      connected={host.connected}
-      appInfo={host.appInfo}
-      {...host.signIn}
-      updateSettings={host.updateSettings}
+      connected={session.connected}
+      appInfo={session.appInfo}
+      {...session.signIn}
+      updateSettings={session.updateSettings}
     />
   );
 }

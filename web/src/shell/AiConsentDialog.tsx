@@ -6,7 +6,7 @@ import {
   Dialog,
   Icon,
   useAddressOpener,
-  useShellHost,
+  useShellSession,
   type RegistryDialogProps,
 } from "../ui";
 
@@ -16,7 +16,7 @@ import {
  */
 export default function AiConsentDialog({ open }: RegistryDialogProps) {
   const { t, i18n } = useTranslation();
-  const { answerAiConsent } = useShellHost();
+  const { answerAiConsent } = useShellSession();
   const decline = useRef<HTMLButtonElement>(null);
   const opener = useAddressOpener();
   const openPrivacy = () =>

@@ -1,6 +1,6 @@
 import { useCallback, useMemo, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { ShellHostContext, type WorkspaceSelection } from "../ui";
+import { ShellProviders, type WorkspaceSelection } from "../ui";
 import { useAiConsent } from "./aiConsent";
 import { useDialogStack } from "./dialogStack";
 import { useFollowedClip } from "./followedClip";
@@ -12,11 +12,11 @@ import { Sidebar } from "./Sidebar";
 import { SkipLink, useFocusKeptOnViewChange } from "./SkipLink";
 import { useConnection } from "./useConnection";
 import { useCreationSubmit } from "./useCreationSubmit";
-import { useHostValue } from "./useHostValue";
 import { useOpeners } from "./useOpeners";
 import { useDetailState, useProjectDetail } from "./useProjectDetail";
 import { useRestartPreparation } from "./useRestartPreparation";
 import { useSelection } from "./useSelection";
+import { useShellParts } from "./useShellParts";
 import { useShortcuts } from "./useShortcuts";
 import { StatusLine, useStatusLine } from "./useStatusLine";
 import { useWorkspaceState } from "./useWorkspaceState";
@@ -157,21 +157,21 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       showToast,
     ],
   );
-  const host = useHostValue({
+  const parts = useShellParts({
     session,
     cloudStatus: cloud.status,
-    prices,
+    actions,
+    updateSettings,
     selection,
     openers,
     muted,
     onMutedChange: setMuted,
+    prices,
     followedClip,
-    actions,
-    updateSettings,
   });
 
   return (
-    <ShellHostContext.Provider value={host}>
+    <ShellProviders parts={parts}>
       <div className={layout.className}>
         <SkipLink />
         <Sidebar
@@ -198,6 +198,6 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
         ))}
         <StatusLine text={toast} />
       </div>
-    </ShellHostContext.Provider>
+    </ShellProviders>
   );
 }

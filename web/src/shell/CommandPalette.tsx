@@ -1,6 +1,6 @@
 import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Dialog, Icon, useShellHost, type RegistryDialogProps } from "../ui";
+import { Dialog, Icon, type RegistryDialogProps, useShellOpeners, useShellSelection } from "../ui";
 import { filterPaletteEntries, paletteEntries, type PaletteEntry } from "./palette";
 import { shortcutLabel } from "../ui/platform";
 
@@ -35,8 +35,9 @@ export default function CommandPalette({ open, onClose }: RegistryDialogProps) {
 }
 
 function OpenPalette({ onClose }: { onClose: () => void }) {
-  const host = useShellHost();
-  const { projects, selectProject } = host.selection;
+  const selection = useShellSelection();
+  const openers = useShellOpeners();
+  const { projects, selectProject } = selection;
   const { t } = useTranslation();
   const [query, setQuery] = useState("");
   const field = useRef<HTMLInputElement>(null);
@@ -51,10 +52,10 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
   const choose = (entry: PaletteEntry) => {
     onClose();
     const action = entry.action;
-    if (action.kind === "new") host.openDialog("creationChooser");
-    else if (action.kind === "account") host.openDialog("connection");
+    if (action.kind === "new") openers.openDialog("creationChooser");
+    else if (action.kind === "account") openers.openDialog("connection");
     else if (action.kind === "project") selectProject(action.projectId);
-    else host.selectView(action.view, action.filter);
+    else openers.selectView(action.view, action.filter);
   };
   // The items get one handler for the palette's life, which runs the latest `choose`.
   const latestChoose = useRef(choose);

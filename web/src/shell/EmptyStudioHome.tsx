@@ -1,11 +1,12 @@
 import { useTranslation } from "react-i18next";
-import { useShellHost } from "../ui";
+import { useShellOpeners, useShellSession } from "../ui";
 import { CreationPaths } from "../workspace/chooser";
 
 /** The studio view without a project to show: the three ways to begin one. */
 export function EmptyStudioHome() {
   const { t } = useTranslation();
-  const { cloudStatus: status, openDialog } = useShellHost();
+  const { cloudStatus: status } = useShellSession();
+  const { openDialog } = useShellOpeners();
   return (
     <main className="empty-workspace has-creation-paths">
       <div className="window-drag-strip" data-window-drag-region="" />

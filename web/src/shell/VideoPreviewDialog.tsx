@@ -1,9 +1,9 @@
-import { useShellHost, type Preview, type RegistryDialogProps } from "../ui";
+import { type Preview, type RegistryDialogProps, useShellMedia } from "../ui";
 import { VideoPreview } from "./VideoPreview";
 
 /** The one video player, opened with the video to play. */
 export default function VideoPreviewDialog({ open, onClose, args }: RegistryDialogProps<Preview>) {
-  const { muted, onMutedChange } = useShellHost();
+  const { muted, onMutedChange } = useShellMedia();
   return (
     <VideoPreview
       url={open ? args?.url : null}

@@ -187,13 +187,19 @@ export function useProjectDetail(options: ProjectDetailOptions) {
   );
 
   // A read of the selected project's detail on request; one that is already running answers it.
+  // It reads the newest selection when pressed, so it stays the same while the selection moves.
   const { shown, set, restart } = state;
+  const newest = useRef({ project, shown });
+  useLayoutEffect(() => {
+    newest.current = { project, shown };
+  });
   const refreshDetail = useCallback(() => {
-    if (!guard.isCurrent(generation) || project?.remoteId == null) return;
-    if (shown?.projectId === project.id && shown.state === "loading") return;
-    set({ projectId: project.id, state: "loading" });
+    const { project: selected, shown: now } = newest.current;
+    if (!guard.isCurrent(generation) || selected?.remoteId == null) return;
+    if (now?.projectId === selected.id && now.state === "loading") return;
+    set({ projectId: selected.id, state: "loading" });
     restart();
-  }, [guard, generation, project, shown, set, restart]);
+  }, [guard, generation, set, restart]);
 
   const detail = project && shown?.projectId === project.id ? shown.state : null;
   return { detail, refreshProject, refreshDetail };

@@ -19,7 +19,7 @@ export type DialogLayer =
   | "creation-chooser"
   | "consent";
 
-/** What every registry dialog is handed; the rest it reads from `useShellHost()`. */
+/** What every registry dialog is handed; the rest it reads from the host's parts (`useShellSession()`, …). */
 export interface RegistryDialogProps<Args = unknown> {
   open: boolean;
   onClose: () => void;

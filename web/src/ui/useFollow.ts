@@ -1,6 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { startFollow, type Follow, type FollowPlan } from "./follow";
-import { useOptionalShellHost } from "./host";
+import { useOptionalShellSession } from "./host";
 import type { ServiceKey } from "./useServiceRead";
 
 export type FollowOptions<T> = Omit<FollowPlan<T>, "read" | "onReconnecting" | "passingFailures">;
@@ -21,7 +21,7 @@ export function useFollow<T>(
   read: () => Promise<T>,
   options: FollowOptions<T>,
 ): FollowState {
-  const host = useOptionalShellHost();
+  const host = useOptionalShellSession();
   const currentKey = key === null ? null : JSON.stringify([host?.sessionGeneration ?? 0, key]);
   const latest = useRef({ read, options });
   useLayoutEffect(() => {

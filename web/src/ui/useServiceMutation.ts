@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
-import { useOptionalShellHost, type ShellHost } from "./host";
+import { useOptionalShellSession, type ShellSession } from "./host";
 import { isUnauthorized, type ServiceKey } from "./useServiceRead";
 
 /** How a run ended. Only "done" and "failed" belong to the key the run began under. */
@@ -38,7 +38,7 @@ export interface ServiceMutation<Args extends unknown[], T> {
 async function finish<Args extends unknown[], T>(
   current: {
     options: ServiceMutationOptions<Args, T>;
-    host: ShellHost | null;
+    host: ShellSession | null;
   },
   value: T,
   args: Args,
@@ -62,7 +62,7 @@ export function useServiceMutation<Args extends unknown[], T>(
   send: (...args: Args) => Promise<T>,
   options: ServiceMutationOptions<Args, T> = {},
 ): ServiceMutation<Args, T> {
-  const host = useOptionalShellHost();
+  const host = useOptionalShellSession();
   const currentKey = JSON.stringify([host?.sessionGeneration ?? 0, key]);
   const [running, setRunning] = useState<Args | null>(null);
   const [failure, setFailure] = useState<{ key: string; error: unknown } | null>(null);

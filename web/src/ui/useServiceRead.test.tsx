@@ -2,7 +2,8 @@ import { act, cleanup, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError } from "../api/errors";
-import { ShellHostContext, type ShellHost } from "./host";
+import type { ShellHost } from "./host";
+import { HostProvider } from "./testing";
 import { useServiceMutation } from "./useServiceMutation";
 import { useServiceRead } from "./useServiceRead";
 
@@ -28,7 +29,7 @@ const expired = () => new SorvantaApiError("Unauthorized", 401);
 function hostWith(generation: number, onError: (error: unknown) => void) {
   const host = { sessionGeneration: generation, onError } as unknown as ShellHost;
   return ({ children }: { children: ReactNode }) => (
-    <ShellHostContext.Provider value={host}>{children}</ShellHostContext.Provider>
+    <HostProvider host={host}>{children}</HostProvider>
   );
 }
 

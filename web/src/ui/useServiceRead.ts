@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { isSignedOutFailure } from "../api/errorMessage";
 import { startFollow, type Follow } from "./follow";
-import { useOptionalShellHost } from "./host";
+import { useOptionalShellSession } from "./host";
 
 /** What a read depends on: when any part changes, answers for the old key are dropped. */
 export type ServiceKey = string | number | readonly (string | number | boolean | null)[];
@@ -68,7 +68,7 @@ export function useServiceRead<T>(
   read: () => Promise<T>,
   options: ServiceReadOptions<T> = {},
 ): ServiceRead<T> {
-  const host = useOptionalShellHost();
+  const host = useOptionalShellSession();
   const enabled = options.enabled ?? true;
   const currentKey = enabled && key !== null ? keyText(key, host?.sessionGeneration ?? 0) : null;
   const [answer, setAnswer] = useState<Answer<T> | null>(null);

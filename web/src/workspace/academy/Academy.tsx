@@ -3,7 +3,13 @@ import { useTranslation } from "react-i18next";
 import { isUncertainFailure, postAcademyPromptGenerate, putAcademyLessonProgress } from "../../api";
 import type { PromptLabResult } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
-import { useRestartBlocker, useServiceMutation, useShellHost } from "../../ui";
+import {
+  useRestartBlocker,
+  useServiceMutation,
+  useShellMedia,
+  useShellOpeners,
+  useShellSession,
+} from "../../ui";
 import {
   academyIdempotencyKey,
   completedSlugs,
@@ -26,7 +32,9 @@ const completeLesson = (slug: string) => putAcademyLessonProgress(slug, true, 10
 /** The learning path of short-drama lessons and the prompt lab beside it. */
 export default function Academy() {
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
+  const openers = useShellOpeners();
+  const media = useShellMedia();
   const [mode, setMode] = useState<AcademyMode>("lessons");
   const [selected, setSelected] = useState<string | null>(null);
   const [idea, setIdea] = useState("");
@@ -40,12 +48,12 @@ export default function Academy() {
   const completion = useServiceMutation(["academy-complete"], completeLesson);
   const generation = useServiceMutation(["academy-generate"], postAcademyPromptGenerate);
 
-  const result = made?.session === host.sessionGeneration ? made.result : null;
-  const quota = host.connected ? (result?.quota ?? data.quota.data) : undefined;
+  const result = made?.session === session.sessionGeneration ? made.result : null;
+  const quota = session.connected ? (result?.quota ?? data.quota.data) : undefined;
   const lesson = data.lesson.data ?? null;
   const completed = completedSlugs(data.progress.data);
   const summary = progressSummary(data.progress.data, data.lessons.length);
-  const access = labAccess(host.connected, quota);
+  const access = labAccess(session.connected, quota);
 
   useRestartBlocker(
     completion.busy ||
@@ -62,8 +70,8 @@ export default function Academy() {
   };
 
   const markComplete = async () => {
-    if (!host.connected) {
-      host.openDialog("connection");
+    if (!session.connected) {
+      openers.openDialog("connection");
       return;
     }
     if (!lesson) return;
@@ -73,21 +81,21 @@ export default function Academy() {
       void data.progress.reload();
     } else if (outcome.status === "failed") {
       setErrorText(t("academy:progressError"));
-      host.onError(outcome.error);
+      session.onError(outcome.error);
     }
   };
 
   const generate = async () => {
     if (access !== "open") {
-      host.openDialog("connection");
+      openers.openDialog("connection");
       return;
     }
     const trimmed = idea.trim();
     if (!quota || trimmed.length < shortestIdea || generation.busy) return;
-    if (!(await host.onRequireAIConsent())) return;
+    if (!(await session.onRequireAIConsent())) return;
     setErrorText("");
     setMade(null);
-    const session = host.sessionGeneration;
+    const madeIn = session.sessionGeneration;
     const outcome = await generation.run({
       durationSec: duration,
       idea: trimmed,
@@ -97,20 +105,20 @@ export default function Academy() {
       ratio,
     });
     if (outcome.status === "done") {
-      setMade({ session, result: outcome.value });
+      setMade({ session: madeIn, result: outcome.value });
     } else if (outcome.status === "failed") {
       const unknown = isUncertainFailure(outcome.error);
       setErrorText(t(unknown ? "academy:lab.generateUnknown" : "academy:lab.generateError"));
       // The pass may have run: the quota shown is read again rather than trusted.
       if (unknown) void data.quota.reload();
-      host.onError(outcome.error);
+      session.onError(outcome.error);
     }
   };
 
   const useInClip = () => {
     if (!result) return;
-    host.onMutedChange(true);
-    host.openDialog("quickClip", {
+    media.onMutedChange(true);
+    openers.openDialog("quickClip", {
       initialDuration: duration,
       initialPrompt: result.displayPrompt,
       initialRatio: ratio,
@@ -121,7 +129,7 @@ export default function Academy() {
     <main className="academy-view">
       <AcademyHeader
         catalog={data.catalog.data}
-        connected={host.connected}
+        connected={session.connected}
         summary={summary}
         mode={mode}
         onLessons={() => setMode("lessons")}
@@ -149,7 +157,7 @@ export default function Academy() {
         />
       ) : (
         <PromptLab
-          connected={host.connected}
+          connected={session.connected}
           quota={quota}
           access={access}
           lesson={lesson}

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { PromptLabResult } from "../../api/types";
-import { Button, useShellHost } from "../../ui";
+import { Button, useShellSession } from "../../ui";
 import { twoDigits } from "./academyRules";
 
 type CopiedPrompt = "display" | "production" | null;
@@ -16,7 +16,7 @@ export function LabResult({
   onUseInClip: () => void;
 }) {
   const { t } = useTranslation();
-  const { onError } = useShellHost();
+  const { onError } = useShellSession();
   const [copied, setCopied] = useState<CopiedPrompt>(null);
   const timer = useRef<number | undefined>(undefined);
   useEffect(() => () => window.clearTimeout(timer.current), []);

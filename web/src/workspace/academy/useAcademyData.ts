@@ -7,7 +7,7 @@ import {
   getAcademyPromptQuota,
 } from "../../api";
 import { currentApiLanguage } from "../../i18n";
-import { useServiceRead, useShellHost } from "../../ui";
+import { useServiceRead, useShellSession } from "../../ui";
 import { isSendableSlug, sortedLessons } from "./academyRules";
 
 /**
@@ -16,7 +16,7 @@ import { isSendableSlug, sortedLessons } from "./academyRules";
  */
 export function useAcademyData(selected: string | null) {
   const { i18n } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
   const language = i18n.language;
   const catalog = useServiceRead(["academy-catalog", language], () =>
     getAcademyCatalog(currentApiLanguage()),
@@ -29,10 +29,10 @@ export function useAcademyData(selected: string | null) {
     getAcademyLesson(slug ?? "", currentApiLanguage()),
   );
   const progress = useServiceRead(["academy-progress"], getAcademyProgress, {
-    enabled: host.connected,
+    enabled: session.connected,
   });
   const quota = useServiceRead(["academy-quota"], getAcademyPromptQuota, {
-    enabled: host.connected,
+    enabled: session.connected,
   });
 
   useReportedFailure(catalog.error);
@@ -53,7 +53,7 @@ export function useAcademyData(selected: string | null) {
 
 /** Each new failure of a read goes to the shared error handler once. */
 function useReportedFailure(error: unknown) {
-  const { onError } = useShellHost();
+  const { onError } = useShellSession();
   useEffect(() => {
     if (error) onError(error);
   }, [error, onError]);

@@ -1,27 +1,34 @@
 import { useLayoutEffect, useRef } from "react";
 import { payablePrice, videoPricePerShot } from "../../api";
-import { useShellHost, type RegistryDialogProps } from "../../ui";
+import {
+  type RegistryDialogProps,
+  useShellPrices,
+  useShellSelection,
+  useShellSession,
+} from "../../ui";
 import { AddEpisodeDialog } from "./AddEpisodeDialog";
 
 /** The add-episode dialog of the selected project, priced from the catalogue. */
 export default function AddEpisodeRegistryDialog({ open, onClose }: RegistryDialogProps) {
-  const host = useShellHost();
-  const latest = useRef(host);
+  const session = useShellSession();
+  const selection = useShellSelection();
+  const prices = useShellPrices();
+  const latest = useRef({ session, selection });
   useLayoutEffect(() => {
-    latest.current = host;
+    latest.current = { session, selection };
   });
-  const project = host.selection.project;
-  const catalog = host.prices?.prices;
+  const project = selection.project;
+  const catalog = prices?.prices;
 
   // The new episode is selected only while the user still looks at the same project and session.
   const onAdded = async (episodeId: number) => {
     const started = latest.current;
     const selected = started.selection.project;
     if (selected?.remoteId == null) return;
-    await started.refreshProject(selected.remoteId);
+    await started.session.refreshProject(selected.remoteId);
     const now = latest.current;
     if (
-      now.sessionGeneration === started.sessionGeneration &&
+      now.session.sessionGeneration === started.session.sessionGeneration &&
       now.selection.project?.id === selected.id &&
       now.selection.episode?.id === started.selection.episode?.id
     ) {
@@ -38,8 +45,8 @@ export default function AddEpisodeRegistryDialog({ open, onClose }: RegistryDial
       videoPricePerShot={videoPricePerShot(catalog, project ?? undefined)}
       onAdded={onAdded}
       onClose={onClose}
-      onError={host.onError}
-      onRequireAIConsent={host.onRequireAIConsent}
+      onError={session.onError}
+      onRequireAIConsent={session.onRequireAIConsent}
     />
   );
 }

@@ -1,7 +1,15 @@
 import { useTranslation } from "react-i18next";
 import { errorMessageKey, getCastAppearances } from "../../api";
 import type { CastCharacter } from "../../api/types";
-import { Button, Dialog, httpsUrl, styleLabel, useServiceRead, useShellHost } from "../../ui";
+import {
+  Button,
+  Dialog,
+  httpsUrl,
+  styleLabel,
+  useServiceRead,
+  useShellOpeners,
+  useShellSelection,
+} from "../../ui";
 
 interface AppearanceProject {
   id: number;
@@ -37,7 +45,8 @@ export function CastAppearances({
   onClose: () => void;
 }) {
   const { t } = useTranslation();
-  const host = useShellHost();
+  const selection = useShellSelection();
+  const openers = useShellOpeners();
   const reply = useServiceRead(["castAppearances", character.id], () =>
     getCastAppearances(character.id),
   );
@@ -71,7 +80,7 @@ export function CastAppearances({
         icon="plus"
         onClick={() => {
           onClose();
-          host.openDialog("creationForm", { castCharacterId: character.id });
+          openers.openDialog("creationForm", { castCharacterId: character.id });
         }}
       >
         {t("drama:cast.appearances.castNew")}
@@ -96,7 +105,7 @@ export function CastAppearances({
                 className="cast-appearance-project"
                 onClick={() => {
                   onClose();
-                  host.selection.selectProject(`cloud-${project.id}`);
+                  selection.selectProject(`cloud-${project.id}`);
                 }}
               >
                 <span className="cast-appearance-title">

@@ -18,7 +18,8 @@ import {
   maxReferencePhotos,
   useReferencePhotos,
   useServiceMutation,
-  useShellHost,
+  useShellPrices,
+  useShellSession,
 } from "../../ui";
 import { StyleManager } from "./StyleManager";
 import { ages, fallbackStyles } from "./castRules";
@@ -38,7 +39,8 @@ export interface CastEditorProps {
 /** Creates a character, or renames, restyles, redraws and deletes an existing one. */
 export function CastEditor({ target, tier, onClose, onTargetChange, onChanged }: CastEditorProps) {
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
+  const prices = useShellPrices();
   const existing = target === "new" ? null : target;
   const [name, setName] = useState(existing?.name ?? "");
   const [description, setDescription] = useState(existing?.description ?? "");
@@ -60,15 +62,15 @@ export function CastEditor({ target, tier, onClose, onTargetChange, onChanged }:
   const [askingDelete, setAskingDelete] = useState(false);
   const [error, setError] = useState("");
   const nameRef = useRef<HTMLInputElement>(null);
-  const styles = activeStyleValues(host.prices?.styles?.active);
+  const styles = activeStyleValues(prices?.styles?.active);
   const offeredStyles = styles.length > 0 ? styles : fallbackStyles;
-  const restylePrice = payablePrice(host.prices?.prices?.actions?.restyle);
+  const restylePrice = payablePrice(prices?.prices?.actions?.restyle);
   const pet = kind === "pet";
 
   const fail = (failure: unknown, fallback: string) => {
     const message = errorMessageKey(failure, fallback);
     setError(t(message.key, message.values));
-    host.onError(failure);
+    session.onError(failure);
   };
 
   const addPhoto = async () => {
@@ -102,7 +104,7 @@ export function CastEditor({ target, tier, onClose, onTargetChange, onChanged }:
         if (existing) {
           await putCast(existing.id, trimmedName);
         } else {
-          if (!(await host.onRequireAIConsent())) return;
+          if (!(await session.onRequireAIConsent())) return;
           await postCast({
             age,
             description: trimmedDescription,

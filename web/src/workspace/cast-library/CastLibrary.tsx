@@ -14,7 +14,8 @@ import {
   httpsUrl,
   useRestartBlocker,
   useServiceRead,
-  useShellHost,
+  useShellOpeners,
+  useShellSession,
 } from "../../ui";
 import { CastAppearances } from "./CastAppearances";
 import { CastEditor, type EditorTarget } from "./CastEditor";
@@ -26,12 +27,13 @@ import "./castLibrary.css";
 export default function CastLibrary() {
   const { t, i18n } = useTranslation();
   const { counter, number } = useDisplayFormat();
-  const host = useShellHost();
+  const session = useShellSession();
+  const openers = useShellOpeners();
   const [target, setTarget] = useState<EditorTarget | null>(null);
   const [pickerOpen, setPickerOpen] = useState(false);
   const [appearancesOf, setAppearancesOf] = useState<CastCharacter | null>(null);
   const cast = useServiceRead(["cast"], getCast, {
-    enabled: host.connected,
+    enabled: session.connected,
     pollAfter: (list) => (anyPending(userCast(list)) ? pollMs : null),
   });
   // A failed reload keeps the last answer; signed out the read is off and shows nothing.
@@ -41,7 +43,7 @@ export default function CastLibrary() {
   useRestartBlocker(target !== null);
 
   const openNew = () => {
-    if (!host.connected) host.openDialog("connection");
+    if (!session.connected) openers.openDialog("connection");
     else if (!full) setTarget("new");
   };
 
@@ -52,7 +54,7 @@ export default function CastLibrary() {
         ? "account.localDesc"
         : "account.localDescWithoutPhone",
     ),
-    host.appInfo?.platform,
+    session.appInfo?.platform,
     t("account.systemKeyring"),
   );
   const loadError = cast.error ? t(errorMessageKey(cast.error, "drama:common.netRetry").key) : "";
@@ -63,7 +65,7 @@ export default function CastLibrary() {
         <div className="cast-library-heading">
           <p className="cast-library-kicker">{t("drama:cast.library.kicker")}</p>
           <h1 id="cast-library-title">{t("drama:cast.title")}</h1>
-          {host.connected && (
+          {session.connected && (
             <p className="cast-library-intro">
               {t("drama:cast.intro")}{" "}
               <span className={full ? "cast-count is-full" : "cast-count"}>
@@ -75,23 +77,28 @@ export default function CastLibrary() {
           )}
         </div>
         <div className="cast-library-actions">
-          {host.connected && (
+          {session.connected && (
             <Button disabled={full} onClick={() => setPickerOpen(true)}>
               {t("drama:cast.entry.fromGenerated")}
             </Button>
           )}
-          <Button variant="primary" icon="plus" onClick={openNew} disabled={host.connected && full}>
+          <Button
+            variant="primary"
+            icon="plus"
+            onClick={openNew}
+            disabled={session.connected && full}
+          >
             {t("drama:cast.newCharacter")}
           </Button>
         </div>
       </header>
       <ReconnectingLine shown={cast.reconnecting} />
-      {!host.connected ? (
+      {!session.connected ? (
         <EmptyState
           title={t("account.title")}
           body={signInWording}
           action={
-            <Button variant="primary" onClick={() => host.openDialog("connection")}>
+            <Button variant="primary" onClick={() => openers.openDialog("connection")}>
               {t("account.appleAction")}
             </Button>
           }

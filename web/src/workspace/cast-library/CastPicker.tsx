@@ -8,7 +8,7 @@ import {
   useRestartBlocker,
   useServiceMutation,
   useServiceRead,
-  useShellHost,
+  useShellSession,
 } from "../../ui";
 
 export interface CastPickerProps {
@@ -22,7 +22,7 @@ export interface CastPickerProps {
 /** Characters the service drew inside the user's stories, to be taken into the cast. */
 export function CastPicker({ full, onClose, onCreateNew, onAdded }: CastPickerProps) {
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
   const generated = useServiceRead(["castGenerated"], getCastGenerated);
   const [added, setAdded] = useState<number[]>([]);
   const [error, setError] = useState("");
@@ -43,7 +43,7 @@ export function CastPicker({ full, onClose, onCreateNew, onAdded }: CastPickerPr
     if (outcome.status !== "failed") return;
     const message = errorMessageKey(outcome.error, "drama:cast.pick.failed");
     setError(t(message.key, message.values));
-    host.onError(outcome.error);
+    session.onError(outcome.error);
   };
 
   const loadError = generated.error

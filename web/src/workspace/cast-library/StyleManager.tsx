@@ -8,7 +8,7 @@ import {
   httpsUrl,
   styleLabel,
   useServiceRead,
-  useShellHost,
+  useShellSession,
 } from "../../ui";
 import { anyPending, freeRedrawsLeft, pollMs, proTier, redrawAllowed } from "./castRules";
 
@@ -43,7 +43,7 @@ export function StyleManager({
   setError,
 }: StyleManagerProps) {
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
   const [style, setStyle] = useState(styles[0] ?? "anime");
   const [pending, setPending] = useState<Action | null>(null);
   const pro = tier >= proTier;
@@ -76,7 +76,7 @@ export function StyleManager({
   const confirm = async () => {
     const action = pending;
     if (!action || busy) return;
-    if (!(await host.onRequireAIConsent())) return;
+    if (!(await session.onRequireAIConsent())) return;
     await run(action, async () => {
       try {
         if (action === "redraw") {

@@ -1,11 +1,11 @@
 import { useTranslation } from "react-i18next";
-import { Dialog, useShellHost, type RegistryDialogProps } from "../../ui";
+import { Dialog, type RegistryDialogProps, useShellOpeners } from "../../ui";
 import { CreationPaths } from "./CreationPaths";
 
 /** The three ways to start; the openers it calls close it. */
 export default function CreationChooser({ open, onClose }: RegistryDialogProps) {
   const { t } = useTranslation();
-  const host = useShellHost();
+  const { openDialog } = useShellOpeners();
   return (
     <Dialog
       open={open}
@@ -18,9 +18,9 @@ export default function CreationChooser({ open, onClose }: RegistryDialogProps) 
       description={t("drama:home.creationHint")}
     >
       <CreationPaths
-        onDirector={() => host.openDialog("creationForm")}
-        onGuided={() => host.openDialog("creationForm", { guided: true })}
-        onQuickClip={() => host.openDialog("quickClip")}
+        onDirector={() => openDialog("creationForm")}
+        onGuided={() => openDialog("creationForm", { guided: true })}
+        onQuickClip={() => openDialog("quickClip")}
       />
     </Dialog>
   );

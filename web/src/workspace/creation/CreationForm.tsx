@@ -1,5 +1,5 @@
 import { useCallback, useRef } from "react";
-import { Button, Dialog, type RegistryDialogProps } from "../../ui";
+import { Button, Dialog, useShellOpeners, type RegistryDialogProps } from "../../ui";
 import { BudgetCard } from "./BudgetCard";
 import { ConfirmLayer } from "./ConfirmLayer";
 import { GuidedSteps } from "./GuidedSteps";
@@ -28,6 +28,7 @@ export default function CreationForm({
   args,
 }: RegistryDialogProps<CreationFormArgs>) {
   const form = useCreationForm(open, args ?? noArgs);
+  const { openDialog } = useShellOpeners();
   const { t, state, guided, connected, busy } = form;
   const ideaRef = useRef<HTMLTextAreaElement>(null);
   const actionButton = useRef<HTMLButtonElement>(null);
@@ -156,7 +157,7 @@ export default function CreationForm({
           returnFocus={actionButton}
           onConfirm={() => void submission.confirm()}
           onSwitchToStep={() => void submission.switchToStep()}
-          onGetCredits={() => form.host.openDialog("connection")}
+          onGetCredits={() => openDialog("connection")}
         />
       )}
     </Dialog>

@@ -11,7 +11,7 @@ import {
   type IdeaPolishFields,
 } from "../../api";
 import { uiLanguages } from "../../i18n";
-import { useServiceMutation, useServiceRead, useShellHost } from "../../ui";
+import { useServiceMutation, useServiceRead, useShellPrices, useShellSession } from "../../ui";
 import { mappingFromSuggestion, type ChapterMapping } from "./chapterMapping";
 import {
   clampIdea,
@@ -55,9 +55,10 @@ const uiLanguageOf = (language: string) =>
  */
 export function useCreationForm(open: boolean, presets: CreationFormArgs) {
   const { t, i18n } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
+  const prices = useShellPrices();
   const guided = presets.guided ?? false;
-  const connected = host.connected;
+  const connected = session.connected;
   const initialCastCharacterId = presets.castCharacterId;
 
   const [input, setState] = useState<CreationFormState>(() =>
@@ -104,9 +105,9 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     const at = opening.current;
     return () => openRef.current && operation.current === op && opening.current === at;
   }, []);
-  const catalog = host.prices?.prices ?? null;
+  const catalog = prices?.prices ?? null;
   const tiers = useMemo(() => tierOptions(catalog?.tiers), [catalog]);
-  const available = useMemo(() => activeStyleValues(host.prices?.styles?.active), [host.prices]);
+  const available = useMemo(() => activeStyleValues(prices?.styles?.active), [prices]);
   const styles = useMemo(
     () => offeredStyles(guided ? guidedStyles : directorStyles, available),
     [guided, available],
@@ -123,7 +124,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
   const profile = useServiceRead(["creation-balance"], getUserInfo, { enabled: reading });
   const castList = useMemo(() => usableCastOf(cast.data?.characters ?? []), [cast.data]);
 
-  const generation = host.sessionGeneration;
+  const generation = session.sessionGeneration;
   const balance = !connected
     ? null
     : freshBalance?.generation === generation
@@ -210,7 +211,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
   const polishing = useServiceMutation(
     ["creation-polish", open],
     async (fields: IdeaPolishFields) => {
-      if (!(await host.onRequireAIConsent())) return { declined: true as const };
+      if (!(await session.onRequireAIConsent())) return { declined: true as const };
       setNotice("");
       setError("");
       return { reply: await postPolishPromptIdea(fields) };
@@ -245,7 +246,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     if (outcome.status === "failed") {
       const message = errorMessageKey(outcome.error, "drama:common.netRetry");
       setError(t(message.key, message.values));
-      host.onError(outcome.error);
+      session.onError(outcome.error);
     }
     const imported = outcome.status === "done" ? outcome.value : null;
     if (!imported) return;
@@ -254,7 +255,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
       document: { ...imported, expiresAt: Date.now() + imported.expiresIn * 1000 },
       mapping: mappingFromSuggestion(imported.suggestedMapping, current.episodeLength),
     }));
-  }, [startParse, t, host]);
+  }, [startParse, t, session]);
 
   const polish = useCallback(async () => {
     const text = state.idea.trim();
@@ -268,7 +269,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     if (outcome.status === "failed") {
       const message = errorMessageKey(outcome.error, "drama:clip.polishFailed");
       setError(t(message.key, message.values));
-      host.onError(outcome.error);
+      session.onError(outcome.error);
     }
     if (outcome.status !== "done" || !("reply" in outcome.value)) return;
     const reply = outcome.value.reply;
@@ -282,7 +283,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
       setIdea(polished);
     }
     setNotice(reply.warnings?.[0] || t("drama:clip.polishDone"));
-  }, [state, connected, startPolish, host, t, setIdea]);
+  }, [state, connected, startPolish, session, t, setIdea]);
 
   /** Guided face: moves to a step, which counts as reached from then on. */
   const goToStep = useCallback((next: number) => {
@@ -310,7 +311,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     t,
     /** The UI language as a locale tag, for numbers. */
     locale: uiLanguageOf(i18n.resolvedLanguage ?? i18n.language).resourceDirectory,
-    host,
+    session,
     guided,
     connected,
     initialCastCharacterId,

@@ -58,7 +58,7 @@ export function useCreationSubmit(
   quoteCache: Map<string, CostEstimate>,
   focusIdea: () => void,
 ) {
-  const { t, host, state, request, formKey, latestKey, busy, runSubmit, setError } = form;
+  const { t, session, state, request, formKey, latestKey, busy, runSubmit, setError } = form;
   const [layer, setConfirmation] = useState<BudgetConfirmation | null>(null);
   // The layer belongs to one request: an edit closes it.
   const confirmation = layer?.formKey === formKey ? layer : null;
@@ -88,21 +88,21 @@ export function useCreationSubmit(
     (failure: unknown, show: (text: string) => void) => {
       const message = errorMessageKey(failure, "drama:common.netRetry");
       show(t(message.key, message.values));
-      host.onError(failure);
+      session.onError(failure);
     },
-    [t, host],
+    [t, session],
   );
 
   /** Hands the request to the root; the key stays while the same request is retried. */
   const create = useCallback(
     async (brief: CreationRequest, key: string, isCurrent: () => boolean) => {
-      const created = await host.submitCreation(brief, form.keyFor(key), isCurrent);
+      const created = await session.submitCreation(brief, form.keyFor(key), isCurrent);
       if (created === false || !isCurrent()) return;
       form.update({ idea: "", document: null, mapping: { episodes: [], lengths: [] } });
       setConfirmation(null);
       form.renewKey();
     },
-    [form, host],
+    [form, session],
   );
 
   const rememberBalance = useCallback(
@@ -226,7 +226,7 @@ export function useCreationSubmit(
       const isCurrent = form.currentTest();
       setLayerError("");
       try {
-        if (!(await host.onRequireAIConsent()) || !isCurrent()) return;
+        if (!(await session.onRequireAIConsent()) || !isCurrent()) return;
         const workflow = budgetRequestOf(layer.brief).workflow;
         const [quote, fresh] = await Promise.all([
           quoteFor(layer.brief, workflow),
@@ -266,7 +266,7 @@ export function useCreationSubmit(
     runSubmit,
     setError,
     formChanged,
-    host,
+    session,
     rememberBalance,
     create,
     failWith,

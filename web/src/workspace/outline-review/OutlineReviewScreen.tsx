@@ -1,29 +1,31 @@
 import { useTranslation } from "react-i18next";
-import { useShellHost, type DialogId } from "../../ui";
+import { type DialogId, useShellOpeners, useShellSelection, useShellSession } from "../../ui";
 import { OutlineReview } from "./OutlineReview";
 
 /** The outline review of the selected project; one instance per project, so nothing carries over. */
 export default function OutlineReviewScreen() {
-  const host = useShellHost();
+  const session = useShellSession();
+  const selection = useShellSelection();
+  const openers = useShellOpeners();
   const { t } = useTranslation();
-  const project = host.selection.project;
+  const project = selection.project;
   if (!project) return null;
   const remoteId = project.remoteId;
 
   const openProjectDialog = (id: Extract<DialogId, "projectCharacters" | "projectSettings">) => {
-    if (host.sessionChanging) return;
-    if (!host.connected) host.openDialog("connection");
-    else if (remoteId == null) host.showStatus(t("studioEmpty.states.cloudReadFailed.body"));
-    else host.openDialog(id);
+    if (session.sessionChanging) return;
+    if (!session.connected) openers.openDialog("connection");
+    else if (remoteId == null) session.showStatus(t("studioEmpty.states.cloudReadFailed.body"));
+    else openers.openDialog(id);
   };
 
   return (
     <OutlineReview
       key={project.id}
       project={project}
-      onChanged={() => (remoteId != null ? host.refreshProject(remoteId) : Promise.resolve())}
-      onError={host.onError}
-      onRequireAIConsent={host.onRequireAIConsent}
+      onChanged={() => (remoteId != null ? session.refreshProject(remoteId) : Promise.resolve())}
+      onError={session.onError}
+      onRequireAIConsent={session.onRequireAIConsent}
       onManageCharacters={() => openProjectDialog("projectCharacters")}
       onOpenSettings={() => openProjectDialog("projectSettings")}
     />

@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
 import type { EpisodeDetail, WorkspaceEpisode, WorkspaceProject } from "../../api";
-import { Button, useShellHost } from "../../ui";
+import { Button, useShellSession } from "../../ui";
 import type { ProductionConfirmation, SheetState } from "./sheetState";
 import type { EpisodeMediaProps, MediaState } from "./episode-media/mediaState";
 import { SaveBeforeRewrite } from "./episode-media/SaveBeforeRewrite";
@@ -67,7 +67,7 @@ function textsOf(
 export function ConfirmationDialog(props: ConfirmationDialogProps) {
   const { sync, state, detail, project, instruction } = props;
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
   const confirmation = state.confirmation;
   if (!confirmation) return null;
   const busy = Boolean(state.busy);
@@ -85,7 +85,7 @@ export function ConfirmationDialog(props: ConfirmationDialogProps) {
     void sync.confirm({
       projectRemoteId: project.remoteId,
       instruction,
-      consent: host.onRequireAIConsent,
+      consent: session.onRequireAIConsent,
     });
 
   return (

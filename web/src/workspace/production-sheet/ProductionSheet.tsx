@@ -6,9 +6,12 @@ import {
   ErrorState,
   LoadingState,
   ReconnectingLine,
-  useShellHost,
   type RegistryDialogProps,
   moveByArrows,
+  useShellOpeners,
+  useShellPrices,
+  useShellSelection,
+  useShellSession,
 } from "../../ui";
 import { ConfirmationDialog } from "./ConfirmationDialog";
 import { emptyMediaState, type MediaState } from "./episode-media/mediaState";
@@ -47,8 +50,11 @@ const tabs: readonly [Tab, string][] = [
 /** The episode workshop: script, frames and filming, and the final cut of one episode. */
 export default function ProductionSheet({ open, onClose }: RegistryDialogProps) {
   const { t } = useTranslation();
-  const host = useShellHost();
-  const { project, episode } = host.selection;
+  const session = useShellSession();
+  const selection = useShellSelection();
+  const openers = useShellOpeners();
+  const prices = useShellPrices();
+  const { project, episode } = selection;
   const { sync, state } = useProductionSync(open, project, episode);
   const [view, setView] = useState<SheetView>();
   const lineText = useLineText();
@@ -77,18 +83,18 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
     if (!shot || episode.remoteId === undefined) {
       // The root has reported a failed re-read; the sheet says the episode may be out of date.
       if (project.remoteId !== undefined) {
-        host.refreshProject(project.remoteId).catch((error: unknown) => {
+        session.refreshProject(project.remoteId).catch((error: unknown) => {
           if (!isSignedOutFailure(error)) sync?.patch({ error: messageLine(error) });
         });
       }
       return;
     }
-    host.selection.selectShot(shot.id);
-    host.closeDialog("productionSheet");
-    host.openDialog("shotEditor");
+    selection.selectShot(shot.id);
+    openers.closeDialog("productionSheet");
+    openers.openDialog("shotEditor");
   };
 
-  const rewritePrice = payablePrice(host.prices?.prices.actions.rewrite);
+  const rewritePrice = payablePrice(prices?.prices.actions.rewrite);
   const detail = state?.detail ?? null;
   return (
     <Dialog

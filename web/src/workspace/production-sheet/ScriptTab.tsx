@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import type { EpisodeDetail } from "../../api";
 import { useDisplayFormat } from "../../i18n";
-import { Button, useShellHost } from "../../ui";
+import { Button, useShellSession } from "../../ui";
 import {
   isScriptRolledBack,
   isScriptUnusable,
@@ -44,7 +44,7 @@ export function ScriptTab({
   const shownError = state.error && "key" in state.error ? state.error.key : "";
   const rolledBack =
     isScriptRolledBack(detail) && !state.running && !rolledBackKeys.includes(shownError);
-  const host = useShellHost();
+  const session = useShellSession();
   const { counter } = useDisplayFormat();
 
   return (
@@ -138,7 +138,7 @@ export function ScriptTab({
           <div className="action-row">
             <Button
               disabled={locked}
-              onClick={() => void sync.checkContinuity(host.onRequireAIConsent)}
+              onClick={() => void sync.checkContinuity(session.onRequireAIConsent)}
             >
               {t("drama:episodeReview.checkContinuity")}
             </Button>

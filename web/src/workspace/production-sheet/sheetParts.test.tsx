@@ -7,8 +7,8 @@ import {
   type WorkspaceEpisode,
   type WorkspaceProject,
 } from "../../api";
-import { ShellHostContext } from "../../ui";
-import { fakeHost } from "../../ui/testing";
+
+import { fakeHost, HostProvider } from "../../ui/testing";
 import { ConfirmationDialog } from "./ConfirmationDialog";
 import { emptyMediaState, type MediaState } from "./episode-media/mediaState";
 import { FinalCutTab } from "./episode-media/FinalCutTab";
@@ -25,7 +25,7 @@ vi.mock("../../api", async (original) => ({
 
 const host = fakeHost();
 const wrap = ({ children }: { children: ReactNode }) => (
-  <ShellHostContext.Provider value={host}>{children}</ShellHostContext.Provider>
+  <HostProvider host={host}>{children}</HostProvider>
 );
 
 afterEach(cleanup);

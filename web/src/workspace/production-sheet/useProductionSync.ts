@@ -1,6 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, useState, useSyncExternalStore } from "react";
 import type { WorkspaceEpisode, WorkspaceProject } from "../../api";
-import { useShellHost } from "../../ui";
+import { useShellSession } from "../../ui";
 import type { SheetState } from "./sheetState";
 import { ProductionSync } from "./productionSync";
 
@@ -26,11 +26,11 @@ export function useProductionSync(
   project: WorkspaceProject | null,
   episode: WorkspaceEpisode | null,
 ): { sync: ProductionSync | null; state: SheetState | null } {
-  const host = useShellHost();
+  const session = useShellSession();
   const episodeId = episode?.remoteId;
   const key =
     open && project && episodeId !== undefined
-      ? `${host.sessionGeneration}:${project.remoteId ?? project.id}:${episodeId}`
+      ? `${session.sessionGeneration}:${project.remoteId ?? project.id}:${episodeId}`
       : null;
 
   const [current, setCurrent] = useState<{ key: string | null; sync: ProductionSync | null }>({
@@ -53,8 +53,9 @@ export function useProductionSync(
   const remoteId = project?.remoteId;
   useLayoutEffect(() => {
     sync?.setCallbacks({
-      onChanged: () => (remoteId === undefined ? Promise.resolve() : host.refreshProject(remoteId)),
-      onError: host.onError,
+      onChanged: () =>
+        remoteId === undefined ? Promise.resolve() : session.refreshProject(remoteId),
+      onError: session.onError,
     });
   });
 

@@ -1,11 +1,18 @@
 import { payablePrice } from "../../api";
-import { useShellHost, type RegistryDialogProps } from "../../ui";
+import {
+  type RegistryDialogProps,
+  useShellPrices,
+  useShellSelection,
+  useShellSession,
+} from "../../ui";
 import { ProjectCharacters } from "./ProjectCharacters";
 
 /** The characters dialog of the selected cloud project. */
 export default function ProjectCharactersRegistryDialog({ open, onClose }: RegistryDialogProps) {
-  const host = useShellHost();
-  const project = host.selection.project;
+  const session = useShellSession();
+  const selection = useShellSelection();
+  const prices = useShellPrices();
+  const project = selection.project;
   if (!project || project.remoteId == null) return null;
   const remoteId = project.remoteId;
   return (
@@ -13,11 +20,11 @@ export default function ProjectCharactersRegistryDialog({ open, onClose }: Regis
       key={project.id}
       open={open}
       project={project}
-      characterImagePrice={payablePrice(host.prices?.prices.actions.characterImage) ?? null}
-      onChanged={() => host.refreshProject(remoteId)}
+      characterImagePrice={payablePrice(prices?.prices.actions.characterImage) ?? null}
+      onChanged={() => session.refreshProject(remoteId)}
       onClose={onClose}
-      onError={host.onError}
-      onRequireAIConsent={host.onRequireAIConsent}
+      onError={session.onError}
+      onRequireAIConsent={session.onRequireAIConsent}
     />
   );
 }

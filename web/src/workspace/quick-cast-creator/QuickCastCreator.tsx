@@ -12,9 +12,9 @@ import {
   maxReferencePhotos,
   useReferencePhotos,
   useServiceMutation,
-  useShellHost,
   type RegistryDialogProps,
   moveByArrows,
+  useShellSession,
 } from "../../ui";
 import type { QuickCastArgs } from "./quickCastArgs";
 import "./quickCastCreator.css";
@@ -94,7 +94,7 @@ function CreatorBody({
   nameRef,
 }: CreatorBodyProps) {
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
   const [name, setName] = useState("");
   const [description, setDescription] = useState("");
   const [kind, setKind] = useState<"human" | "pet">("human");
@@ -108,7 +108,7 @@ function CreatorBody({
   const fail = (failure: unknown, fallback: string) => {
     const message = errorMessageKey(failure, fallback);
     setError(t(message.key, message.values));
-    host.onError(failure);
+    session.onError(failure);
   };
 
   const addPhoto = async () => {
@@ -136,7 +136,7 @@ function CreatorBody({
       setError(t("drama:cast.create.needPhoto"));
       return;
     }
-    if (!(await host.onRequireAIConsent())) return;
+    if (!(await session.onRequireAIConsent())) return;
     await run("save", async () => {
       setError("");
       try {

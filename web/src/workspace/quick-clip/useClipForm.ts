@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { affordableCount, fittingFirst } from "../../api";
 import type { ClipTask, TemplateFeedItem } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
-import { useServiceMutation, useShellHost } from "../../ui";
+import { useServiceMutation, useShellMedia, useShellOpeners, useShellSession } from "../../ui";
 import { usePhotoActions } from "./clip-form/usePhotoActions";
 import { usePromptActions } from "./clip-form/usePromptActions";
 import { useResultActions } from "./clip-form/useResultActions";
@@ -11,6 +11,7 @@ import {
   messageOf,
   type ActionKind,
   type BusyKey,
+  type ClipHost,
   type ClipLayer,
   type ClipSession,
 } from "./clip-form/session";
@@ -38,7 +39,14 @@ import { useTaskFollow } from "./useTaskFollow";
  */
 export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => void) {
   const { t, i18n } = useTranslation();
-  const host = useShellHost();
+  // The parts of the root's host the form reads: the session, the openers and the sound.
+  const shellSession = useShellSession();
+  const openers = useShellOpeners();
+  const media = useShellMedia();
+  const host: ClipHost = useMemo(
+    () => ({ ...shellSession, ...openers, ...media }),
+    [shellSession, openers, media],
+  );
   const lang = i18n.language;
   const translateSeed = useCallback(
     (item: TemplateFeedItem) =>

@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { payablePrice, shotVideoPrice } from "../../api";
-import { Dialog, useShellHost, type RegistryDialogProps } from "../../ui";
+import { Dialog, type RegistryDialogProps, useShellPrices, useShellSelection } from "../../ui";
 import { ShotEditorBody } from "./ShotEditorBody";
 import { useShotAction } from "./useShotAction";
 import "./shotEditor.css";
@@ -8,14 +8,15 @@ import "./shotEditor.css";
 /** One shot of the episode: its direction and dialogue, frame, video and versions. */
 export default function ShotEditor({ open, onClose }: RegistryDialogProps) {
   const { t } = useTranslation();
-  const host = useShellHost();
-  const { project, episode, shotId } = host.selection;
+  const selection = useShellSelection();
+  const prices = useShellPrices();
+  const { project, episode, shotId } = selection;
   const shot = episode?.shots.find((candidate) => candidate.id === shotId) ?? null;
   // Held here: the dialog refuses to close while any of the body's actions runs.
   const action = useShotAction(shot?.id ?? null);
   const busy = action.busy !== "";
   if (!open || !project || !episode || !shot) return null;
-  const catalog = host.prices?.prices;
+  const catalog = prices?.prices;
   return (
     <Dialog
       open={open}

@@ -9,7 +9,7 @@ import {
   type WorkspaceProject,
   type WorkspaceShot,
 } from "../../api";
-import { Button, httpsUrl, Icon, useShellHost, moveByArrows } from "../../ui";
+import { Button, httpsUrl, Icon, moveByArrows, useShellOpeners, useShellSession } from "../../ui";
 import { DialogueEditor } from "./DialogueEditor";
 import { ShotMedia } from "./ShotMedia";
 import { dialogueLinesOf, isFilmed, isShotPending, savedLines } from "./shotRules";
@@ -30,7 +30,8 @@ export interface ShotEditorBodyProps {
 export function ShotEditorBody(props: ShotEditorBodyProps) {
   const { project, episode, shot, action } = props;
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
+  const openers = useShellOpeners();
   const [tab, setTab] = useState<"edit" | "versions">("edit");
   const [versionsWanted, setVersionsWanted] = useState(false);
   if (tab === "versions" && !versionsWanted) setVersionsWanted(true);
@@ -46,7 +47,7 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
   const onChanged = async () => {
     if (project.remoteId === undefined) return;
     try {
-      await host.refreshProject(project.remoteId);
+      await session.refreshProject(project.remoteId);
     } catch (error) {
       if (!isSignedOutFailure(error)) action.setError(failureLine(error));
     }
@@ -54,7 +55,7 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
   const fail = (error: unknown, live: () => boolean) => {
     if (!live()) return;
     action.setError(failureLine(error));
-    host.onError(error);
+    session.onError(error);
   };
   const lineText = (line: ShotLine) => ("key" in line ? t(line.key, line.values) : line.text);
 
@@ -100,7 +101,7 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
             className="shot-editor-play"
             aria-label={t("shotEditor.play")}
             onClick={() =>
-              host.openDialog("videoPreview", {
+              openers.openDialog("videoPreview", {
                 url: video,
                 title: `${project.title} · ${shot.title}`,
               })

@@ -8,7 +8,7 @@ import {
   type WorkspaceProject,
   type WorkspaceShot,
 } from "../../api";
-import { Button, useShellHost } from "../../ui";
+import { Button, useShellSession } from "../../ui";
 import {
   hasImage,
   hasVideo,
@@ -37,7 +37,7 @@ export interface ShotMediaProps {
 export function ShotMedia(props: ShotMediaProps) {
   const { project, episode, shot, action, onChanged } = props;
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
   const [instruction, setInstruction] = useState("");
   const [confirming, setConfirming] = useState<Media | null>(null);
   const [photoConsent, setPhotoConsent] = useState(false);
@@ -64,7 +64,7 @@ export function ShotMedia(props: ShotMediaProps) {
       return;
     }
     action.setError(failure.key ? { key: failure.key } : { text: failure.text ?? "" });
-    host.onError(error);
+    session.onError(error);
   };
 
   const choose = (media: Media) => {
@@ -77,7 +77,7 @@ export function ShotMedia(props: ShotMediaProps) {
 
   const confirm = (media: Media) =>
     action.run(media, async (live) => {
-      if (!(await host.onRequireAIConsent()) || !live() || shot.remoteId === undefined) return;
+      if (!(await session.onRequireAIConsent()) || !live() || shot.remoteId === undefined) return;
       try {
         if (media === "video") {
           if (!hasImage(shot)) return;

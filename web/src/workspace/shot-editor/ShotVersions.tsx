@@ -10,10 +10,10 @@ import {
 import {
   httpsUrl,
   Icon,
-  useServiceRead,
-  useShellHost,
-  type ServiceRead,
   moveByArrows,
+  useServiceRead,
+  useShellSession,
+  type ServiceRead,
 } from "../../ui";
 import type { ShotAction } from "./useShotAction";
 
@@ -54,7 +54,7 @@ const sourceKey = (source: string) =>
 /** Every image and video the shot has had; choosing one makes it the shot's again. */
 export function ShotVersions({ shot, action, versions: read, onChanged }: ShotVersionsProps) {
   const { t } = useTranslation();
-  const host = useShellHost();
+  const session = useShellSession();
   const [kind, setKind] = useState<StoryboardMediaKind>("image");
   const versions = read.data ?? null;
   const id = shot.remoteId;
@@ -63,7 +63,7 @@ export function ShotVersions({ shot, action, versions: read, onChanged }: ShotVe
     if (!live()) return;
     const message = error instanceof Error ? error.message.trim() : "";
     action.setError(message ? { text: message } : { key: "drama:common.netRetry" });
-    host.onError(error);
+    session.onError(error);
   };
 
   useEffect(() => {

@@ -2,7 +2,17 @@ import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react
 import { useTranslation } from "react-i18next";
 import { getTemplateFeed } from "../../api";
 import type { TemplateFeedItem } from "../../api/types";
-import { EmptyState, ErrorState, Icon, LoadingState, useServiceRead, useShellHost } from "../../ui";
+import {
+  EmptyState,
+  ErrorState,
+  Icon,
+  LoadingState,
+  useServiceRead,
+  useShellMedia,
+  useShellOpeners,
+  useShellSelection,
+  useShellSession,
+} from "../../ui";
 import { CastMeDialog } from "./CastMeDialog";
 import { itemKey, playableOf } from "./episodes";
 import { feedKeyAction, moveTarget, restingWheel, wheelStep } from "./feedNavigation";
@@ -32,8 +42,10 @@ const prefersReducedMotion = () =>
 /** The full-screen feed of sample works: browse, watch, and start one of your own. */
 export default function Showcase() {
   const { t, i18n } = useTranslation();
-  const host = useShellHost();
-  const feed = useServiceRead(["showcase-feed", host.connected, i18n.language], () =>
+  const session = useShellSession();
+  const selection = useShellSelection();
+  const openers = useShellOpeners();
+  const feed = useServiceRead(["showcase-feed", session.connected, i18n.language], () =>
     getTemplateFeed(),
   );
   const [filter, setFilter] = useState<FeedFilter>("all");
@@ -48,7 +60,7 @@ export default function Showcase() {
   const episodes = current ? playableOf(current) : [];
   const autoplay = useSeriesAutoplay(currentKey, episodes.length);
 
-  const { onError } = host;
+  const { onError } = session;
   useEffect(() => {
     if (feed.error) onError(feed.error);
   }, [feed.error, onError]);
@@ -124,7 +136,7 @@ export default function Showcase() {
     [],
   );
 
-  const { muted, onMutedChange } = host;
+  const { muted, onMutedChange } = useShellMedia();
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
       if (latest.current.castOpen || dialogOpen()) return;
@@ -162,37 +174,37 @@ export default function Showcase() {
   }, [hasStage, moveBy]);
 
   const primary = (item: TemplateFeedItem) => {
-    if (!host.connected) {
-      host.openDialog("connection");
+    if (!session.connected) {
+      openers.openDialog("connection");
       return;
     }
     if (item.kind === "clip") {
       onMutedChange(true);
-      host.openDialog("quickClip", { template: item });
+      openers.openDialog("quickClip", { template: item });
     } else {
       setCastTemplate(item);
     }
   };
 
   const newClip = () => {
-    if (!host.connected) {
-      host.openDialog("connection");
+    if (!session.connected) {
+      openers.openDialog("connection");
       return;
     }
     onMutedChange(true);
-    host.openDialog("quickClip", {});
+    openers.openDialog("quickClip", {});
   };
 
   const castCreated = async (projectId: number) => {
-    const generation = host.sessionGeneration;
-    await host.refreshProject(projectId);
+    const generation = session.sessionGeneration;
+    await session.refreshProject(projectId);
     if (generation !== latestGeneration.current) return;
-    host.selection.selectProject(`cloud-${projectId}`);
-    host.showStatus(t("drama:common.generating"));
+    selection.selectProject(`cloud-${projectId}`);
+    session.showStatus(t("drama:common.generating"));
   };
-  const latestGeneration = useRef(host.sessionGeneration);
+  const latestGeneration = useRef(session.sessionGeneration);
   useLayoutEffect(() => {
-    latestGeneration.current = host.sessionGeneration;
+    latestGeneration.current = session.sessionGeneration;
   });
 
   const currentPosition = visible.findIndex((item) => itemKey(item) === currentKey);
@@ -272,7 +284,7 @@ export default function Showcase() {
         onClose={() => setCastTemplate(null)}
         onCreated={castCreated}
         onError={onError}
-        onRequireAIConsent={host.onRequireAIConsent}
+        onRequireAIConsent={session.onRequireAIConsent}
       />
     </main>
   );

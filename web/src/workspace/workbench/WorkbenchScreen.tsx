@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { useShellHost } from "../../ui";
+import { useShellOpeners, useShellSelection, useShellSession } from "../../ui";
 import { cloudGate, episodePreview, primaryStep, type PrimaryStep } from "./actions";
 import { Inspector } from "./Inspector";
 import { Workbench } from "./Workbench";
@@ -10,57 +10,58 @@ import { Workbench } from "./Workbench";
  * registry dialogs opened by their ids.
  */
 export default function WorkbenchScreen() {
-  const host = useShellHost();
+  const session = useShellSession();
+  const selection = useShellSelection();
+  const openers = useShellOpeners();
   const { t } = useTranslation();
-  const { project, episode, shotId, inspectorOpen, detail } = host.selection;
+  const { project, episode, shotId, inspectorOpen, detail } = selection;
   if (!project || !episode) return null;
 
-  const session = { connected: host.connected, changing: host.sessionChanging };
+  const facts = { connected: session.connected, changing: session.sessionChanging };
   const carryOut = (step: PrimaryStep) => {
-    if (step.kind === "signIn") host.openDialog("connection");
-    else if (step.kind === "status") host.showStatus(t(step.key));
-    else if (step.kind === "refresh") host.refreshDetail();
-    else if (step.kind === "production") host.openDialog("productionSheet");
+    if (step.kind === "signIn") openers.openDialog("connection");
+    else if (step.kind === "status") session.showStatus(t(step.key));
+    else if (step.kind === "refresh") session.refreshDetail();
+    else if (step.kind === "production") openers.openDialog("productionSheet");
   };
   /** True when the project may do cloud work; otherwise says why (or asks for the sign-in). */
   const cloudReady = () => {
-    const gate = cloudGate(project, session);
+    const gate = cloudGate(project, facts);
     if (gate) carryOut(gate);
     return gate === null;
   };
 
-  const onPrimaryAction = () =>
-    carryOut(primaryStep(project, episode, session, detail === "error"));
+  const onPrimaryAction = () => carryOut(primaryStep(project, episode, facts, detail === "error"));
   const shot = episode.shots.find((candidate) => candidate.id === shotId) ?? null;
 
   const onPreview = () => {
     const choice = episodePreview(project, episode, shotId);
     if (choice.kind === "play") {
-      host.openDialog("videoPreview", {
+      openers.openDialog("videoPreview", {
         url: choice.url,
         title: choice.title,
         subtitleVtt: choice.subtitleVtt,
       });
     } else {
-      host.showStatus(t("drama:assemble.notReady", { count: choice.pending }));
+      session.showStatus(t("drama:assemble.notReady", { count: choice.pending }));
     }
   };
 
   const onEditShot = () => {
     if (!shot || !cloudReady()) return;
     if (episode.remoteId == null || shot.remoteId == null) {
-      host.refreshDetail();
+      session.refreshDetail();
       return;
     }
-    host.selection.selectShot(shot.id);
-    host.closeDialog("productionSheet");
-    host.openDialog("shotEditor");
+    selection.selectShot(shot.id);
+    openers.closeDialog("productionSheet");
+    openers.openDialog("shotEditor");
   };
 
   const onPlay = () => {
     const video = shot?.videoUrl?.trim();
     if (shot && video)
-      host.openDialog("videoPreview", { url: video, title: `${project.title} · ${shot.title}` });
+      openers.openDialog("videoPreview", { url: video, title: `${project.title} · ${shot.title}` });
   };
 
   return (
@@ -68,32 +69,32 @@ export default function WorkbenchScreen() {
       <Workbench
         project={project}
         episode={episode}
-        connected={host.connected}
+        connected={session.connected}
         detailLoading={detail === "loading"}
         detailFailed={detail === "error"}
         selectedShotId={shotId}
         inspectorOpen={inspectorOpen}
-        onSelectEpisode={host.selection.selectEpisode}
-        onSelectShot={host.selection.selectShot}
-        onToggleInspector={host.selection.toggleInspector}
+        onSelectEpisode={selection.selectEpisode}
+        onSelectShot={selection.selectShot}
+        onToggleInspector={selection.toggleInspector}
         onPreview={onPreview}
         onPrimaryAction={onPrimaryAction}
         onAddEpisode={() => {
           if (!cloudReady()) return;
           if (project.canAddEpisode === false)
-            host.showStatus(t("drama:addEpisode.continueLocked"));
-          else host.openDialog("addEpisode");
+            session.showStatus(t("drama:addEpisode.continueLocked"));
+          else openers.openDialog("addEpisode");
         }}
-        onManageCharacters={() => cloudReady() && host.openDialog("projectCharacters")}
-        onProjectSettings={() => cloudReady() && host.openDialog("projectSettings")}
+        onManageCharacters={() => cloudReady() && openers.openDialog("projectCharacters")}
+        onProjectSettings={() => cloudReady() && openers.openDialog("projectSettings")}
       />
       {inspectorOpen && (
         <Inspector
-          connected={host.connected}
+          connected={session.connected}
           project={project}
           episode={episode}
           shot={shot}
-          onClose={host.selection.toggleInspector}
+          onClose={selection.toggleInspector}
           onEdit={onEditShot}
           onPlay={onPlay}
           onPrimary={onPrimaryAction}

@@ -2,7 +2,14 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { exportArtifact, saveRemoteFile, type ExportTarget } from "../../api";
 import type { ClipTask } from "../../api/types";
-import { ReconnectingLine, useShellHost, type WorksTypeFilter } from "../../ui";
+import {
+  ReconnectingLine,
+  type WorksTypeFilter,
+  useShellFollowedClip,
+  useShellOpeners,
+  useShellSelection,
+  useShellSession,
+} from "../../ui";
 import { canSaveClip, resultUrlOf } from "./ClipCard";
 import { clipTitleOf } from "./clipText";
 import { ConfirmDialog } from "./ConfirmDialog";
@@ -24,20 +31,23 @@ import "./styles/bin.css";
 /** The user's library: dramas and quick clips in one grid, the bin, collections and exports. */
 export default function WorksLibrary() {
   const { t } = useTranslation();
-  const host = useShellHost();
-  const { connected, onError } = host;
-  const typeFilter = host.selection.worksFilter;
+  const session = useShellSession();
+  const selection = useShellSelection();
+  const openers = useShellOpeners();
+  const followedClip = useShellFollowedClip();
+  const { connected, onError } = session;
+  const typeFilter = selection.worksFilter;
   const [statusFilter, setStatusFilter] = useState<StatusFilter>("all");
   const [showBin, setShowBin] = useState(false);
   const [refreshTick, setRefreshTick] = useState(0);
   const [expandedClipId, setExpandedClipId] = useState<number | null>(null);
   const history = useClipHistory({
     connected,
-    sessionGeneration: host.sessionGeneration,
+    sessionGeneration: session.sessionGeneration,
     refreshTick,
-    focusedTask: host.quickClipHistoryTask,
+    focusedTask: followedClip.quickClipHistoryTask,
     onError,
-    onFocusedUpdated: host.onQuickClipUpdated,
+    onFocusedUpdated: followedClip.onQuickClipUpdated,
   });
   const collections = useCollectionsList(refreshTick);
   const bin = useDeletedBin();
@@ -48,7 +58,7 @@ export default function WorksLibrary() {
     showMessage: saves.show,
   });
 
-  const projects = host.selection.projects;
+  const projects = selection.projects;
   const items = visibleWorks(mergeWorks(projects, history.clips), typeFilter, statusFilter);
   const counts = typeCounts({
     projects: projects.length,
@@ -64,7 +74,7 @@ export default function WorksLibrary() {
   const chooseType = (filter: WorksTypeFilter) => {
     setShowBin(false);
     setStatusFilter("all");
-    host.selectView("projects", filter);
+    openers.selectView("projects", filter);
   };
 
   const saveClip = (clip: ClipTask) => {
@@ -106,7 +116,7 @@ export default function WorksLibrary() {
   )?.remoteId;
   const dramaBusy = actions.dramaKey !== null;
   const clipToDelete = actions.clipToDelete;
-  const CollectionLibrary = host.collectionLibrary;
+  const CollectionLibrary = openers.collectionLibrary;
 
   return (
     <main className="works-library">
@@ -115,7 +125,7 @@ export default function WorksLibrary() {
         title={t("drama:tabs.works")}
         actionLabel={t("works.create")}
         icon="plus"
-        onAction={() => host.openDialog("creationChooser")}
+        onAction={() => openers.openDialog("creationChooser")}
       />
       <WorksFilters
         typeFilter={typeFilter}
@@ -160,11 +170,11 @@ export default function WorksLibrary() {
           collectionsLoading={collections.loading}
           onCollectionsChange={collections.setCollections}
           connected={connected}
-          onConnect={() => host.openDialog("connection")}
+          onConnect={() => openers.openDialog("connection")}
           onError={onError}
-          onCloudChanged={host.syncCloudProjects}
-          onSelectProject={host.selection.selectProject}
-          onNewProject={(collectionId) => host.openDialog("creationForm", { collectionId })}
+          onCloudChanged={session.syncCloudProjects}
+          onSelectProject={selection.selectProject}
+          onNewProject={(collectionId) => openers.openDialog("creationForm", { collectionId })}
         />
       ) : (
         <WorksGrid
@@ -173,7 +183,7 @@ export default function WorksLibrary() {
           clipsInView={clipsInView}
           hideEmpty={typeFilter === "clip" && !connected}
           historyLoading={history.historyLoading}
-          focusedClipId={host.quickClipHistoryTask?.id ?? null}
+          focusedClipId={followedClip.quickClipHistoryTask?.id ?? null}
           expandedClipId={expandedClipId}
           saveKey={saves.busyKey}
           dramaBusy={dramaBusy}
@@ -184,11 +194,11 @@ export default function WorksLibrary() {
           onToggleExpanded={(id) => setExpandedClipId((open) => (open === id ? null : id))}
           onSaveClip={saveClip}
           onDeleteClip={actions.askClipDelete}
-          onOpenProject={host.selection.selectProject}
+          onOpenProject={selection.selectProject}
           onExport={exportTarget}
           onDeleteProject={actions.askDramaDelete}
-          onPreview={(url, title) => host.openDialog("videoPreview", { url, title })}
-          onConnect={() => host.openDialog("connection")}
+          onPreview={(url, title) => openers.openDialog("videoPreview", { url, title })}
+          onConnect={() => openers.openDialog("connection")}
           onError={onError}
         />
       )}

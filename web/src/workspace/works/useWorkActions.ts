@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { deleteProject, deleteTask, postProjectRestore } from "../../api";
 import type { ClipTask } from "../../api/types";
-import { useServiceMutation, useShellHost } from "../../ui";
+import { useServiceMutation, useShellFollowedClip, useShellSession } from "../../ui";
 import { saveFailureMessage, type SaveMessage } from "./useWorkSaves";
 
 export interface WorkActionsDeps {
@@ -13,7 +13,8 @@ export interface WorkActionsDeps {
 
 /** Deleting and restoring dramas and deleting clips, each after its question. */
 export function useWorkActions({ forgetClip, reloadBin, showMessage }: WorkActionsDeps) {
-  const host = useShellHost();
+  const session = useShellSession();
+  const followedClip = useShellFollowedClip();
   const [dramaToDelete, setDramaToDelete] = useState<string | null>(null);
   const [clipToDelete, setClipToDelete] = useState<ClipTask | null>(null);
   /** "delete-{id}" or "restore-{id}" while a drama action runs. */
@@ -33,9 +34,9 @@ export function useWorkActions({ forgetClip, reloadBin, showMessage }: WorkActio
     setDramaKey(null);
     if (outcome.status === "done") {
       setDramaToDelete(null);
-      await Promise.all([reloadBin(), host.syncCloudProjects()]);
+      await Promise.all([reloadBin(), session.syncCloudProjects()]);
     } else if (outcome.status === "failed") {
-      host.onError(outcome.error);
+      session.onError(outcome.error);
       const message = saveFailureMessage(outcome.error, "drama:common.netRetry");
       if (kind === "delete") setConfirmError(message);
       else showMessage(message);
@@ -47,11 +48,11 @@ export function useWorkActions({ forgetClip, reloadBin, showMessage }: WorkActio
     const outcome = await clipDelete.run(clip.id);
     if (outcome.status === "done") {
       forgetClip(clip.id);
-      host.onQuickClipRemoved(clip.id);
+      followedClip.onQuickClipRemoved(clip.id);
       setClipToDelete(null);
       showMessage({ error: false, key: "drama:works.removed" });
     } else if (outcome.status === "failed") {
-      host.onError(outcome.error);
+      session.onError(outcome.error);
       setConfirmError(saveFailureMessage(outcome.error, "drama:common.netRetry"));
     }
   };

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useState, type SetStateAction } from "react";
 import { getCollections, getRecentlyDeleted } from "../../api";
 import type { Collection, DeletedProjectEntry } from "../../api/types";
-import { useServiceRead, useShellHost } from "../../ui";
+import { useServiceRead, useShellSession } from "../../ui";
 
 export interface CollectionsList {
   collections: Collection[];
@@ -22,8 +22,7 @@ interface KeptList {
  * last list.
  */
 export function useCollectionsList(refreshTick: number): CollectionsList {
-  const host = useShellHost();
-  const { connected, onError } = host;
+  const { connected, onError } = useShellSession();
   const read = useServiceRead(["works-collections", refreshTick], getCollections, {
     enabled: connected,
   });
@@ -60,11 +59,11 @@ export interface DeletedBin {
 
 /** The recently deleted dramas: read on entry and at every sign-in change, none signed out. */
 export function useDeletedBin(): DeletedBin {
-  const host = useShellHost();
+  const session = useShellSession();
   const read = useServiceRead(["recently-deleted"], getRecentlyDeleted, {
-    enabled: host.connected,
+    enabled: session.connected,
   });
-  const { onError } = host;
+  const { onError } = session;
   useEffect(() => {
     if (read.error) onError(read.error);
   }, [read.error, onError]);

@@ -12,13 +12,9 @@ import type { WorkspaceProject } from "../../api/models";
 import type { ClipTask, ClipTaskStatus } from "../../api/types";
 import { installFakeShell, type FakeShell } from "../../bridge/fakeShell";
 import { initLocalization } from "../../i18n";
-import {
-  ShellHostContext,
-  type CollectionLibraryProps,
-  type ShellHost,
-  type WorksTypeFilter,
-} from "../../ui";
+import { type CollectionLibraryProps, type ShellHost, type WorksTypeFilter } from "../../ui";
 import WorksLibrary from "./WorksLibrary";
+import { HostProvider } from "../../ui/testing";
 
 configure({ asyncUtilTimeout: 5000 });
 
@@ -89,9 +85,9 @@ function show(
     ...rest,
   } as unknown as ShellHost;
   const view = render(
-    <ShellHostContext.Provider value={host}>
+    <HostProvider host={host}>
       <WorksLibrary />
-    </ShellHostContext.Provider>,
+    </HostProvider>,
   );
   return { host, view };
 }

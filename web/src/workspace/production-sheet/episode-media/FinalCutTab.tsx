@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { Button, httpsUrl, useShellHost } from "../../../ui";
+import { Button, httpsUrl, useShellOpeners } from "../../../ui";
 import { assembledVideoOf, mediaFigures } from "./mediaFigures";
 import type { AssemblyOptions, EpisodeMediaProps } from "./mediaState";
 import { saveEpisodeVideo, saveScriptPdf } from "./saveFiles";
@@ -15,7 +15,7 @@ const switches: readonly [keyof Omit<AssemblyOptions, "transition">, string][] =
 export function FinalCutTab(props: EpisodeMediaProps) {
   const { sync, state, detail, project, episode, media, onMedia } = props;
   const { t } = useTranslation();
-  const host = useShellHost();
+  const openers = useShellOpeners();
   const figures = mediaFigures(detail);
   const locked = Boolean(state.busy) || state.running;
   const assembled = assembledVideoOf(detail, episode);
@@ -25,7 +25,7 @@ export function FinalCutTab(props: EpisodeMediaProps) {
     onMedia((current) => ({ ...current, assembly: { ...current.assembly, ...patch } }));
 
   const play = () =>
-    host.openDialog("videoPreview", {
+    openers.openDialog("videoPreview", {
       url: assembled,
       title: `${project.title} · ${episode.title}`,
       subtitleVtt: detail.episode.subtitleVtt ?? null,

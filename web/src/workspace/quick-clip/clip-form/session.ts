@@ -1,7 +1,7 @@
 import type { Dispatch, RefObject, SetStateAction } from "react";
 import type { useTranslation } from "react-i18next";
 import type { ClipTask } from "../../../api/types";
-import type { ShellHost } from "../../../ui";
+import type { ShellMedia, ShellOpeners, ShellSession } from "../../../ui";
 import type { startingForm } from "../clipOpening";
 import type { ClipContext } from "../clipRules";
 
@@ -20,10 +20,13 @@ export type ClipFields = ReturnType<typeof startingForm> & { key: string | null 
 
 type Setter<T> = Dispatch<SetStateAction<T>>;
 
+/** What the form reads from the root's host. */
+export type ClipHost = ShellSession & ShellOpeners & ShellMedia;
+
 /** What every part of the form's actions shares: the state they set and the late-answer guards. */
 export interface ClipSession {
   t: ReturnType<typeof useTranslation>["t"];
-  host: ShellHost;
+  host: ClipHost;
   /** Bumped by each opening and request; an answer from an older value is dropped. */
   epoch: RefObject<number>;
   context: RefObject<ClipContext>;

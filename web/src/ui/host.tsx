@@ -71,7 +71,7 @@ export interface CollectionLibraryProps {
   onSelectProject: (projectId: string) => void;
 }
 
-/** The root's openers: each closes what its row says and opens one thing. */
+/** The root's openers: each does what the row of what it opens says. Never changes. */
 export interface ShellOpeners {
   /** Opens a registry dialog by its row id, handing it `args`. */
   openDialog: OpenDialog;
@@ -79,14 +79,12 @@ export interface ShellOpeners {
   selectView: (view: WorkspaceView, filter?: WorksTypeFilter) => void;
   /** Shows the works view's clips following this task. */
   openQuickClipHistory: (task: ClipTask) => void;
+  /** Screens never import each other: the works view draws its collections tab from here. */
+  collectionLibrary: ComponentType<CollectionLibraryProps>;
 }
 
-/**
- * What the root hands every screen and dialog. Views get nothing else; dialogs get `open`,
- * `onClose` and their opening arguments besides. A screen that needs more from the root adds a
- * field here and its value in `App`'s host.
- */
-export interface ShellHost extends ShellOpeners {
+/** The sign-in and everything bound to it; changes only with a sign-in change or a list read. */
+export interface ShellSession {
   connected: boolean;
   /** Rises with every sign-in change; part of every service read's key. */
   sessionGeneration: number;
@@ -95,8 +93,6 @@ export interface ShellHost extends ShellOpeners {
   /** The project list's read, for the empty studio home. */
   cloudStatus: CloudSyncStatus;
   appInfo: AppInfo;
-  prices: PricesAndStyles | null;
-  selection: WorkspaceSelection;
   /** Hand every failure of a service request here, without waiting: a 401 signs out. */
   onError: (error: unknown) => void;
   onRequireAIConsent: () => Promise<boolean>;
@@ -122,28 +118,100 @@ export interface ShellHost extends ShellOpeners {
   /** The updater's settings block, shown in the account sheet. */
   updateSettings: ReactNode;
   showStatus: (text: string) => void;
+}
+
+/** The shared sound switch of every video. */
+export interface ShellMedia {
   muted: boolean;
   onMutedChange: (muted: boolean) => void;
-  /** The clip task that the works library shows and follows. */
+}
+
+/** The clip task that the works library shows and follows. */
+export interface ShellFollowedClip {
   quickClipHistoryTask: ClipTask | null;
-  /** Screens never import each other: the works view draws its collections tab from here. */
-  collectionLibrary: ComponentType<CollectionLibraryProps>;
   /** A newer state of the followed clip task; a finished task never goes back to running. */
   onQuickClipUpdated: (task: ClipTask) => void;
   /** A clip was deleted: the followed task is forgotten when it is this one. */
   onQuickClipRemoved: (id: number) => void;
 }
 
-export const ShellHostContext = createContext<ShellHost | null>(null);
-
-/** The root's host; screens are drawn only inside it. */
-export function useShellHost(): ShellHost {
-  const host = useContext(ShellHostContext);
-  if (!host) throw new Error("useShellHost outside the shell's host");
-  return host;
+/**
+ * Everything the root hands screens and dialogs, in parts by what changes together: a screen
+ * reads only the parts it uses (`useShellSession`, `useShellSelection`, `useShellOpeners`,
+ * `useShellMedia`, `useShellPrices`, `useShellFollowedClip`), so a change to one part (the sound,
+ * the prices, a poll's answer) draws again only the screens that read it. Views get nothing else;
+ * dialogs get `open`, `onClose` and their opening arguments besides.
+ */
+export interface ShellParts {
+  session: ShellSession;
+  selection: WorkspaceSelection;
+  openers: ShellOpeners;
+  media: ShellMedia;
+  prices: PricesAndStyles | null;
+  followedClip: ShellFollowedClip;
 }
 
-/** The host when there is one: leaves that also work on their own (tests, stories) use this. */
-export function useOptionalShellHost(): ShellHost | null {
-  return useContext(ShellHostContext);
+/** All parts in one object, as tests hand them to `ShellHostProvider`. */
+export interface ShellHost extends ShellSession, ShellOpeners, ShellMedia, ShellFollowedClip {
+  prices: PricesAndStyles | null;
+  selection: WorkspaceSelection;
+}
+
+const SessionContext = createContext<ShellSession | null>(null);
+const SelectionContext = createContext<WorkspaceSelection | null>(null);
+const OpenersContext = createContext<ShellOpeners | null>(null);
+const MediaContext = createContext<ShellMedia | null>(null);
+const PricesContext = createContext<PricesAndStyles | null>(null);
+const FollowedClipContext = createContext<ShellFollowedClip | null>(null);
+
+/** The root's parts, each in its own context. */
+export function ShellProviders({ parts, children }: { parts: ShellParts; children: ReactNode }) {
+  return (
+    <SessionContext value={parts.session}>
+      <SelectionContext value={parts.selection}>
+        <OpenersContext value={parts.openers}>
+          <MediaContext value={parts.media}>
+            <PricesContext value={parts.prices}>
+              <FollowedClipContext value={parts.followedClip}>{children}</FollowedClipContext>
+            </PricesContext>
+          </MediaContext>
+        </OpenersContext>
+      </SelectionContext>
+    </SessionContext>
+  );
+}
+
+function required<T>(value: T | null, part: string): T {
+  if (value === null) throw new Error(`${part} read outside the shell's host`);
+  return value;
+}
+
+export function useShellSession(): ShellSession {
+  return required(useContext(SessionContext), "useShellSession");
+}
+
+/** The session when there is one: leaves that also work on their own (tests, stories) use this. */
+export function useOptionalShellSession(): ShellSession | null {
+  return useContext(SessionContext);
+}
+
+export function useShellSelection(): WorkspaceSelection {
+  return required(useContext(SelectionContext), "useShellSelection");
+}
+
+export function useShellOpeners(): ShellOpeners {
+  return required(useContext(OpenersContext), "useShellOpeners");
+}
+
+export function useShellMedia(): ShellMedia {
+  return required(useContext(MediaContext), "useShellMedia");
+}
+
+/** The price tables; null until read (and signed out). */
+export function useShellPrices(): PricesAndStyles | null {
+  return useContext(PricesContext);
+}
+
+export function useShellFollowedClip(): ShellFollowedClip {
+  return required(useContext(FollowedClipContext), "useShellFollowedClip");
 }
