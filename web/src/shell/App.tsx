@@ -1,6 +1,6 @@
-import { useCallback, useMemo, useState, type ReactNode } from "react";
+import { useCallback, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { ShellProviders, type WorkspaceSelection } from "../ui";
+import { ShellProviders } from "../ui";
 import { useAiConsent } from "./aiConsent";
 import { useDialogStack } from "./dialogStack";
 import { useFollowedClip } from "./followedClip";
@@ -15,7 +15,7 @@ import { useCreationSubmit } from "./useCreationSubmit";
 import { useOpeners } from "./useOpeners";
 import { useDetailState, useProjectDetail } from "./useProjectDetail";
 import { useRestartPreparation } from "./useRestartPreparation";
-import { useSelection } from "./useSelection";
+import { useSelection, useSelectionPart } from "./useSelection";
 import { useShellParts } from "./useShellParts";
 import { useShortcuts } from "./useShortcuts";
 import { StatusLine, useStatusLine } from "./useStatusLine";
@@ -58,7 +58,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   const { syncCloudProjects } = cloud;
 
   const chosen = useSelection(workspace, dispatch);
-  const { project, episode, inspector, selectProject, selectEpisode, selectShot } = chosen;
+  const { project, episode, inspector, selectProject } = chosen;
   const { detail, refreshProject, refreshDetail } = useProjectDetail({
     state: detailState,
     session,
@@ -107,38 +107,11 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
   });
   useFocusKeptOnViewChange(main.id);
 
-  const selection = useMemo<WorkspaceSelection>(
-    () => ({
-      view: workspace.view,
-      worksFilter: workspace.worksTypeFilter ?? "all",
-      projects: workspace.projects,
-      project: project ?? null,
-      episode: episode ?? null,
-      shotId: workspace.selectedShotId,
-      inspectorOpen: inspector.open,
-      detail,
-      selectProject,
-      selectEpisode,
-      selectShot,
-      toggleInspector: inspector.toggle,
-    }),
-    [
-      workspace.view,
-      workspace.worksTypeFilter,
-      workspace.projects,
-      workspace.selectedShotId,
-      project,
-      episode,
-      inspector.open,
-      inspector.toggle,
-      detail,
-      selectProject,
-      selectEpisode,
-      selectShot,
-    ],
-  );
-  const actions = useMemo(
-    () => ({
+  const selection = useSelectionPart(workspace, chosen, detail);
+  const parts = useShellParts({
+    session,
+    cloudStatus: cloud.status,
+    actions: {
       onRequireAIConsent: requireAiConsent,
       answerAiConsent,
       submitCreation,
@@ -146,21 +119,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
       refreshDetail,
       syncCloudProjects,
       showStatus: showToast,
-    }),
-    [
-      requireAiConsent,
-      answerAiConsent,
-      submitCreation,
-      refreshProject,
-      refreshDetail,
-      syncCloudProjects,
-      showToast,
-    ],
-  );
-  const parts = useShellParts({
-    session,
-    cloudStatus: cloud.status,
-    actions,
+    },
     updateSettings,
     selection,
     openers,

@@ -1,4 +1,5 @@
-import { useCallback } from "react";
+import { useCallback, useMemo } from "react";
+import type { WorkspaceSelection } from "../ui";
 import { useInspectorFold } from "./useInspectorFold";
 import type { WorkspaceAction, WorkspaceState } from "./workspace";
 
@@ -35,4 +36,44 @@ export function useSelection(
   );
   const inspector = useInspectorFold(workspace.inspectorOpen, toggleRememberedInspector);
   return { project, episode, selectProject, selectEpisode, selectShot, inspector };
+}
+
+/** The host's selection part: made again only when something in it changed. */
+export function useSelectionPart(
+  workspace: WorkspaceState,
+  chosen: ReturnType<typeof useSelection>,
+  detail: WorkspaceSelection["detail"],
+): WorkspaceSelection {
+  const { project, episode, inspector, selectProject, selectEpisode, selectShot } = chosen;
+  const { view, worksTypeFilter, projects, selectedShotId } = workspace;
+  return useMemo(
+    () => ({
+      view,
+      worksFilter: worksTypeFilter ?? "all",
+      projects,
+      project: project ?? null,
+      episode: episode ?? null,
+      shotId: selectedShotId,
+      inspectorOpen: inspector.open,
+      detail,
+      selectProject,
+      selectEpisode,
+      selectShot,
+      toggleInspector: inspector.toggle,
+    }),
+    [
+      view,
+      worksTypeFilter,
+      projects,
+      selectedShotId,
+      project,
+      episode,
+      inspector.open,
+      inspector.toggle,
+      detail,
+      selectProject,
+      selectEpisode,
+      selectShot,
+    ],
+  );
 }

@@ -41,6 +41,8 @@ export function useShellParts(input: PartsInput): ShellParts {
   const { session, cloudStatus, actions, updateSettings, openers, muted, onMutedChange } = input;
   const { connected, generation, changing, appInfo, handleApiError, forceSignOut, signIn } =
     session;
+  const { onRequireAIConsent, answerAiConsent, submitCreation, refreshProject } = actions;
+  const { refreshDetail, syncCloudProjects, showStatus } = actions;
   const sessionPart = useMemo<ShellSession>(
     () => ({
       connected,
@@ -52,7 +54,13 @@ export function useShellParts(input: PartsInput): ShellParts {
       signOut: () => void forceSignOut(generation),
       signIn,
       updateSettings,
-      ...actions,
+      onRequireAIConsent,
+      answerAiConsent,
+      submitCreation,
+      refreshProject,
+      refreshDetail,
+      syncCloudProjects,
+      showStatus,
     }),
     [
       connected,
@@ -64,7 +72,13 @@ export function useShellParts(input: PartsInput): ShellParts {
       forceSignOut,
       signIn,
       updateSettings,
-      actions,
+      onRequireAIConsent,
+      answerAiConsent,
+      submitCreation,
+      refreshProject,
+      refreshDetail,
+      syncCloudProjects,
+      showStatus,
     ],
   );
   const { openDialog, closeDialog, selectView, openQuickClipHistory } = openers;
