@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { SorvantaApiError } from "./errors";
-import { errorMessageKey, isSignedOutFailure, isUserCast } from "./errorMessage";
+import { errorMessageKey, isSignedOutFailure, isUserCast, refusalLine } from "./errorMessage";
 
 const fallback = "drama:common.netRetry";
 const apiError = (code: number, reason?: string, message = "refused") =>
@@ -66,6 +66,35 @@ describe("errorMessageKey", () => {
       values: { max: 10 },
     });
     expect(errorMessageKey("cast_limit", fallback)).toEqual({ key: "drama:cast.limit.body" });
+  });
+});
+
+describe("refusalLine", () => {
+  it.each([
+    ["an envelope refusal in its own words", envelopeError(40201), { text: "Not enough credits" }],
+    [
+      "an envelope refusal with a known reason",
+      envelopeError(40201, "cast_limit"),
+      { key: "drama:cast.limit.body" },
+    ],
+    [
+      "an envelope refusal with a bare code",
+      new SorvantaApiError("SORVANTA_X", 40001, { status: 200 }),
+      { key: fallback },
+    ],
+    [
+      "an HTTP refusal",
+      new SorvantaApiError("Sorvanta API returned 404.", 404, { status: 404 }),
+      { key: fallback },
+    ],
+    [
+      "an HTTP 503",
+      new SorvantaApiError("Busy", 503, { status: 503 }),
+      { key: "drama:errors.serviceUnavailable" },
+    ],
+    ["a cut connection", new Error("SORVANTA_NETWORK_ERROR"), { key: "drama:errors.network" }],
+  ])("%s", (_, error, line) => {
+    expect(refusalLine(error, fallback)).toEqual(line);
   });
 });
 

@@ -78,6 +78,20 @@ export type FailureLine = { text: string } | ErrorMessage;
 const bareCode = /^[A-Z][A-Z0-9_]*(?::|$)/;
 
 /**
+ * The line for a failed write on the cast and creation screens: an envelope refusal inside a 200
+ * that no known reason names (40201, not enough credits) shows the service's own words; anything
+ * else reads through `errorMessageKey`.
+ */
+export function refusalLine(error: unknown, fallback: string): FailureLine {
+  const message = errorMessageKey(error, fallback);
+  if (message.key !== fallback || !(error instanceof SorvantaApiError) || error.status !== 200) {
+    return message;
+  }
+  const own = error.message.trim();
+  return own && !bareCode.test(own) ? { text: own } : message;
+}
+
+/**
  * The line for a failed request, or null when the session is gone (the root signs out and no
  * error is shown). A definite refusal of the service shows its own words; everything else (a
  * native code such as "SORVANTA_NETWORK_ERROR", a lost connection, the service in trouble) reads

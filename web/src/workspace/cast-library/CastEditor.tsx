@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import {
   activeStyleValues,
   deleteCast,
-  errorMessageKey,
+  refusalLine,
   payablePrice,
   postCast,
   putCast,
@@ -68,8 +68,8 @@ export function CastEditor({ target, tier, onClose, onTargetChange, onChanged }:
   const pet = kind === "pet";
 
   const fail = (failure: unknown, fallback: string) => {
-    const message = errorMessageKey(failure, fallback);
-    setError(t(message.key, message.values));
+    const line = refusalLine(failure, fallback);
+    setError("text" in line ? line.text : t(line.key, line.values));
     session.onError(failure);
   };
 

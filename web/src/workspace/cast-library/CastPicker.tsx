@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { errorMessageKey, getCastGenerated, postCastPromote } from "../../api";
+import { errorMessageKey, getCastGenerated, postCastPromote, refusalLine } from "../../api";
 import {
   Button,
   Dialog,
@@ -41,8 +41,8 @@ export function CastPicker({ full, onClose, onCreateNew, onAdded }: CastPickerPr
     setError("");
     const outcome = await promotion.run(id);
     if (outcome.status !== "failed") return;
-    const message = errorMessageKey(outcome.error, "drama:cast.pick.failed");
-    setError(t(message.key, message.values));
+    const line = refusalLine(outcome.error, "drama:cast.pick.failed");
+    setError("text" in line ? line.text : t(line.key, line.values));
     session.onError(outcome.error);
   };
 

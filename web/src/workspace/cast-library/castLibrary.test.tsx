@@ -8,6 +8,7 @@ import {
   within,
 } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { SorvantaApiError } from "../../api";
 import type { CastCharacter, CastList, CastStyle } from "../../api/types";
 import { initLocalization } from "../../i18n";
 import type { ShellHost } from "../../ui";
@@ -164,6 +165,28 @@ describe("CastLibrary", () => {
     }
     fireEvent.click(await screen.findByRole("button", { name: "Confirm" }));
     await waitFor(() => expect(postCastRedraw).toHaveBeenCalledWith(1));
+  });
+
+  it.each([
+    [
+      "an envelope refusal inside a 200 in its own words",
+      new SorvantaApiError("Not enough credits", 40201, { status: 200 }),
+      "Not enough credits",
+    ],
+    [
+      "an HTTP 502 as the service being unavailable",
+      new SorvantaApiError("Bad gateway", 502, { status: 502 }),
+      /temporarily unavailable/i,
+    ],
+  ])("a refused creation shows %s", async (_, failure, text) => {
+    getCast.mockResolvedValue(castOf([]));
+    postCast.mockRejectedValue(failure);
+    show();
+    fireEvent.click((await screen.findAllByRole("button", { name: "New character" }))[0]);
+    fireEvent.change(await screen.findByLabelText("Name"), { target: { value: "Ana" } });
+    fireEvent.change(screen.getByLabelText(/Description/), { target: { value: "Tall" } });
+    fireEvent.click(screen.getByRole("button", { name: "Create character" }));
+    expect(await screen.findByText(text)).toBeTruthy();
   });
 
   const held = () => new Promise<never>(() => undefined);

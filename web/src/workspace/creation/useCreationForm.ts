@@ -8,6 +8,7 @@ import {
   getUserInfo,
   importDocument,
   postPolishPromptIdea,
+  refusalLine,
   type IdeaPolishFields,
 } from "../../api";
 import { uiLanguages } from "../../i18n";
@@ -244,8 +245,8 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
   const importFile = useCallback(async () => {
     const outcome = await startParse();
     if (outcome.status === "failed") {
-      const message = errorMessageKey(outcome.error, "drama:common.netRetry");
-      setError(t(message.key, message.values));
+      const line = refusalLine(outcome.error, "drama:common.netRetry");
+      setError("text" in line ? line.text : t(line.key, line.values));
       session.onError(outcome.error);
     }
     const imported = outcome.status === "done" ? outcome.value : null;
@@ -267,8 +268,8 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
       text,
     });
     if (outcome.status === "failed") {
-      const message = errorMessageKey(outcome.error, "drama:clip.polishFailed");
-      setError(t(message.key, message.values));
+      const line = refusalLine(outcome.error, "drama:clip.polishFailed");
+      setError("text" in line ? line.text : t(line.key, line.values));
       session.onError(outcome.error);
     }
     if (outcome.status !== "done" || !("reply" in outcome.value)) return;

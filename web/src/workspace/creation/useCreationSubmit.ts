@@ -1,5 +1,5 @@
 import { useCallback, useState } from "react";
-import { errorMessageKey, getEpisodeCostEstimate, type CreationRequest } from "../../api";
+import { getEpisodeCostEstimate, refusalLine, type CreationRequest } from "../../api";
 import type { CostEstimate } from "../../api/types";
 import {
   budgetVerdict,
@@ -86,8 +86,8 @@ export function useCreationSubmit(
 
   const failWith = useCallback(
     (failure: unknown, show: (text: string) => void) => {
-      const message = errorMessageKey(failure, "drama:common.netRetry");
-      show(t(message.key, message.values));
+      const line = refusalLine(failure, "drama:common.netRetry");
+      show("text" in line ? line.text : t(line.key, line.values));
       session.onError(failure);
     },
     [t, session],
