@@ -1,7 +1,7 @@
 import { useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import { currentApiLanguage } from "../../i18n";
-import { errorMessageKey, postCast } from "../../api";
+import { postCast, refusalLine } from "../../api";
 import type { CastCharacter } from "../../api/types";
 import {
   Button,
@@ -106,8 +106,8 @@ function CreatorBody({
   const pet = kind === "pet";
 
   const fail = (failure: unknown, fallback: string) => {
-    const message = errorMessageKey(failure, fallback);
-    setError(t(message.key, message.values));
+    const line = refusalLine(failure, fallback);
+    setError("text" in line ? line.text : t(line.key, line.values));
     session.onError(failure);
   };
 
