@@ -1,7 +1,7 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { bindAppleAccount, getCheckUserBind } from "../api";
-import { Icon, useServiceMutation } from "../ui";
+import { Icon, useServiceMutation, useServiceRead } from "../ui";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
 import { DeletionBlock } from "./DeletionBlock";
 import { LanguageRow } from "./LanguageRow";
@@ -12,7 +12,7 @@ import { ProfileCard } from "./ProfileCard";
 export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) {
   const { t } = useTranslation(["desktop", "common", "mine"]);
   const centre = useAccountCentre();
-  const [appleBound, setAppleBound] = useState<boolean | null>(null);
+  const [boundNow, setBoundNow] = useState(false);
   // The binding with the account re-read it leads to; its refusals go to the centre's line.
   const bind = useServiceMutation(
     "apple-bind",
@@ -26,12 +26,15 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
 
   useUnsaved("apple", binding);
 
-  // Read once, the first time the tab is shown.
+  // Read once per sign-in while the tab is shown; a failure goes to the centre's line.
+  const bindings = useServiceRead(["apple-binding"], getCheckUserBind, {
+    onUnauthorized: (failure) => centre.fail(failure, ""),
+  });
+  const { fail } = centre;
   useEffect(() => {
-    getCheckUserBind()
-      .then((bindings) => centre.isOpen() && setAppleBound(bindings.apple === true))
-      .catch((failure: unknown) => centre.fail(failure, t("common:normal.unknownError")));
-  }, []); // eslint-disable-line react-hooks/exhaustive-deps
+    if (bindings.error) fail(bindings.error, t("common:normal.unknownError"));
+  }, [bindings.error, fail, t]);
+  const appleBound = boundNow || (bindings.data ? bindings.data.apple === true : null);
 
   const bindApple = async () => {
     if (appleBound || centre.busy) return;
@@ -41,7 +44,7 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
     if (outcome.value?.status !== 1) {
       centre.setError(t("common:profile.alreadyBindOther"));
     } else {
-      setAppleBound(true);
+      setBoundNow(true);
       centre.setNotice(t("common:profile.bindSuccess"));
     }
   };
