@@ -7,6 +7,7 @@ import {
   RestartBlockerContext,
   type RestartBlockerRegistry,
 } from "../ui/restartBlockers";
+import { unknownAppInfo } from "../api/commands";
 import { ConnectionSheet, type ConnectionSheetProps } from "./ConnectionSheet";
 import { legalDocumentUrl } from "./legal";
 import { appleErrorText, cleanPhone, isValidEmail, isValidPhone } from "./signIn";
@@ -279,11 +280,16 @@ describe("ConnectionSheet", () => {
     }
   });
 
-  it("names no other operating system on Linux", () => {
-    sheet();
+  it.each([
+    ["on Linux", appInfo, "1.0.14 · Linux · Direct edition"],
+    ["before the program says what it runs on", unknownAppInfo, ""],
+  ])("names no other operating system %s", (_, info, footer) => {
+    sheet({ appInfo: info });
     expect(screen.getByText("Continue with Apple or email.")).toBeTruthy();
-    expect(screen.getByText("1.0.14 · Linux · Direct edition")).toBeTruthy();
-    expect(document.body.textContent).not.toMatch(/Windows|macOS|\bMac\b/);
+    expect(document.querySelector(".account-connection-footer-product small")?.textContent).toBe(
+      footer,
+    );
+    expect(document.body.textContent).not.toMatch(/Windows|macOS|\bMac\b|NATIVE/);
   });
 });
 

@@ -5,7 +5,7 @@ import { Field, Icon } from "../ui";
 import { adaptPlatformWording, platformName } from "../ui/platform";
 import { LanguageRow } from "./LanguageRow";
 import { LegalLinks } from "./LegalLinks";
-import { appleSignInCopy } from "./signIn";
+import { appleSignInBadgeKey } from "./signIn";
 import type { ErrorPlace, SignInForm } from "./useSignInForm";
 
 interface SignInViewProps {
@@ -32,7 +32,7 @@ export function SignInView({
   const keyring = t("account.systemKeyring");
   const adapt = (text: string) => adaptPlatformWording(text, appInfo.platform, keyring);
 
-  const apple = appleSignInCopy(appInfo.appleAuthMode);
+  const appleBadge = appleSignInBadgeKey(appInfo.appleAuthMode);
   // Shown disabled but kept focusable: the focus must not fall to the page while it counts down.
   const sendBlocked = signingIn || sending || resendSeconds > 0;
   const sendLabel = sending
@@ -83,7 +83,7 @@ export function SignInView({
             <strong className="account-auth-option-text">
               {signingIn ? t("common.signingIn") : t("account.appleAction")}
             </strong>
-            <small className="account-auth-badge">{t(apple.badge)}</small>
+            {appleBadge && <small className="account-auth-badge">{t(appleBadge)}</small>}
           </button>
           <div className="account-auth-divider">{t("authPicker.or")}</div>
           {form.methods.map((entry) => (
@@ -226,7 +226,9 @@ function FooterProduct({ appInfo }: { appInfo: AppInfo }) {
   return (
     <div className="account-connection-footer-product">
       <strong>Sorvanta Studio</strong>
-      <small>{[appInfo.version, platformName(appInfo.platform), channelName].join(" · ")}</small>
+      <small>
+        {[appInfo.version, platformName(appInfo.platform), channelName].filter(Boolean).join(" · ")}
+      </small>
     </div>
   );
 }

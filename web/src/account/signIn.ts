@@ -13,10 +13,11 @@ export function codeSignInMethods(chinese: boolean, qr = qrSignInEnabled): SignI
   return [...(qr ? (["qr"] as const) : []), "email", ...(chinese ? (["phone"] as const) : [])];
 }
 
-export function appleSignInCopy(appleAuthMode: unknown) {
-  return appleAuthMode === "web"
-    ? { badge: "authPicker.webBrowser" }
-    : { badge: "authPicker.nativeMac" };
+/** The badge naming how Apple sign-in runs; none while that is not known. */
+export function appleSignInBadgeKey(appleAuthMode: unknown): string | null {
+  if (appleAuthMode === "web") return "authPicker.webBrowser";
+  if (appleAuthMode === "native") return "authPicker.nativeMac";
+  return null;
 }
 
 export function failureText(error: unknown): string {

@@ -20,6 +20,15 @@ export const previewAppInfo: AppInfo = {
   platform: "browser",
 };
 
+/** Until the program answers what it is, nothing about it is known, so nothing is claimed. */
+export const unknownAppInfo: AppInfo = {
+  appleAuthMode: "",
+  distributionChannel: "",
+  name: "Sorvanta Studio",
+  version: "",
+  platform: "",
+};
+
 const SIGN_IN_ONLY = "Account sign-in is only available in the desktop app.";
 const VERIFICATION_ONLY = "Account verification is only available in the desktop app.";
 const STORE_UNAVAILABLE = "STORE_UNAVAILABLE";

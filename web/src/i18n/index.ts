@@ -18,5 +18,6 @@ export {
   formatNumber,
   formatPercent,
   formatShortDate,
+  formatShortDateTime,
   localeOf,
 } from "./intl";

@@ -95,6 +95,27 @@ export function formatDateTime(value: unknown, language: unknown): string {
   );
 }
 
+/** Day, month and time of day ("Jan 5, 7:03 AM", "1月5日 7:03"); an unknown date shows "—". */
+export function formatShortDateTime(value: unknown, language: unknown): string {
+  const date = dateOf(value);
+  if (!date) return "—";
+  return withFallback(
+    (locale) =>
+      formatterOf(
+        "short date and time",
+        locale,
+        () =>
+          new Intl.DateTimeFormat(locale, {
+            day: "numeric",
+            month: "short",
+            hour: "numeric",
+            minute: "2-digit",
+          }),
+      ).format(date),
+    language,
+  );
+}
+
 /** A value put into a text: a number in the text's language, anything else as it is. */
 export function formatInterpolated<T>(value: T, language: string | undefined): T | string {
   return typeof value === "number" && Number.isFinite(value)

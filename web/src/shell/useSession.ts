@@ -8,6 +8,7 @@ import {
   authSendPhoneCode,
   clearAccessToken,
   getAppInfo,
+  unknownAppInfo,
   hasAccessToken,
   isSignedOutFailure,
   postAppAccountClose,
@@ -15,7 +16,6 @@ import {
 import type { ApiResult, AppInfo } from "../api/types";
 import type { CodeMethod, SignInHandlers } from "../ui";
 import { SessionGuard } from "./sessionGuard";
-import { fallbackAppInfo } from "./workspace";
 
 /** What the session asks of the root around a sign-in change. */
 export interface SessionEvents {
@@ -69,7 +69,7 @@ function replyMessage(result: ApiResult, fallback: string): string {
 export function useSession(events: SessionEvents): Session {
   const { t } = useTranslation();
   const [guard] = useState(() => new SessionGuard());
-  const [appInfo, setAppInfo] = useState<AppInfo>(fallbackAppInfo);
+  const [appInfo, setAppInfo] = useState<AppInfo>(unknownAppInfo);
   const [view, setView] = useState({ generation: 0, connected: false, changing: false });
   const latest = useRef(events);
   useLayoutEffect(() => {

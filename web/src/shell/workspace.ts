@@ -1,5 +1,4 @@
 import { placeholderEpisodes } from "../api/mappers";
-import type { AppInfo } from "../api/types";
 import type { WorkspaceEpisode, WorkspaceProject, WorkspaceShot } from "../api/models";
 import { keepUnchanged, type WorkspaceView, type WorksTypeFilter } from "../ui";
 import { isView } from "./views";
@@ -44,14 +43,6 @@ export const initialWorkspace: WorkspaceState = {
   selectedEpisodeId: "",
   selectedShotId: null,
   inspectorOpen: true,
-};
-
-export const fallbackAppInfo: AppInfo = {
-  appleAuthMode: "native",
-  distributionChannel: "development",
-  name: "Sorvanta Studio",
-  version: "1.0.0",
-  platform: "macos",
 };
 
 const titleLimit = 34;

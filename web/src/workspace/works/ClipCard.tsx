@@ -7,11 +7,11 @@ import { isClipActive } from "./worksRules";
 
 /** The card's title: from the prompt, else the time it was made, else a plain name. */
 export function useClipCardTitle(): (clip: ClipTask) => string {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
   return (clip) => {
     const title = clipTitleOf(clip.prompt);
     if (title) return title;
-    const when = clipTimeLabel(clip.createdAt);
+    const when = clipTimeLabel(clip.createdAt, i18n.resolvedLanguage ?? i18n.language);
     return when ? t("drama:clip.railFallback", { when }) : t("drama:clip.railUntitled");
   };
 }
@@ -38,7 +38,7 @@ export interface ClipCardProps {
 
 export function ClipCard(props: ClipCardProps) {
   const { clip, focused, expanded, saving, saveBlocked } = props;
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
   const titleOf = useClipCardTitle();
   const card = useRef<HTMLElement>(null);
   const promptId = useId();
@@ -120,7 +120,9 @@ export function ClipCard(props: ClipCardProps) {
               ? t("drama:gallery.statusCompleted")
               : t("drama:clip.taskRunning")}
         </span>
-        <span className="works-card-time">{clipTimeLabel(clip.createdAt)}</span>
+        <span className="works-card-time">
+          {clipTimeLabel(clip.createdAt, i18n.resolvedLanguage ?? i18n.language)}
+        </span>
         <Button
           disabled={!canSaveClip(clip) || saveBlocked}
           busy={saving}

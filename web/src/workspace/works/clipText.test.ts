@@ -65,10 +65,16 @@ describe("clipPromptDetail", () => {
 });
 
 describe("clipTimeLabel", () => {
-  it("reads local time as MM-DD HH:mm and gives nothing for what it cannot read", () => {
-    const at = new Date(2026, 0, 5, 7, 3);
-    expect(clipTimeLabel(at.toISOString())).toBe("01-05 07:03");
-    expect(clipTimeLabel("yesterday")).toBe("");
-    expect(clipTimeLabel(undefined)).toBe("");
+  const at = new Date(2026, 0, 5, 7, 3).toISOString();
+  it.each([
+    ["en", "Jan 5, 7:03 AM"],
+    ["ja", "1月5日 7:03"],
+    ["de", "5. Jan., 7:03"],
+  ])("writes local time as %s writes it", (language, label) => {
+    expect(clipTimeLabel(at, language)).toBe(label);
+  });
+
+  it.each(["yesterday", "", null, undefined])("gives nothing for %j", (createdAt) => {
+    expect(clipTimeLabel(createdAt, "en")).toBe("");
   });
 });

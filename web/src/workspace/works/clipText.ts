@@ -2,6 +2,8 @@
 // start with production scaffolding (scene headings, "KEY:" fields, shot markers, camera terms)
 // that says nothing about what the clip shows; the title skips it.
 
+import { formatShortDateTime } from "../../i18n";
+
 // Upper-case words (later ones may be numbers) joined by blanks or dashes, then a colon.
 const joiner = "(?:[^\\S\\r\\n]|[\\u2014\\u2013_-])+";
 const headingLine = new RegExp(
@@ -95,12 +97,8 @@ export function clipPromptDetail(prompt: string | null | undefined): string | nu
   return text;
 }
 
-const two = (n: number) => String(n).padStart(2, "0");
-
-/** "MM-DD HH:mm" in local time; empty when the time cannot be read. */
-export function clipTimeLabel(createdAt: string | null | undefined): string {
-  const time = Date.parse(createdAt ?? "");
-  if (!Number.isFinite(time)) return "";
-  const at = new Date(time);
-  return `${two(at.getMonth() + 1)}-${two(at.getDate())} ${two(at.getHours())}:${two(at.getMinutes())}`;
+/** Day, month and time in the interface language; empty when the time cannot be read. */
+export function clipTimeLabel(createdAt: string | null | undefined, language: unknown): string {
+  if (!Number.isFinite(Date.parse(createdAt ?? ""))) return "";
+  return formatShortDateTime(createdAt, language);
 }
