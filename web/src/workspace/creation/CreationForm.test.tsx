@@ -131,11 +131,8 @@ describe("CreationForm", () => {
     await waitFor(() => expect(enabled(action())).toBe(true));
     action().focus();
     fireEvent.click(action());
-    console.log("A", document.activeElement?.outerHTML.slice(0, 80), layer() === null);
     if (dropsFocus) dropFocusToBody();
-    console.log("B", document.activeElement?.outerHTML.slice(0, 80));
     await waitFor(() => expect(layer()).not.toBeNull());
-    console.log("C", document.activeElement?.outerHTML.slice(0, 80));
     fireEvent.keyDown(window, { key: "Escape" });
     await waitFor(() => expect(layer()).toBeNull());
     expect(document.activeElement).toBe(action());
