@@ -87,7 +87,12 @@ export const ProjectRail = memo(function ProjectRail({
         <p className="section-kicker">{t("rail.workspace")}</p>
         <h2>{listLabel}</h2>
       </header>
-      <button type="button" className="project-search" onClick={onOpenCommands}>
+      <button
+        type="button"
+        className="project-search"
+        title={t("rail.find")}
+        onClick={onOpenCommands}
+      >
         <Icon name="search" size={16} />
         <span>{t("rail.find")}</span>
         <kbd className="key-cap">{shortcutLabel("K")}</kbd>
