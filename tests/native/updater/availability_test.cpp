@@ -18,7 +18,11 @@ std::string key_file_with_line(const std::string& line, const std::string& line_
 
 TEST(UpdaterKey, UsableOnlyForARealMinisignKey) {
   const std::string real = build_key_pair().public_text();
-  const std::string real_line = testing::read_file(build_key_pair().public_file).substr(56, 56);
+  // The comment line's length varies: minisign drops leading zeros from the key id.
+  const std::string key_file = testing::read_file(build_key_pair().public_file);
+  const std::size_t line_start = key_file.find('\n') + 1;
+  const std::string real_line =
+      key_file.substr(line_start, key_file.find('\n', line_start) - line_start);
   const std::string placeholder(kPlaceholderKeyLine);
   const struct {
     const char* name;
