@@ -42,7 +42,7 @@ async function makeAndSaveClip(app) {
   await waitForProjects(app);
 
   await waitFor(() => click(app, place("Showcase")), { what: "the showcase entry" });
-  await waitFor(() => click(app, byRole("button", "Quick clip", { pressed: null, within: main })), {
+  await waitFor(() => click(app, byRole("button", "New quick clip", { within: main })), {
     what: "the new-clip button of the showcase",
   });
   await waitFor(async () => (await countOf(app, byRole("radio", null, { within: actors }))) > 0, {

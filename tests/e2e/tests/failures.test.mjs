@@ -232,7 +232,7 @@ test(
     await fault(app, "clip");
     await waitFor(() => click(app, place("Showcase")), { what: "the showcase entry" });
     await waitFor(
-      () => click(app, byRole("button", "Quick clip", { pressed: null, within: main })),
+      () => click(app, byRole("button", "New quick clip", { within: main })),
       { what: "the new-clip button" },
     );
     const clip = byRole("dialog", "Quick clip");

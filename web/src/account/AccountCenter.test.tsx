@@ -101,7 +101,7 @@ let view: ReturnType<typeof render>;
 /** The same centre drawn again with new props, as the sheet does when the profile arrives. */
 const redraw = (props: AccountCenterProps) => view.rerender(<AccountCenter {...props} />);
 
-const tab = (name: RegExp) => fireEvent.click(screen.getByRole("button", { name }));
+const tab = (name: RegExp) => fireEvent.click(screen.getByRole("tab", { name }));
 const button = (name: string | RegExp) => screen.getByRole("button", { name });
 
 beforeAll(async () => {
@@ -112,6 +112,25 @@ afterEach(() => {
   cleanup();
   shell?.remove();
   vi.useRealTimers();
+});
+
+describe("account centre tabs", () => {
+  it("are a named tab list whose panels carry their tab's name and which arrows walk", () => {
+    centre();
+    expect(screen.getByRole("heading", { name: "Mira Chen" })).toBeTruthy();
+    const list = screen.getByRole("tablist", { name: "Account and settings" });
+    const membership = within(list).getByRole("tab", { selected: true });
+    expect(membership.tabIndex).toBe(0);
+    expect(screen.getByRole("tabpanel", { name: membership.textContent ?? "" }).id).toBe(
+      membership.getAttribute("aria-controls"),
+    );
+    membership.focus();
+    fireEvent.keyDown(membership, { key: "ArrowLeft" });
+    const settings = screen.getByRole("tab", { name: /Settings/, selected: true });
+    expect(document.activeElement).toBe(settings);
+    expect([membership.tabIndex, settings.tabIndex]).toEqual([-1, 0]);
+    expect(screen.getByRole("tabpanel", { name: /Settings/ }).hidden).toBe(false);
+  });
 });
 
 describe("account centre failures", () => {
@@ -331,7 +350,7 @@ describe("messages", () => {
     centre();
     tab(/Message Center/);
     const entry = await screen.findByRole("button", { name: /Sign-in from a new device/ });
-    expect(await within(screen.getByRole("navigation")).findByText("1")).toBeTruthy();
+    expect(await within(screen.getByRole("tablist")).findByText("1")).toBeTruthy();
     fireEvent.click(entry);
     expect((await screen.findByRole("alert")).textContent).toContain("Try later");
     await waitFor(() => expect(reads).toBe(2));

@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { Icon, useRestartBlocker, type IconName } from "../ui";
+import { Icon, moveByArrows, useRestartBlocker, type IconName } from "../ui";
 import { AccountSummary } from "./AccountSummary";
 import {
   AccountCentreContext,
@@ -58,7 +58,14 @@ export function AccountCenter({ updateSettings, ...props }: AccountCenterProps) 
 
   const panel = (id: AccountTab, content: ReactNode) =>
     visited.has(id) ? (
-      <div className="account-tab-panel" role="tabpanel" hidden={tab !== id} key={id}>
+      <div
+        className="account-tab-panel"
+        role="tabpanel"
+        id={`account-panel-${id}`}
+        aria-labelledby={`account-tab-${id}`}
+        hidden={tab !== id}
+        key={id}
+      >
         {content}
       </div>
     ) : null;
@@ -68,13 +75,22 @@ export function AccountCenter({ updateSettings, ...props }: AccountCenterProps) 
     <AccountCentreContext value={centre}>
       <div className="account-center">
         <AccountSummary />
-        <nav className="account-tabs" aria-label={t("account.title")}>
+        <div
+          className="account-tabs"
+          role="tablist"
+          aria-label={t("account.title")}
+          onKeyDown={moveByArrows}
+        >
           {accountTabs.map((entry) => (
             <button
               key={entry.id}
               type="button"
+              role="tab"
+              id={`account-tab-${entry.id}`}
+              aria-selected={tab === entry.id}
+              aria-controls={visited.has(entry.id) ? `account-panel-${entry.id}` : undefined}
+              tabIndex={tab === entry.id ? 0 : -1}
               className={tab === entry.id ? "account-tab is-active" : "account-tab"}
-              aria-current={tab === entry.id ? "page" : undefined}
               onClick={() => choose(entry.id)}
             >
               <Icon name={entry.icon} size={16} />
@@ -84,7 +100,7 @@ export function AccountCenter({ updateSettings, ...props }: AccountCenterProps) 
               )}
             </button>
           ))}
-        </nav>
+        </div>
         {panel(
           "membership",
           <StorePanel

@@ -15,7 +15,7 @@ export function AccountSummary() {
         {avatar ? <img src={avatar} alt="" /> : <Icon name="cast" size={22} />}
       </span>
       <div className="account-summary-name">
-        <strong>{name}</strong>
+        <h2>{name}</h2>
         <small>{level ? t(level) : "—"}</small>
       </div>
       <div className="account-summary-points">

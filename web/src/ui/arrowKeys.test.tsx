@@ -1,16 +1,17 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, describe, expect, it } from "vitest";
-import { moveByArrows } from "./arrowKeys";
+import { moveByArrows, useRadioTabStop } from "./arrowKeys";
 
 afterEach(() => cleanup());
 
 /** Four choices in a group of `role`, the third disabled; the chosen one is checked. */
-function Group({ role }: { role: "radiogroup" | "tablist" }) {
-  const [chosen, setChosen] = useState("A");
+function Group({ role, first = "A" }: { role: "radiogroup" | "tablist"; first?: string }) {
+  const [chosen, setChosen] = useState(first);
   const item = role === "tablist" ? "tab" : "radio";
+  const radios = useRadioTabStop<HTMLDivElement>();
   return (
-    <div role={role} onKeyDown={moveByArrows}>
+    <div ref={radios} role={role} onKeyDown={moveByArrows}>
       {["A", "B", "C", "D"].map((name) => (
         <button
           key={name}
@@ -50,5 +51,30 @@ describe("moveByArrows", () => {
     expect(reached.getAttribute(role === "tablist" ? "aria-selected" : "aria-checked")).toBe(
       "true",
     );
+  });
+});
+
+describe("useRadioTabStop", () => {
+  const tabbable = () =>
+    screen
+      .getAllByRole("radio")
+      .filter((radio) => radio.tabIndex === 0)
+      .map((radio) => radio.textContent);
+
+  it.each([
+    ["B", ["B"]],
+    ["C", ["A"]],
+    ["none", ["A"]],
+  ])("with %s checked, the group is one Tab stop: %j", (first, stops) => {
+    render(<Group role="radiogroup" first={first} />);
+    expect(tabbable()).toEqual(stops);
+  });
+
+  it("moves the one Tab stop with the arrows", () => {
+    render(<Group role="radiogroup" />);
+    const start = screen.getByRole("radio", { name: "A" });
+    start.focus();
+    fireEvent.keyDown(start, { key: "ArrowLeft" });
+    expect(tabbable()).toEqual(["D"]);
   });
 });

@@ -1,4 +1,4 @@
-import type { KeyboardEvent } from "react";
+import { useLayoutEffect, useRef, type KeyboardEvent } from "react";
 
 const sideways: Record<string, number> = { ArrowRight: 1, ArrowLeft: -1 };
 const anyWay: Record<string, number> = { ...sideways, ArrowDown: 1, ArrowUp: -1 };
@@ -21,4 +21,21 @@ export function moveByArrows(event: KeyboardEvent<HTMLElement>) {
   const next = items[(from + step + items.length) % items.length];
   next.focus();
   next.click();
+}
+
+/**
+ * Makes the radio group the returned ref is put on one Tab stop: only its checked radio (else its
+ * first enabled one) is tabbable, the arrows of `moveByArrows` reach the rest. Applied after every
+ * render of the owner, so it follows the choice.
+ */
+export function useRadioTabStop<T extends HTMLElement>() {
+  const group = useRef<T>(null);
+  useLayoutEffect(() => {
+    const radios = [...(group.current?.querySelectorAll<HTMLElement>('[role="radio"]') ?? [])];
+    const enabled = radios.filter((radio) => !radio.matches(":disabled, [aria-disabled=true]"));
+    const stop =
+      enabled.find((radio) => radio.getAttribute("aria-checked") === "true") ?? enabled[0];
+    for (const radio of radios) radio.tabIndex = radio === stop ? 0 : -1;
+  });
+  return group;
 }

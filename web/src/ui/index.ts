@@ -1,7 +1,7 @@
 // The shared leaves every screen builds on. Screens import from here (or from `api`, `bridge`,
 // `i18n`), never from `shell` or from another screen.
 export { AddressFallback } from "./AddressFallback";
-export { moveByArrows } from "./arrowKeys";
+export { moveByArrows, useRadioTabStop } from "./arrowKeys";
 export { useAddressOpener } from "./useAddressOpener";
 export { Button, IconButton, type ButtonProps, type IconButtonProps } from "./Button";
 export { Dialog, type DialogProps } from "./Dialog";

@@ -42,7 +42,10 @@ it("adds one episode: Confirm pressed twice at once, then again while the projec
       onRequireAIConsent={async () => true}
     />,
   );
-  fireEvent.change(screen.getByRole("textbox"), { target: { value: "They meet again." } });
+  // Named by its label alone; the counter describes it.
+  const direction = screen.getByRole("textbox", { name: "What happens next?" });
+  fireEvent.change(direction, { target: { value: "They meet again." } });
+  expect(screen.getByRole("textbox", { description: /^16\D+\d/ })).toBe(direction);
   const confirm = () => screen.getAllByRole("button").find((b) => b.closest(".modal-footer"))!;
   await act(async () => {
     fireEvent.click(confirm());

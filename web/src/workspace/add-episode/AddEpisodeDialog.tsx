@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type RefObject } from "react";
+import { useEffect, useId, useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import { getProjectNextSuggestions, postProjectNext } from "../../api";
 import type { WorkspaceProject } from "../../api/models";
@@ -81,6 +81,8 @@ function AddEpisodeForm({
 }) {
   const { t } = useTranslation();
   const { counter } = useDisplayFormat();
+  const directionLabelId = useId();
+  const directionCountId = useId();
   const [text, setText] = useState("");
   const [length, setLength] = useState<EpisodeLength>("flash");
   const [film, setFilm] = useState(false);
@@ -154,9 +156,13 @@ function AddEpisodeForm({
         </div>
       </div>
       <label className="field">
-        <span className="field-label">{t("drama:addEpisode.directionLabel")}</span>
+        <span id={directionLabelId} className="field-label">
+          {t("drama:addEpisode.directionLabel")}
+        </span>
         <textarea
           ref={direction}
+          aria-labelledby={directionLabelId}
+          aria-describedby={directionCountId}
           rows={3}
           value={text}
           maxLength={DIRECTION_LIMIT}
@@ -164,7 +170,9 @@ function AddEpisodeForm({
           disabled={busy}
           onChange={(event) => setText(event.target.value)}
         />
-        <span className="field-hint">{counter(text.length, DIRECTION_LIMIT)}</span>
+        <span id={directionCountId} className="field-hint">
+          {counter(text.length, DIRECTION_LIMIT)}
+        </span>
       </label>
       <div className="add-episode-suggestions">
         <span className="field-label">{t("drama:addEpisode.suggestLabel")}</span>

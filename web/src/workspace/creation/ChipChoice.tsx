@@ -1,5 +1,5 @@
-import type { ReactNode } from "react";
-import { moveByArrows } from "../../ui";
+import { useId, type ReactNode } from "react";
+import { moveByArrows, useRadioTabStop } from "../../ui";
 
 interface ChipGroupProps {
   label: string;
@@ -10,10 +10,20 @@ interface ChipGroupProps {
 
 /** A labelled row of chips of which one is chosen. */
 export function ChipGroup({ label, children, note }: ChipGroupProps) {
+  const labelId = useId();
+  const group = useRadioTabStop<HTMLDivElement>();
   return (
     <fieldset className="creation-group">
-      <legend className="creation-label">{label}</legend>
-      <div className="chip-row" role="radiogroup" onKeyDown={moveByArrows}>
+      <legend id={labelId} className="creation-label">
+        {label}
+      </legend>
+      <div
+        ref={group}
+        className="chip-row"
+        role="radiogroup"
+        aria-labelledby={labelId}
+        onKeyDown={moveByArrows}
+      >
         {children}
       </div>
       {note}

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState, type ReactNode, type RefObject } from "react";
-import { httpsUrl, Icon, moveByArrows } from "../../ui";
+import { httpsUrl, Icon, moveByArrows, useRadioTabStop } from "../../ui";
 import { guidedCastChoices } from "./formModel";
 import { IdeaField } from "./IdeaFields";
 import { genrePresets, genrePreview } from "./options";
@@ -81,10 +81,17 @@ export function GuidedSteps({ form, ideaRef }: GuidedStepsProps) {
 
 function GenreStep({ form }: { form: CreationFormModel }) {
   const { t, state } = form;
+  const group = useRadioTabStop<HTMLDivElement>();
   return (
     <>
       <p className="creation-help">{t("drama:genre.stepSub")}</p>
-      <div className="creation-genres" role="radiogroup" onKeyDown={moveByArrows}>
+      <div
+        ref={group}
+        className="creation-genres"
+        role="radiogroup"
+        aria-label={t("drama:genre.stepTitle")}
+        onKeyDown={moveByArrows}
+      >
         {genrePresets.map((preset) => (
           <GenreCard
             key={preset.key}
@@ -152,9 +159,16 @@ function CastStep({ form }: { form: CreationFormModel }) {
   const { t, state } = form;
   const choices = guidedCastChoices(form.castList);
   const chosenId = state.useCast ? state.castCharacter?.id : undefined;
+  const group = useRadioTabStop<HTMLDivElement>();
   return (
     <>
-      <div className="creation-cast" role="radiogroup" onKeyDown={moveByArrows}>
+      <div
+        ref={group}
+        className="creation-cast"
+        role="radiogroup"
+        aria-label={t("drama:firstShot.pickAnyOptional")}
+        onKeyDown={moveByArrows}
+      >
         <button
           type="button"
           role="radio"

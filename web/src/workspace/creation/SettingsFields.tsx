@@ -1,6 +1,6 @@
-import { useState } from "react";
+import { useId, useState } from "react";
 import { uiLanguages } from "../../i18n";
-import { Icon, moveByArrows } from "../../ui";
+import { Icon, moveByArrows, useRadioTabStop } from "../../ui";
 import {
   aspectRatios,
   episodeLengths,
@@ -15,11 +15,23 @@ import type { CreationFormModel } from "./useCreationForm";
 /** Style, workflow and the advanced settings; the same in both faces. */
 export function SettingsFields({ form }: { form: CreationFormModel }) {
   const { t, state } = form;
+  const styleLabelId = useId();
+  const workflowLabelId = useId();
+  const styleGroup = useRadioTabStop<HTMLDivElement>();
+  const workflowGroup = useRadioTabStop<HTMLDivElement>();
   return (
     <>
       <fieldset className="creation-group">
-        <legend className="creation-label">{t("drama:create.styleLabel")}</legend>
-        <div className="creation-styles" role="radiogroup" onKeyDown={moveByArrows}>
+        <legend id={styleLabelId} className="creation-label">
+          {t("drama:create.styleLabel")}
+        </legend>
+        <div
+          ref={styleGroup}
+          className="creation-styles"
+          role="radiogroup"
+          aria-labelledby={styleLabelId}
+          onKeyDown={moveByArrows}
+        >
           {form.styles.map((style) => (
             <StyleCard
               key={style}
@@ -33,8 +45,16 @@ export function SettingsFields({ form }: { form: CreationFormModel }) {
         </div>
       </fieldset>
       <fieldset className="creation-group">
-        <legend className="creation-label">{t("drama:create.workflowLabel")}</legend>
-        <div className="creation-workflows" role="radiogroup" onKeyDown={moveByArrows}>
+        <legend id={workflowLabelId} className="creation-label">
+          {t("drama:create.workflowLabel")}
+        </legend>
+        <div
+          ref={workflowGroup}
+          className="creation-workflows"
+          role="radiogroup"
+          aria-labelledby={workflowLabelId}
+          onKeyDown={moveByArrows}
+        >
           {workflows.map((workflow) => (
             <button
               key={workflow.value}

@@ -108,7 +108,12 @@ export default function ProductionSheet({ open, onClose }: RegistryDialogProps) 
       title={t("drama:workflow.title")}
       description={episode.title}
     >
-      <div className="tab-row" role="tablist" onKeyDown={moveByArrows}>
+      <div
+        className="tab-row"
+        role="tablist"
+        aria-label={t("drama:workflow.title")}
+        onKeyDown={moveByArrows}
+      >
         {tabs.map(([id, label]) => (
           <button
             key={id}

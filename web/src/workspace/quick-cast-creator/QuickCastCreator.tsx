@@ -14,6 +14,7 @@ import {
   useServiceMutation,
   type RegistryDialogProps,
   moveByArrows,
+  useRadioTabStop,
   useShellSession,
 } from "../../ui";
 import type { QuickCastArgs } from "./quickCastArgs";
@@ -104,6 +105,7 @@ function CreatorBody({
   const photos = references.photos;
   const [error, setError] = useState("");
   const pet = kind === "pet";
+  const kinds = useRadioTabStop<HTMLDivElement>();
 
   const fail = (failure: unknown, fallback: string) => {
     const line = refusalLine(failure, fallback);
@@ -182,7 +184,7 @@ function CreatorBody({
 
   return (
     <div className="quick-cast-body">
-      <div className="quick-cast-kinds" role="radiogroup" onKeyDown={moveByArrows}>
+      <div ref={kinds} className="quick-cast-kinds" role="radiogroup" onKeyDown={moveByArrows}>
         {(["human", "pet"] as const).map((value) => (
           <button
             key={value}

@@ -1,6 +1,6 @@
 import { clipPriceParts, clipRatios, clipStyles } from "./clipRules";
 import type { ClipForm } from "./useClipForm";
-import { moveByArrows } from "../../ui";
+import { moveByArrows, useRadioTabStop } from "../../ui";
 
 /** A style's label: the automatic one, or the creation form's style name. */
 export function styleLabelKey(style: string): string {
@@ -88,8 +88,15 @@ interface ChoiceProps {
 }
 
 function Choice({ label, options, value, onChange }: ChoiceProps) {
+  const group = useRadioTabStop<HTMLDivElement>();
   return (
-    <div className="clip-choice" role="radiogroup" aria-label={label} onKeyDown={moveByArrows}>
+    <div
+      ref={group}
+      className="clip-choice"
+      role="radiogroup"
+      aria-label={label}
+      onKeyDown={moveByArrows}
+    >
       <span className="clip-choice-label">{label}</span>
       {options.map(([option, text]) => (
         <button

@@ -1,5 +1,5 @@
 import { forwardRef } from "react";
-import { Icon, httpsUrl, moveByArrows } from "../../ui";
+import { Icon, httpsUrl, moveByArrows, useRadioTabStop } from "../../ui";
 import type { ClipForm } from "./useClipForm";
 import { isPendingCharacter, isReadyCharacter } from "./clipRules";
 
@@ -11,10 +11,12 @@ export const SubjectStep = forwardRef<HTMLElement, { form: ClipForm }>(function 
   const { t, sources, castFull, nudge, selectedId } = form;
   const ownLabel = castFull ? t("drama:clip.castManage") : t("drama:clip.ownPhoto");
   const shown = sources.cast.filter((c) => isReadyCharacter(c) || isPendingCharacter(c));
+  const group = useRadioTabStop<HTMLDivElement>();
   return (
     <section ref={ref} className={nudge === "cast" ? "clip-step is-nudged" : "clip-step"}>
       <h3 className="clip-step-title">{t("drama:clip.subjectStep")}</h3>
       <div
+        ref={group}
         className="clip-cast-list"
         role="radiogroup"
         aria-label={t("drama:clip.subjectStep")}

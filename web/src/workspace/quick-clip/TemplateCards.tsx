@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useId, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { TemplateFeedItem } from "../../api/types";
 import { Icon, IconButton, httpsUrl } from "../../ui";
@@ -22,6 +22,7 @@ export function QuickClipTemplateCards({
 }: TemplateCardsProps) {
   const { t } = useTranslation();
   const strip = useRef<HTMLDivElement>(null);
+  const idBase = useId();
   const [room, setRoom] = useState({ back: false, forward: false });
 
   const measure = useCallback(() => {
@@ -69,9 +70,13 @@ export function QuickClipTemplateCards({
         />
       </div>
       <div className="clip-templates-strip" ref={strip} onScroll={measure}>
-        {templates.map((item) => {
+        {templates.map((item, index) => {
           const video = item.videoUrl?.trim() ?? "";
           const title = titleOf(item);
+          // Each button's name carries the card's title, so "Play" and "Use" say which template.
+          const titleId = `${idBase}-title-${index}`;
+          const playId = `${idBase}-play-${index}`;
+          const chooseId = `${idBase}-use-${index}`;
           const cover = httpsUrl(item.coverUrl);
           return (
             <article key={item.id} className="clip-template-card">
@@ -79,11 +84,7 @@ export function QuickClipTemplateCards({
                 type="button"
                 className="clip-template-preview"
                 disabled={!video}
-                aria-label={
-                  video
-                    ? t("drama:common.play")
-                    : t("desktop:quickClipTemplates.previewUnavailable")
-                }
+                aria-labelledby={`${playId} ${titleId}`}
                 title={
                   video
                     ? t("drama:common.play")
@@ -91,17 +92,25 @@ export function QuickClipTemplateCards({
                 }
                 onClick={() => onPreview(video, title || t("drama:clip.title"))}
               >
+                <span id={playId} className="visually-hidden">
+                  {video
+                    ? t("drama:common.play")
+                    : t("desktop:quickClipTemplates.previewUnavailable")}
+                </span>
                 {cover && <img src={cover} alt="" />}
                 <Icon name="play" size={16} />
               </button>
-              <span className="clip-template-title">{title}</span>
+              <span id={titleId} className="clip-template-title">
+                {title}
+              </span>
               <button
                 type="button"
                 className="secondary-button clip-template-use"
                 aria-pressed={untouchedId === item.id}
+                aria-labelledby={`${chooseId} ${titleId}`}
                 onClick={() => onUse(item)}
               >
-                {t("desktop:quickClipTemplates.useTemplate")}
+                <span id={chooseId}>{t("desktop:quickClipTemplates.useTemplate")}</span>
               </button>
             </article>
           );

@@ -113,7 +113,12 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
         {pending && <span className="shot-editor-pending">{t("drama:common.generating")}</span>}
       </div>
       {filmed && <p className="warning-notice">{t("production.filmedEditLocked")}</p>}
-      <div className="tab-row" role="tablist" onKeyDown={moveByArrows}>
+      <div
+        className="tab-row"
+        role="tablist"
+        aria-label={t("inspector.shotN", { n: String(shot.boardNo).padStart(2, "0") })}
+        onKeyDown={moveByArrows}
+      >
         {(["edit", "versions"] as const).map((id) => (
           <button
             key={id}

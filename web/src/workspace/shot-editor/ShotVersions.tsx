@@ -87,7 +87,12 @@ export function ShotVersions({ shot, action, versions: read, onChanged }: ShotVe
   const list = versions?.[kind] ?? [];
   return (
     <section className="shot-editor-versions">
-      <div className="chip-row" role="tablist" onKeyDown={moveByArrows}>
+      <div
+        className="chip-row"
+        role="tablist"
+        aria-label={t("shotEditor.tabVersions")}
+        onKeyDown={moveByArrows}
+      >
         {(["image", "video"] as const).map((each) => (
           <button
             key={each}

@@ -11,6 +11,7 @@ import {
   useRestartBlocker,
   useServiceMutation,
   moveByArrows,
+  useRadioTabStop,
 } from "../../ui";
 import { castKeyFor, openingCastKey, type CastOrderKey } from "./castKey";
 import { castPriceAt, castTiers, type CastTier } from "./pricing";
@@ -54,6 +55,7 @@ function OpenCastMe({
   // The key of this opening; a changed order gets a new one, a retried order keeps it.
   const orderKey = useRef<CastOrderKey | null>(null);
   const busy = busyAction !== "";
+  const tiers = useRadioTabStop<HTMLDivElement>();
   const price = castPriceAt(template, tier).payable;
   const title = template.title || t("showcase:brand");
   const lead = template.protagonistName?.trim() ?? "";
@@ -184,6 +186,7 @@ function OpenCastMe({
           )}
         </label>
         <div
+          ref={tiers}
           className="showcase-cast-me-tiers"
           role="radiogroup"
           aria-label={t("showcase:cast.qualitySection")}

@@ -274,7 +274,7 @@ export default function Showcase() {
         </div>
         <button type="button" className="secondary-button showcase-new-clip" onClick={newClip}>
           <Icon name="plus" size={15} />
-          {t("drama:clip.title")}
+          {t("showcase:cta.newClip")}
         </button>
       </header>
       {body}

@@ -126,6 +126,7 @@ export default {
     },
     cta: {
       castMe: "Ich spiele mit",
+      newClip: "Neuer Schnellclip",
     },
     category: {
       all: "Alle",

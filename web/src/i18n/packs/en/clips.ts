@@ -119,6 +119,7 @@ export default {
     },
     cta: {
       castMe: "Cast Me",
+      newClip: "New quick clip",
     },
     category: {
       all: "All",

@@ -121,6 +121,7 @@ export default {
     },
     cta: {
       castMe: "Yo protagonizo",
+      newClip: "Nuevo clip rápido",
     },
     category: {
       all: "Todo",

@@ -126,6 +126,7 @@ export default {
     },
     cta: {
       castMe: "C’est moi la vedette",
+      newClip: "Nouveau clip rapide",
     },
     category: {
       all: "Tout",

@@ -123,6 +123,7 @@ export default {
     },
     cta: {
       castMe: "Aku pemerannya",
+      newClip: "Klip cepat baru",
     },
     category: {
       all: "Semua",

@@ -121,6 +121,7 @@ export default {
     },
     cta: {
       castMe: "私が主演",
+      newClip: "新しいクイッククリップ",
     },
     category: {
       all: "すべて",

@@ -119,6 +119,7 @@ export default {
     },
     cta: {
       castMe: "내가 주연",
+      newClip: "새 퀵 클립",
     },
     category: {
       all: "전체",

@@ -122,6 +122,7 @@ export default {
     },
     cta: {
       castMe: "Eu no papel",
+      newClip: "Novo clipe rápido",
     },
     category: {
       all: "Tudo",

@@ -116,6 +116,7 @@ export default {
     },
     cta: {
       castMe: "ให้ฉันแสดง",
+      newClip: "คลิปด่วนใหม่",
     },
     category: {
       all: "ทั้งหมด",

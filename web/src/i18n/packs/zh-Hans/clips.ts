@@ -115,6 +115,7 @@ export default {
     },
     cta: {
       castMe: "我来演",
+      newClip: "新建快速短片",
     },
     category: {
       all: "全部",

@@ -115,6 +115,7 @@ export default {
     },
     cta: {
       castMe: "我來演",
+      newClip: "新增快速短片",
     },
     category: {
       all: "全部",
