@@ -140,10 +140,9 @@ test(
     await app.reload();
     await signIn(app);
     await waitFor(() => click(app, place("Showcase")), { what: "the showcase entry" });
-    await waitFor(
-      () => click(app, byRole("button", "New quick clip", { within: main })),
-      { what: "the new-clip button" },
-    );
+    await waitFor(() => click(app, byRole("button", "New quick clip", { within: main })), {
+      what: "the new-clip button",
+    });
     const clip = byRole("dialog", "Quick clip");
     await waitFor(
       () =>

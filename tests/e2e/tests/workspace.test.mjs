@@ -121,7 +121,7 @@ test(
     );
 
     await app.session.click(await elementOf(app, byRole("button", "Account and settings")));
-    await waitFor(() => click(app, byRole("button", "Settings", { within: accountSheet })), {
+    await waitFor(() => click(app, byRole("tab", "Settings", { within: accountSheet })), {
       what: "the account settings",
     });
     await waitFor(() => click(app, byRole("button", "Sign out", { within: accountSheet })), {
