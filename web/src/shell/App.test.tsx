@@ -155,7 +155,7 @@ describe("App session guard", () => {
     await waitFor(() => expect(callsOf("api_request", "v1/tobrel/drama/projects")).toHaveLength(1));
 
     fireEvent.click(screen.getByRole("button", { name: "Account and settings" }));
-    fireEvent.click(await screen.findByRole("button", { name: "Settings" }));
+    fireEvent.click(await screen.findByRole("tab", { name: "Settings" }));
     await act(async () => {
       fireEvent.click(await screen.findByRole("button", { name: "Sign out" }));
     });
