@@ -82,6 +82,12 @@ test(
     await waitFor(() => exists(app, byRole("heading", null, { within: byRole("main") })), {
       what: "the studio's main area",
     });
+    // The walk starts once the opened drama's details are in: until then the area holds a
+    // refresh placeholder that the details replace, focused or not.
+    await waitFor(
+      () => exists(app, byRole("button", /^\d{2}\s/, { within: byRole("region", "Scene board") })),
+      { ...slow, what: "the opened drama's shots" },
+    );
     await tabTo(app, byRole("link", "Skip to main content"), { back: true });
     await pressKeys(app, "Enter");
     assert.ok(
