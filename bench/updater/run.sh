@@ -4,9 +4,10 @@
 #     code against curl (throughput ratio) and its peak memory (it holds the
 #     package in memory, so the peak should stay near the package size);
 #  2. verification of that package: the updater's check against `minisign -V`,
-#     each a whole process that reads the file itself block by block into
-#     memory that was not filled first (the updater's call takes the package
-#     whole, so its blocks land side by side).
+#     each a whole process that reads the file itself block by block (the
+#     updater's call takes the package whole, so its process appends each block
+#     to the package as the download does); and the call alone, timed inside
+#     the updater's process once the package is in memory.
 # The two sides of each pair run in turn, the order swapped each run; every
 # run is printed, then the median of the ratios taken pair by pair.
 #
@@ -83,11 +84,11 @@ minisign_run() {
   whole_process minisign -Vq -p "$build/updater-signing/minisign.pub" -m "$work/package" \
     -x "$work/package.minisig"
 }
-# Also the seconds the updater's process spent reading the package into memory, so that the
-# call alone (the package already in memory, as after a download) can be set beside minisign.
+# Also the seconds of the call alone inside the updater's process (the package already in
+# memory, as after a download), to be set beside minisign.
 updater_run() {
   echo "$(whole_process "$work/updater_bench" verify "$work/package" "$work/package.minisig" \
-    "$build/updater-signing/minisign.pub") $(sed -n 's/.*read=\([0-9.]*\).*/\1/p' "$work/out.txt")"
+    "$build/updater-signing/minisign.pub") $(sed -n 's/.*call=\([0-9.]*\).*/\1/p' "$work/out.txt")"
 }
 : >"$work/verify-ratios.txt"
 : >"$work/call-ratios.txt"
@@ -95,10 +96,10 @@ for run in $(seq "$runs"); do
   if [ $((run % 2)) -eq 1 ]; then m=$(minisign_run); u=$(updater_run)
   else u=$(updater_run); m=$(minisign_run); fi
   echo "$m $u" | awk '{
-    printf "  run: minisign -V %.3f s %.0f MiB, updater %.3f s %.0f MiB (reading %.3f s), time ratio (updater/minisign) %.2f, the call alone %.2f\n",
-      $1, $2 / 1024, $3, $4 / 1024, $5, $3 / $1, ($3 - $5) / $1 }'
+    printf "  run: minisign -V %.3f s %.0f MiB, updater %.3f s %.0f MiB (the call %.3f s), time ratio (updater/minisign) %.2f, the call alone %.2f\n",
+      $1, $2 / 1024, $3, $4 / 1024, $5, $3 / $1, $5 / $1 }'
   echo "$m $u" | awk '{ print $3 / $1 }' >>"$work/verify-ratios.txt"
-  echo "$m $u" | awk '{ print ($3 - $5) / $1 }' >>"$work/call-ratios.txt"
+  echo "$m $u" | awk '{ print $5 / $1 }' >>"$work/call-ratios.txt"
 done
 echo "  median time ratio (updater/minisign) $(median <"$work/verify-ratios.txt")"
 echo "  median time ratio (the updater's call alone/minisign) $(median <"$work/call-ratios.txt")"

@@ -3,11 +3,12 @@
 //
 //   updater_bench download <url>                    fetch into memory, print bytes and seconds
 //   updater_bench verify <file> <signature file> <public key file>
-#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "core/config.h"
@@ -25,30 +26,24 @@ std::string read_file(const char* path) {
   return bytes;
 }
 
-// The package read as minisign reads it: one copy out of the file, block by block, into memory
-// nobody filled first (the updater holds the whole package, so the blocks land side by side).
-struct Package {
-  std::unique_ptr<std::uint8_t[]> bytes;
-  std::size_t size = 0;
-};
-
-Package read_package(const char* path) {
+// The package held as the download holds it: the file read block by block into one small
+// buffer, as minisign reads it, and each block appended to one allocation of the package's size,
+// as the download appends each chunk. Reading straight into that allocation would leave pages
+// that only the kernel wrote, and on a virtual machine the program's first touch of each such
+// page can trap: the verification after would pay for the reading.
+sorvanta::PackageBytes read_package(const char* path) {
+  sorvanta::PackageBytes package;
   std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return {};
+  if (file == nullptr) return package;
   std::fseek(file, 0, SEEK_END);
-  Package package{nullptr, static_cast<std::size_t>(std::ftell(file))};
+  package.reserve(static_cast<std::size_t>(std::ftell(file)));
   std::fseek(file, 0, SEEK_SET);
-  package.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(package.size);
-  constexpr std::size_t block = 65536;
-  std::size_t done = 0;
-  while (done < package.size) {
-    const std::size_t got =
-        std::fread(package.bytes.get() + done, 1, std::min(block, package.size - done), file);
-    if (got == 0) break;
-    done += got;
+  std::array<std::uint8_t, 65536> block;
+  std::size_t got = 0;
+  while ((got = std::fread(block.data(), 1, block.size(), file)) > 0) {
+    package.insert(package.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got));
   }
   std::fclose(file);
-  package.size = done;
   return package;
 }
 
@@ -101,16 +96,18 @@ int verify(const char* file, const char* signature_file, const char* public_key_
   const std::string signature = base64(read_file(signature_file));
   const std::string key = base64(read_file(public_key_file));
   const auto start = std::chrono::steady_clock::now();
-  const Package package = read_package(file);
+  const sorvanta::PackageBytes package = read_package(file);
   const double read_seconds = seconds_since(start);
-  auto verified =
-      sorvanta::verify_update_package({package.bytes.get(), package.size}, signature, key);
+  const auto call_start = std::chrono::steady_clock::now();
+  auto verified = sorvanta::verify_update_package(package, signature, key);
+  const double call_seconds = seconds_since(call_start);
   const double elapsed = seconds_since(start);
   if (!verified) {
     std::fprintf(stderr, "verification failed: %s\n", verified.error().c_str());
     return 1;
   }
-  std::printf("bytes=%zu seconds=%.3f read=%.3f\n", package.size, elapsed, read_seconds);
+  std::printf("bytes=%zu seconds=%.3f read=%.3f call=%.3f\n", package.size(), elapsed,
+              read_seconds, call_seconds);
   return 0;
 }
 
