@@ -106,8 +106,8 @@ int verify(const char* file, const char* signature_file, const char* public_key_
     std::fprintf(stderr, "verification failed: %s\n", verified.error().c_str());
     return 1;
   }
-  std::printf("bytes=%zu seconds=%.3f read=%.3f call=%.3f\n", package.size(), elapsed,
-              read_seconds, call_seconds);
+  std::printf("bytes=%zu seconds=%.3f read=%.3f call=%.3f\n", package.size(), elapsed, read_seconds,
+              call_seconds);
   return 0;
 }
 
