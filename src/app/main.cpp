@@ -19,6 +19,7 @@
 #include "platform/gtk_program.h"
 #include "platform/scripted_file_dialogs.h"
 #include "platform/secret_credential_store.h"
+#include "service/shared_secret_reads.h"
 #include "shell/app_context.h"
 #include "shell/setup_hook.h"
 #include "updater/desktop_updater_state.h"
@@ -44,7 +45,8 @@ struct Program {
   GtkProgram gtk;
   ThreadTaskRunner tasks;
   GioUrlOpener opener;
-  SecretCredentialStore credentials;
+  SecretCredentialStore keyring;
+  SharedSecretReads credentials{keyring};
   std::unique_ptr<FileDialogs> dialogs;
   std::unique_ptr<InstallerLauncher> installer;
   std::optional<AppContext> context;

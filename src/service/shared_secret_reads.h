@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "service/credential_store.h"
+
+namespace sorvanta {
+
+// A credential store whose reads of one entry, asked for while a read of it is
+// running, wait for one read that starts after that and share its answer. Every
+// caller still gets the entry as it was at some moment after it asked, but a
+// burst of parallel requests (a list read in pages) asks the keyring twice
+// rather than once a request, each of those a few round trips to its daemon.
+class SharedSecretReads final : public CredentialStore {
+ public:
+  explicit SharedSecretReads(CredentialStore& store) : store_(store) {}
+
+  Outcome<Done> open(const std::string& service, const std::string& account) override;
+  Outcome<std::optional<std::string>> read(const std::string& service,
+                                           const std::string& account) override;
+  Outcome<Done> write(const std::string& service, const std::string& account,
+                      const std::string& secret) override;
+  Outcome<Done> remove(const std::string& service, const std::string& account) override;
+
+ private:
+  struct Read {
+    std::optional<Outcome<std::optional<std::string>>> answer;
+  };
+  struct Entry {
+    std::shared_ptr<Read> running;  // the read under way
+    std::shared_ptr<Read> next;     // the one its latecomers wait for
+  };
+
+  Outcome<std::optional<std::string>> run(Entry& entry, const std::shared_ptr<Read>& read,
+                                          std::unique_lock<std::mutex>& lock,
+                                          const std::string& service, const std::string& account);
+
+  CredentialStore& store_;
+  std::mutex mutex_;
+  std::condition_variable read_ended_;
+  std::map<std::pair<std::string, std::string>, Entry> entries_;
+};
+
+}  // namespace sorvanta

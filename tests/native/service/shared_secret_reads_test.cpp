@@ -1,0 +1,128 @@
+#include "service/shared_secret_reads.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/memory_credential_store.h"
+
+namespace sorvanta {
+namespace {
+
+using testing::MemoryCredentialStore;
+
+struct PassCase {
+  const char* label;
+  std::optional<std::string> entry;
+  std::optional<std::string> read_failure;
+  std::optional<std::string> expected;  // the secret read
+  std::string expected_error;           // empty: no failure
+};
+
+TEST(SharedSecretReads, AnswersAsTheStore) {
+  const PassCase cases[] = {
+      {"saved", "t1", std::nullopt, "t1", ""},
+      {"none", std::nullopt, std::nullopt, std::nullopt, ""},
+      {"refused", "t1", "locked", std::nullopt, "locked"},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    MemoryCredentialStore inner;
+    if (c.entry) inner.set_entry("s", "a", *c.entry);
+    inner.read_failure = c.read_failure;
+    SharedSecretReads shared(inner);
+    Outcome<std::optional<std::string>> read = shared.read("s", "a");
+    if (!c.expected_error.empty()) {
+      ASSERT_FALSE(read);
+      EXPECT_EQ(read.error(), c.expected_error);
+      continue;
+    }
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, c.expected);
+  }
+}
+
+TEST(SharedSecretReads, WritesAndRemovesReachTheStore) {
+  MemoryCredentialStore inner;
+  SharedSecretReads shared(inner);
+  ASSERT_TRUE(shared.write("s", "a", "t1"));
+  EXPECT_EQ(inner.entry("s", "a"), "t1");
+  EXPECT_EQ(*shared.read("s", "a"), "t1");
+  ASSERT_TRUE(shared.remove("s", "a"));
+  EXPECT_EQ(inner.entry("s", "a"), std::nullopt);
+  EXPECT_EQ(*shared.read("s", "a"), std::nullopt);
+}
+
+// A store whose first read takes the entry as it is and then waits to be let go.
+class HeldStore final : public CredentialStore {
+ public:
+  MemoryCredentialStore entries;
+
+  Outcome<std::optional<std::string>> read(const std::string& service,
+                                           const std::string& account) override {
+    Outcome<std::optional<std::string>> answer = entries.read(service, account);
+    std::unique_lock lock(mutex_);
+    if (++reads_ == 1) {
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return let_go_; });
+    }
+    return answer;
+  }
+  Outcome<Done> write(const std::string& service, const std::string& account,
+                      const std::string& secret) override {
+    return entries.write(service, account, secret);
+  }
+  Outcome<Done> remove(const std::string& service, const std::string& account) override {
+    return entries.remove(service, account);
+  }
+
+  void wait_for_first_read() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return reads_ > 0; });
+  }
+  void let_go() {
+    std::lock_guard lock(mutex_);
+    let_go_ = true;
+    changed_.notify_all();
+  }
+  int reads() {
+    std::lock_guard lock(mutex_);
+    return reads_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int reads_ = 0;
+  bool let_go_ = false;
+};
+
+TEST(SharedSecretReads, LatecomersShareOneReadThatStartedAfterThem) {
+  HeldStore inner;
+  inner.entries.set_entry("s", "a", "old");
+  SharedSecretReads shared(inner);
+  std::optional<std::string> first;
+  std::thread early([&] { first = *shared.read("s", "a"); });
+  inner.wait_for_first_read();
+  // Saved while the first read runs: whoever asks from now on must see it.
+  inner.entries.set_entry("s", "a", "new");
+  std::vector<std::optional<std::string>> later(6);
+  std::vector<std::thread> callers;
+  for (auto& answer : later) callers.emplace_back([&] { answer = *shared.read("s", "a"); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the callers are waiting
+  inner.let_go();
+  early.join();
+  for (auto& caller : callers) caller.join();
+  EXPECT_EQ(first, "old");
+  for (const auto& answer : later) EXPECT_EQ(answer, "new");
+  EXPECT_EQ(inner.reads(), 2);
+}
+
+}  // namespace
+}  // namespace sorvanta
