@@ -1,8 +1,9 @@
 import { memo } from "react";
+import type { TFunction } from "i18next";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceEpisode, WorkspaceShot } from "../../api/models";
 import { httpsUrl } from "../../ui";
-import { shotLabel, shotLabelTable } from "./shotLabels";
+import { shotLabel, shotLabelTable, type ShotLabelTable } from "./shotLabels";
 import { shotStatusText, twoDigits } from "./stage";
 
 export interface ShotBoardProps {
@@ -18,18 +19,24 @@ function progressOf(shot: WorkspaceShot): number | null {
   return value >= 0 && value <= 100 ? value : null;
 }
 
-/** One card; drawn again only when its shot, its selection or the handler changes. */
+/**
+ * One card; drawn again only when its shot, its selection, the handler or the language changes.
+ * The board passes the translator and the label table down: a translation hook in every card
+ * would subscribe to the language and copy the translator once per card.
+ */
 const ShotCard = memo(function ShotCard({
   shot,
   selected,
   onSelectShot,
+  t,
+  labels,
 }: {
   shot: WorkspaceShot;
   selected: boolean;
   onSelectShot: (shotId: string) => void;
+  t: TFunction;
+  labels: ShotLabelTable;
 }) {
-  const { t, i18n } = useTranslation();
-  const labels = shotLabelTable(i18n.resolvedLanguage ?? i18n.language);
   const image = httpsUrl(shot.imageUrl);
   const progress = progressOf(shot);
   const [statusKey, values] = shotStatusText(shot);
@@ -77,7 +84,8 @@ export function ShotBoard({
   onSelectShot,
   onBatchSettings,
 }: ShotBoardProps) {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
+  const labels = shotLabelTable(i18n.resolvedLanguage ?? i18n.language);
   const rendering = episode.shots.filter((shot) => shot.status === "rendering").length;
   return (
     <section className="shot-board" aria-label={t("studio.sceneBoard")}>
@@ -102,6 +110,8 @@ export function ShotBoard({
             shot={shot}
             selected={shot.id === selectedShotId}
             onSelectShot={onSelectShot}
+            t={t}
+            labels={labels}
           />
         ))}
       </div>

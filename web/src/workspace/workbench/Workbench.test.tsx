@@ -1,8 +1,8 @@
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { episodeSteps } from "../../api/mappers";
 import type { WorkspaceEpisode, WorkspaceProject, WorkspaceShot } from "../../api/models";
-import { initLocalization } from "../../i18n";
+import { changeUiLanguage, initLocalization } from "../../i18n";
 import { Workbench, type WorkbenchProps } from "./Workbench";
 
 const shot = (id: string, status: WorkspaceShot["status"]): WorkspaceShot => ({
@@ -102,6 +102,20 @@ describe("Workbench", () => {
     expect(screen.getAllByText("Extreme close-up · Push in")).toHaveLength(3);
     fireEvent.click(screen.getByRole("button", { name: /Shot 3/ }));
     expect(onSelectShot).toHaveBeenCalledWith("3");
+  });
+
+  it("draws the shot cards again in a newly chosen language", async () => {
+    renderWorkbench({ episode: episode({ shots: [shot("1", "ready")] }) });
+    try {
+      await act(() => changeUiLanguage("de"));
+      const card = document.querySelector(".workbench-shot-card")!;
+      expect(card.querySelector(".workbench-shot-card-status")!.textContent).toBe("Fertig · 5 s");
+      expect(card.querySelector(".workbench-shot-card-camera")!.textContent).toBe(
+        "Detailaufnahme extrem · Ranfahrt",
+      );
+    } finally {
+      await act(() => changeUiLanguage("en"));
+    }
   });
 
   it("keeps the whole text of a shot card's cut lines as their tooltip", () => {
