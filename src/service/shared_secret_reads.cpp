@@ -6,13 +6,27 @@ Outcome<Done> SharedSecretReads::open(const std::string& service, const std::str
   return store_.open(service, account);
 }
 
+template <class Change>
+Outcome<Done> SharedSecretReads::change(const std::string& service, const std::string& account,
+                                        Change run) {
+  // Counted at both ends: a read that began before the change ended may hold the old entry.
+  const auto count = [&] {
+    std::lock_guard lock(mutex_);
+    ++entries_[{service, account}].changes;
+  };
+  count();
+  Outcome<Done> done = run();
+  count();
+  return done;
+}
+
 Outcome<Done> SharedSecretReads::write(const std::string& service, const std::string& account,
                                        const std::string& secret) {
-  return store_.write(service, account, secret);
+  return change(service, account, [&] { return store_.write(service, account, secret); });
 }
 
 Outcome<Done> SharedSecretReads::remove(const std::string& service, const std::string& account) {
-  return store_.remove(service, account);
+  return change(service, account, [&] { return store_.remove(service, account); });
 }
 
 Outcome<std::optional<std::string>> SharedSecretReads::read(const std::string& service,
@@ -20,12 +34,15 @@ Outcome<std::optional<std::string>> SharedSecretReads::read(const std::string& s
   std::unique_lock lock(mutex_);
   Entry& entry = entries_[{service, account}];
   if (!entry.running) return run(entry, std::make_shared<Read>(), lock, service, account);
-  // The running read may have begun before this caller asked: wait for the next one.
-  if (!entry.next) entry.next = std::make_shared<Read>();
-  const std::shared_ptr<Read> read = entry.next;
+  std::shared_ptr<Read> read = entry.running;
+  if (read->changes_at_start != entry.changes) {
+    // The running read may hold what was there before the change: wait for a fresh one.
+    if (!entry.next) entry.next = std::make_shared<Read>();
+    read = entry.next;
+  }
   read_ended_.wait(lock, [&] { return read->answer.has_value() || !entry.running; });
   if (read->answer) return *read->answer;
-  // Nobody has started it yet: this caller reads for everyone waiting on it.
+  // Nobody has started the fresh read yet: this caller reads for everyone waiting on it.
   entry.next.reset();
   return run(entry, read, lock, service, account);
 }
@@ -35,6 +52,7 @@ Outcome<std::optional<std::string>> SharedSecretReads::run(Entry& entry,
                                                            std::unique_lock<std::mutex>& lock,
                                                            const std::string& service,
                                                            const std::string& account) {
+  read->changes_at_start = entry.changes;
   entry.running = read;
   lock.unlock();
   std::optional<Outcome<std::optional<std::string>>> answer;

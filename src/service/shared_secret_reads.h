@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,10 +14,11 @@
 namespace sorvanta {
 
 // A credential store whose reads of one entry, asked for while a read of it is
-// running, wait for one read that starts after that and share its answer. Every
-// caller still gets the entry as it was at some moment after it asked, but a
-// burst of parallel requests (a list read in pages) asks the keyring twice
-// rather than once a request, each of those a few round trips to its daemon.
+// running, share that read's answer; when the entry was written or removed
+// since that read began, they wait for one fresh read instead. Every caller
+// still gets the entry as this program last left it, but a burst of parallel
+// requests (a list read in pages) asks the keyring once rather than once a
+// request, each of those a few round trips to its daemon.
 class SharedSecretReads final : public CredentialStore {
  public:
   explicit SharedSecretReads(CredentialStore& store) : store_(store) {}
@@ -30,13 +32,17 @@ class SharedSecretReads final : public CredentialStore {
 
  private:
   struct Read {
+    std::uint64_t changes_at_start = 0;
     std::optional<Outcome<std::optional<std::string>>> answer;
   };
   struct Entry {
+    std::uint64_t changes = 0;      // counted as each write or removal begins and ends
     std::shared_ptr<Read> running;  // the read under way
-    std::shared_ptr<Read> next;     // the one its latecomers wait for
+    std::shared_ptr<Read> next;     // the fresh one that callers wait for
   };
 
+  template <class Change>
+  Outcome<Done> change(const std::string& service, const std::string& account, Change run);
   Outcome<std::optional<std::string>> run(Entry& entry, const std::shared_ptr<Read>& read,
                                           std::unique_lock<std::mutex>& lock,
                                           const std::string& service, const std::string& account);

@@ -103,25 +103,46 @@ class HeldStore final : public CredentialStore {
   bool let_go_ = false;
 };
 
-TEST(SharedSecretReads, LatecomersShareOneReadThatStartedAfterThem) {
-  HeldStore inner;
-  inner.entries.set_entry("s", "a", "old");
-  SharedSecretReads shared(inner);
-  std::optional<std::string> first;
-  std::thread early([&] { first = *shared.read("s", "a"); });
-  inner.wait_for_first_read();
-  // Saved while the first read runs: whoever asks from now on must see it.
-  inner.entries.set_entry("s", "a", "new");
-  std::vector<std::optional<std::string>> later(6);
-  std::vector<std::thread> callers;
-  for (auto& answer : later) callers.emplace_back([&] { answer = *shared.read("s", "a"); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the callers are waiting
-  inner.let_go();
-  early.join();
-  for (auto& caller : callers) caller.join();
-  EXPECT_EQ(first, "old");
-  for (const auto& answer : later) EXPECT_EQ(answer, "new");
-  EXPECT_EQ(inner.reads(), 2);
+enum class Meanwhile { Nothing, Saved, Removed };  // while the first read runs
+
+struct BurstCase {
+  const char* label;
+  Meanwhile meanwhile;
+  std::optional<std::string> later;  // what the callers that came during the first read get
+  int reads;                         // reads that reached the keyring
+};
+
+TEST(SharedSecretReads, CallersDuringAReadShareItUnlessTheEntryChanged) {
+  const BurstCase cases[] = {
+      {"unchanged", Meanwhile::Nothing, "old", 1},
+      {"a sign-in saved a new session", Meanwhile::Saved, "new", 2},
+      {"a sign-out removed it", Meanwhile::Removed, std::nullopt, 2},
+  };
+  for (const BurstCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    HeldStore inner;
+    inner.entries.set_entry("s", "a", "old");
+    SharedSecretReads shared(inner);
+    std::optional<std::string> first;
+    std::thread early([&] { first = *shared.read("s", "a"); });
+    inner.wait_for_first_read();
+    if (c.meanwhile == Meanwhile::Saved) {
+      EXPECT_TRUE(shared.write("s", "a", "new"));
+    }
+    if (c.meanwhile == Meanwhile::Removed) {
+      EXPECT_TRUE(shared.remove("s", "a"));
+    }
+    std::vector<std::optional<std::string>> later(6);
+    std::vector<std::thread> callers;
+    for (auto& answer : later) callers.emplace_back([&] { answer = *shared.read("s", "a"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the callers are waiting
+    inner.let_go();
+    early.join();
+    for (auto& caller : callers) caller.join();
+    EXPECT_EQ(first, "old");
+    for (const auto& answer : later) EXPECT_EQ(answer, c.later);
+    EXPECT_EQ(inner.reads(), c.reads);
+  }
 }
 
 }  // namespace
