@@ -6,6 +6,8 @@ import { ProjectRail } from "./ProjectRail";
 
 const pitch = 82;
 const listHeight = 410;
+/** Where the page lays the rows out; the rail's own estimate until it measures them. */
+let laidOutPitch = pitch;
 
 const projects = Array.from(
   { length: 200 },
@@ -34,11 +36,14 @@ beforeAll(async () => {
   vi.spyOn(HTMLElement.prototype, "offsetTop", "get").mockImplementation(function (
     this: HTMLElement,
   ) {
-    return (Number(this.getAttribute("aria-posinset")) - 1) * pitch;
+    return (Number(this.getAttribute("aria-posinset")) - 1) * laidOutPitch;
   });
 });
 
-afterEach(cleanup);
+afterEach(() => {
+  cleanup();
+  laidOutPitch = pitch;
+});
 
 function renderRail() {
   const rail = (shown: WorkspaceProject[]) => (
@@ -89,6 +94,13 @@ describe("ProjectRail with many projects", () => {
     expect(document.activeElement).toBe(row);
     act(() => row.blur());
     expect(positions()).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9]);
+  });
+
+  it("keeps room for the rows not drawn by their measured pitch once a frame has passed", async () => {
+    laidOutPitch = 90;
+    const { list } = renderRail();
+    await act(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    expect(list.style.getPropertyValue("--rows-after")).toBe(`${191 * 90}px`);
   });
 
   it("draws the last rows when the list got shorter than its scroll position", () => {

@@ -1,4 +1,4 @@
-import { useCallback, useLayoutEffect, useState, type FocusEvent } from "react";
+import { useCallback, useEffect, useLayoutEffect, useState, type FocusEvent } from "react";
 
 /** Rows drawn before the list has been measured: enough to fill a tall window. */
 const unmeasuredRows = 16;
@@ -69,13 +69,18 @@ export function useListWindow<E extends HTMLElement>(
   }
   first = Math.min(first, last);
 
-  // The distance from one drawn row to the next; the estimate until two rows are drawn.
-  useLayoutEffect(() => {
-    const rows = list?.querySelectorAll<HTMLElement>("[aria-posinset]");
-    if (!rows || rows.length < 2) return;
-    const step = rows[1].offsetTop - rows[0].offsetTop;
-    // eslint-disable-next-line react-hooks/set-state-in-effect -- measured after the rows are drawn
-    if (step > 0) setPitch(step);
+  // The distance from one drawn row to the next; the estimate until two rows are drawn. Read in
+  // the next frame, when the page is laid out anyway: read at once, it would lay out the whole
+  // page an extra time before the new rows are first painted.
+  useEffect(() => {
+    if (!list) return undefined;
+    const frame = requestAnimationFrame(() => {
+      const rows = list.querySelectorAll<HTMLElement>("[aria-posinset]");
+      if (rows.length < 2) return;
+      const step = rows[1].offsetTop - rows[0].offsetTop;
+      if (step > 0) setPitch(step);
+    });
+    return () => cancelAnimationFrame(frame);
   }, [list, first, last]);
 
   const onFocus = useCallback((event: FocusEvent<E>) => setFocused(rowIndexOf(event.target)), []);
