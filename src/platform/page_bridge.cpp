@@ -70,12 +70,14 @@ void PageBridge::handle(const std::string& text) {
   // The request's channels; kept alive by its answer, which may come from a
   // task long after the message handler returned.
   auto channels = std::make_shared<PageChannelSink>(*this, page_load, gen);
-  CommandAnswer answer{[this, channels, page_load, gen, id](std::string value_json) {
-                         deliver(page_load, resolve_envelope(gen, id, value_json));
-                       },
-                       [this, channels, page_load, gen, id](std::string error) {
-                         deliver(page_load, reject_envelope(gen, id, error));
-                       }};
+  CommandAnswer answer{
+      [this, channels, page_load, gen, id, held_tag = request->held_tag](std::string value_json) {
+        deliver(page_load, held_tag ? repeated_resolve_envelope(gen, id, value_json, *held_tag)
+                                    : resolve_envelope(gen, id, value_json));
+      },
+      [this, channels, page_load, gen, id](std::string error) {
+        deliver(page_load, reject_envelope(gen, id, error));
+      }};
   if (request->refusal) return answer.reject(*request->refusal);
   if (!request->cmd) return answer.reject("invalid request: the command name must be a string");
   route_command(dispatch_, *request->cmd, std::move(request->args), channels.get(), opener_,

@@ -19,17 +19,36 @@ constexpr std::string_view kBridge = R"JS((() => {
   let nextRequest = 1;
   let nextChannel = 1;
 
-  const invoke = (cmd, args) =>
+  // The newest answer of each read the page repeats (a poll), by request; the
+  // least recently used goes first, so memory does not grow with what is read.
+  const held = new Map();
+  const heldLimit = 8;
+  const hold = (key, entry) => {
+    held.delete(key);
+    held.set(key, entry);
+    if (held.size > heldLimit) held.delete(held.keys().next().value);
+  };
+
+  // A repeated read sends the tag of the answer it holds; an equal answer comes
+  // back as that tag alone and resolves with the very value resolved before.
+  const invoke = (cmd, args, options) =>
     new Promise((resolve, reject) => {
       const id = nextRequest++;
+      const request = { id, gen: pageLoad, cmd, args: args === undefined ? {} : args };
+      const waiting = { resolve, reject };
       let text;
       try {
-        text = JSON.stringify({ id, gen: pageLoad, cmd, args: args === undefined ? {} : args });
+        if (options !== null && typeof options === "object" && options.repeated === true) {
+          waiting.key = JSON.stringify([cmd, request.args]);
+          waiting.entry = held.get(waiting.key);
+          request.held = waiting.entry ? waiting.entry.tag : "";
+        }
+        text = JSON.stringify(request);
       } catch (error) {
         reject(String(error));
         return;
       }
-      pending.set(id, { resolve, reject });
+      pending.set(id, waiting);
       handler.postMessage(text);
     });
 
@@ -55,8 +74,26 @@ constexpr std::string_view kBridge = R"JS((() => {
     const waiting = pending.get(answer.id);
     if (!waiting) return;
     pending.delete(answer.id);
-    if (answer.ok) waiting.resolve(answer.value);
-    else waiting.reject(answer.error);
+    if (!answer.ok) {
+      waiting.reject(answer.error);
+      return;
+    }
+    if (waiting.key === undefined || typeof answer.tag !== "string") {
+      waiting.resolve(answer.value);
+      return;
+    }
+    if (answer.same !== true) {
+      hold(waiting.key, { tag: answer.tag, value: answer.value });
+      waiting.resolve(answer.value);
+    } else if (waiting.entry && waiting.entry.tag === answer.tag) {
+      // A newer answer held meanwhile stays.
+      if (!held.has(waiting.key) || held.get(waiting.key) === waiting.entry) {
+        hold(waiting.key, waiting.entry);
+      }
+      waiting.resolve(waiting.entry.value);
+    } else {
+      waiting.reject("SORVANTA_REQUEST_FAILED");
+    }
   };
 
   const fixed = (value) => ({ value, writable: false, enumerable: false, configurable: false });

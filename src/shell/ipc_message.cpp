@@ -1,5 +1,9 @@
 #include "shell/ipc_message.h"
 
+#include <sodium.h>
+
+#include <array>
+
 namespace sorvanta {
 namespace {
 
@@ -24,6 +28,9 @@ std::optional<IpcRequest> request_head(const json& top) {
   request.gen = *gen;
   if (auto cmd = top.find("cmd"); cmd != top.end() && cmd->is_string()) {
     request.cmd = cmd->get<std::string>();
+  }
+  if (auto held = top.find("held"); held != top.end() && held->is_string()) {
+    request.held_tag = held->get<std::string>();
   }
   return request;
 }
@@ -84,6 +91,15 @@ std::string resolve_envelope(std::uint64_t gen, std::uint64_t id, std::string_vi
          R"(,"ok":true,"value":)" + std::string(value_json) + "}";
 }
 
+std::string repeated_resolve_envelope(std::uint64_t gen, std::uint64_t id,
+                                      std::string_view value_json, std::string_view held_tag) {
+  const std::string tag = answer_tag(value_json);
+  std::string head = R"({"gen":)" + std::to_string(gen) + R"(,"id":)" + std::to_string(id) +
+                     R"(,"ok":true,"tag":")" + tag + '"';
+  if (tag == held_tag) return head + R"(,"same":true})";
+  return head + R"(,"value":)" + std::string(value_json) + "}";
+}
+
 std::string reject_envelope(std::uint64_t gen, std::uint64_t id, std::string_view error) {
   return R"({"gen":)" + std::to_string(gen) + R"(,"id":)" + std::to_string(id) +
          R"(,"ok":false,"error":)" + quoted(error) + "}";
@@ -93,6 +109,16 @@ std::string channel_envelope(std::uint64_t gen, std::uint64_t channel_id,
                              std::string_view message_json) {
   return R"({"gen":)" + std::to_string(gen) + R"(,"channel":)" + std::to_string(channel_id) +
          R"(,"message":)" + std::string(message_json) + "}";
+}
+
+std::string answer_tag(std::string_view value_json) {
+  std::array<unsigned char, 16> digest{};
+  crypto_generichash(digest.data(), digest.size(),
+                     reinterpret_cast<const unsigned char*>(value_json.data()), value_json.size(),
+                     nullptr, 0);
+  std::array<char, digest.size() * 2 + 1> hex{};
+  sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+  return std::string(hex.data(), digest.size() * 2);
 }
 
 std::string delivery_script(std::string_view envelope) {

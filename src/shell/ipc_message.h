@@ -18,6 +18,9 @@ struct IpcRequest {
   // Set when the request nests deeper than the JSON limit: only its id, gen
   // and cmd were read, and it is answered with this error instead of running.
   std::optional<std::string> refusal;
+  // Set on a read the page repeats (a poll): the tag of the answer it holds for
+  // the same request, empty while it holds none.
+  std::optional<std::string> held_tag;
 };
 
 // nullopt when the text is not JSON or carries no usable id and gen: such a
@@ -28,9 +31,18 @@ std::optional<IpcRequest> parse_ipc_request(std::string_view text);
 // The answers the bridge's receiver understands. `value_json` and
 // `message_json` are JSON texts; an error is a plain text.
 std::string resolve_envelope(std::uint64_t gen, std::uint64_t id, std::string_view value_json);
+// The answer to a read the page repeats: when the value's tag is the one the
+// page holds, only the tag (the page answers with what it holds), else the
+// value and its tag.
+std::string repeated_resolve_envelope(std::uint64_t gen, std::uint64_t id,
+                                      std::string_view value_json, std::string_view held_tag);
 std::string reject_envelope(std::uint64_t gen, std::uint64_t id, std::string_view error);
 std::string channel_envelope(std::uint64_t gen, std::uint64_t channel_id,
                              std::string_view message_json);
+
+// A short tag of an answer's value text: equal texts have equal tags, and
+// different texts practically never do.
+std::string answer_tag(std::string_view value_json);
 
 // The script that hands one envelope to the page: the envelope travels as a
 // JavaScript string literal (ASCII only, every quote and control escaped), so

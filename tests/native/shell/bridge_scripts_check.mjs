@@ -133,6 +133,96 @@ check("arguments that are not JSON reject with a string and post nothing", async
   assert.equal(p.requests().length, 0);
 });
 
+// Repeated reads: the request carries the tag of the answer held for it, and an
+// answer that is only that tag resolves with the very value resolved before.
+const repeatedRead = (p, path) => {
+  const answer = tracked(p.shell.invoke("api_request", { path }, { repeated: true }));
+  const request = p.requests().at(-1);
+  return {
+    answer,
+    request,
+    reply: (rest) => p.receive({ gen: request.gen, id: request.id, ...rest }),
+  };
+};
+
+check(
+  "a repeated read sends the held tag and an equal answer resolves the same object",
+  async () => {
+    const p = page();
+    const first = repeatedRead(p, "v1/a");
+    assert.equal(first.request.held, "");
+    first.reply({ ok: true, tag: "t1", value: { shots: [1, 2] } });
+    const value = (await settled(first.answer)).ok;
+    assert.deepEqual(value, { shots: [1, 2] });
+
+    const cases = [
+      // [answer, resolves with the held object?]
+      [{ ok: true, tag: "t1", same: true }, true],
+      [{ ok: false, error: "SORVANTA_NETWORK_ERROR" }, false],
+      [{ ok: true, tag: "t1", same: true }, true],
+    ];
+    for (const [reply, same] of cases) {
+      const read = repeatedRead(p, "v1/a");
+      assert.equal(read.request.held, "t1");
+      read.reply(reply);
+      const state = await settled(read.answer);
+      if (same) assert.equal(state.ok, value);
+      else assert.deepEqual(state, { error: "SORVANTA_NETWORK_ERROR" });
+    }
+
+    const changed = repeatedRead(p, "v1/a");
+    changed.reply({ ok: true, tag: "t2", value: { shots: [1] } });
+    assert.deepEqual((await settled(changed.answer)).ok, { shots: [1] });
+    assert.equal(repeatedRead(p, "v1/a").request.held, "t2");
+    assert.equal(repeatedRead(p, "v1/b").request.held, "");
+
+    // Other requests neither send nor keep a tag.
+    p.shell.invoke("api_request", { path: "v1/a" });
+    assert.equal("held" in p.requests().at(-1), false);
+  },
+);
+
+check("held answers are few: the least recently used goes first", async () => {
+  const p = page();
+  const answer = async (path, tag) => {
+    const read = repeatedRead(p, path);
+    read.reply(
+      read.request.held === tag ? { ok: true, tag, same: true } : { ok: true, tag, value: path },
+    );
+    return read.request.held;
+  };
+  for (let n = 0; n < 8; n += 1) await answer(`v1/${n}`, `t${n}`);
+  assert.equal(await answer("v1/0", "t0"), "t0");
+  await answer("v1/8", "t8");
+  assert.equal(await answer("v1/1", "t1"), "");
+  assert.equal(await answer("v1/0", "t0"), "t0");
+  assert.equal(await answer("v1/8", "t8"), "t8");
+});
+
+check(
+  "an equal answer resolves from its own request even after the held one was dropped",
+  async () => {
+    const p = page();
+    const first = repeatedRead(p, "v1/a");
+    first.reply({ ok: true, tag: "t1", value: { n: 1 } });
+    const value = (await settled(first.answer)).ok;
+    const late = repeatedRead(p, "v1/a");
+    for (let n = 0; n < 8; n += 1)
+      repeatedRead(p, `v1/${n}`).reply({ ok: true, tag: "x", value: n });
+    late.reply({ ok: true, tag: "t1", same: true });
+    assert.equal((await settled(late.answer)).ok, value);
+    assert.equal(repeatedRead(p, "v1/a").request.held, "t1");
+
+    // An equal answer to a tag the request never sent cannot resolve with anything.
+    const unknown = repeatedRead(p, "v1/a");
+    unknown.reply({ ok: true, tag: "t9", same: true });
+    assert.deepEqual(await settled(unknown.answer), { error: "SORVANTA_REQUEST_FAILED" });
+    const fresh = repeatedRead(p, "v1/new");
+    fresh.reply({ ok: true, tag: "t1", same: true });
+    assert.deepEqual(await settled(fresh.answer), { error: "SORVANTA_REQUEST_FAILED" });
+  },
+);
+
 check("the bridge object cannot be replaced by the page", async () => {
   const p = page();
   const original = p.shell;

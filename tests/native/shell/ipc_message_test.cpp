@@ -86,6 +86,55 @@ TEST(IpcMessage, EnvelopesCarryTheAnswerAsData) {
             R"({"gen":7,"channel":9,"message":{"event":"Progress"}})");
 }
 
+TEST(IpcMessage, OnlyAReadThePageRepeatsCarriesTheTagItHolds) {
+  const struct {
+    const char* text;
+    std::optional<std::string> held_tag;
+  } cases[] = {
+      {R"({"id":1,"gen":1,"cmd":"api_request","args":{}})", std::nullopt},
+      {R"({"id":1,"gen":1,"cmd":"api_request","args":{},"held":""})", ""},
+      {R"({"id":1,"gen":1,"cmd":"api_request","args":{},"held":"00ff"})", "00ff"},
+      {R"({"id":1,"gen":1,"cmd":"api_request","args":{},"held":7})", std::nullopt},
+      {R"({"id":1,"gen":1,"cmd":"api_request","args":{},"held":null})", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto request = parse_ipc_request(c.text);
+    ASSERT_TRUE(request) << c.text;
+    EXPECT_EQ(request->held_tag, c.held_tag) << c.text;
+  }
+}
+
+// A repeated read whose answer equals the one the page holds gets only the tag
+// back; anything else gets the value and the tag of that value.
+TEST(IpcMessage, ARepeatedReadCarriesTheValueOnlyWhenItDiffersFromTheHeldOne) {
+  const std::string value = R"({"status":200,"body":{"data":{"shots":[1,2,3]}}})";
+  const std::string other = R"({"status":200,"body":{"data":{"shots":[1,2,4]}}})";
+  const std::string tag = answer_tag(value);
+  EXPECT_EQ(tag.size(), 32u);
+  EXPECT_EQ(tag.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(answer_tag(std::string(value)), tag);
+  EXPECT_NE(answer_tag(other), tag);
+  EXPECT_NE(answer_tag(""), answer_tag("null"));
+
+  const struct {
+    std::string value;
+    std::string held;
+    std::string envelope;
+  } cases[] = {
+      {value, tag, R"({"gen":7,"id":2,"ok":true,"tag":")" + tag + R"(","same":true})"},
+      {value, "", R"({"gen":7,"id":2,"ok":true,"tag":")" + tag + R"(","value":)" + value + "}"},
+      {value, answer_tag(other),
+       R"({"gen":7,"id":2,"ok":true,"tag":")" + tag + R"(","value":)" + value + "}"},
+      {value, tag.substr(0, 16),
+       R"({"gen":7,"id":2,"ok":true,"tag":")" + tag + R"(","value":)" + value + "}"},
+      {other, tag,
+       R"({"gen":7,"id":2,"ok":true,"tag":")" + answer_tag(other) + R"(","value":)" + other + "}"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(repeated_resolve_envelope(7, 2, c.value, c.held), c.envelope) << c.held;
+  }
+}
+
 TEST(IpcMessage, DeliveryScriptPassesTheEnvelopeAsOneStringLiteral) {
   const std::string hostile = "\");alert(1);(\"\\\n\r</script>\u2028\u2029'`${x}";
   const std::string envelope = reject_envelope(1, 1, hostile);

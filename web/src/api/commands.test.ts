@@ -198,6 +198,21 @@ describe("inside the desktop shell", () => {
     expect(shell.calls).toEqual([{ command, args }]);
   });
 
+  it.each<[Call, { repeated: true } | undefined]>([
+    [() => commands.apiGetRepeated("v1/x"), { repeated: true }],
+    [() => commands.apiGet("v1/x"), undefined],
+  ])("marks only a repeated read for the bridge (%#)", async (call, options) => {
+    const shell = installFakeShell(() => ({ status: 200, body: {} }));
+    await call();
+    expect(shell.calls).toStrictEqual([
+      {
+        command: "api_request",
+        args: { language: "ja", method: "GET", path: "v1/x" },
+        ...(options ? { options } : {}),
+      },
+    ]);
+  });
+
   it("reads the current language at each call", async () => {
     const shell = installFakeShell(() => null);
     await commands.apiGet("v1/feedback");

@@ -1,4 +1,4 @@
-import { invokeCommand, isDesktopShell } from "../bridge";
+import { invokeCommand, isDesktopShell, type InvokeOptions } from "../bridge";
 import { currentApiLanguage, normalizeUiLanguage } from "../i18n";
 import type {
   ApiMethod,
@@ -144,6 +144,7 @@ export async function apiRequest<Body = unknown>(
   path: string,
   body?: unknown,
   language?: string,
+  options?: InvokeOptions,
 ): Promise<ApiResult<Body>> {
   requireShell("Live API sync is only available in the desktop app.");
   const args: Record<string, unknown> = {};
@@ -151,11 +152,19 @@ export async function apiRequest<Body = unknown>(
   args.language = lang(language);
   args.method = method;
   args.path = path;
-  return invokeCommand<ApiResult<Body>>("api_request", args);
+  return invokeCommand<ApiResult<Body>>("api_request", args, options);
 }
 
 export function apiGet<Body = unknown>(path: string, language?: string) {
   return apiRequest<Body>("GET", path, undefined, language);
+}
+
+/**
+ * A read the page repeats (a poll): an answer equal to the previous one comes back as the very
+ * object the previous one gave, without crossing the bridge again. Read-only, like all answers.
+ */
+export function apiGetRepeated<Body = unknown>(path: string, language?: string) {
+  return apiRequest<Body>("GET", path, undefined, language, { repeated: true });
 }
 
 export function apiPost<Body = unknown>(path: string, body?: unknown, language?: string) {

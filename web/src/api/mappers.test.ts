@@ -251,6 +251,15 @@ describe("projectFromDetail", () => {
     );
   });
 
+  it("maps a repeated answer (the same object) to the same project, an equal copy afresh", () => {
+    const answer = detail({ episodes: [episode({ id: 10, episodeNo: 1 })] });
+    const project = projectFromDetail(answer);
+    expect(projectFromDetail(answer)).toBe(project);
+    const copy = projectFromDetail(structuredClone(answer));
+    expect(copy).not.toBe(project);
+    expect(copy).toEqual(project);
+  });
+
   it("maps episodes in order, characters and a cover taken from the shots", () => {
     const project = projectFromDetail(
       detail({

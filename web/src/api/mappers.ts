@@ -259,7 +259,18 @@ export function projectFromCloud(p: CloudProject): WorkspaceProject {
   };
 }
 
+/** Each detail answer mapped so far: a repeated answer is the same object and maps to the same project. */
+const projectsOfDetails = new WeakMap<ProjectDetail, WorkspaceProject>();
+
 export function projectFromDetail(d: ProjectDetail): WorkspaceProject {
+  const known = projectsOfDetails.get(d);
+  if (known) return known;
+  const project = mapDetail(d);
+  projectsOfDetails.set(d, project);
+  return project;
+}
+
+function mapDetail(d: ProjectDetail): WorkspaceProject {
   const project = projectFromCloud(d.project);
   const storyboards = Array.isArray(d.storyboards) ? d.storyboards : [];
   const episodes = Array.isArray(d.episodes) ? d.episodes : [];

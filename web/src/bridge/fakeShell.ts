@@ -1,8 +1,9 @@
-import type { ShellChannel, SorvantaShell } from "./shell";
+import type { InvokeOptions, ShellChannel, SorvantaShell } from "./shell";
 
 export interface FakeShellCall {
   command: string;
   args: Record<string, unknown> | undefined;
+  options?: InvokeOptions;
 }
 
 export interface FakeShell extends SorvantaShell {
@@ -23,8 +24,8 @@ export function installFakeShell(
   const fake: FakeShell = {
     calls: [],
     channels: [],
-    invoke(command, args) {
-      fake.calls.push({ command, args });
+    invoke(command, args, options) {
+      fake.calls.push(options ? { command, args, options } : { command, args });
       try {
         return Promise.resolve(answer(command, args));
       } catch (failure) {

@@ -11,6 +11,7 @@ export {
   createShellChannel,
   invokeShell,
   isDesktopShell,
+  type InvokeOptions,
   type ShellChannel,
   type SorvantaShell,
 } from "./shell";

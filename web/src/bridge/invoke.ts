@@ -1,4 +1,4 @@
-import { invokeShell } from "./shell";
+import { invokeShell, type InvokeOptions } from "./shell";
 
 export type CommandArgs = Record<string, unknown>;
 
@@ -31,10 +31,14 @@ function commandError(failure: unknown): Error {
 }
 
 /** Every native command of the page but the updater's and the opener's goes through here. */
-export async function invokeCommand<T = unknown>(command: string, args?: CommandArgs): Promise<T> {
+export async function invokeCommand<T = unknown>(
+  command: string,
+  args?: CommandArgs,
+  options?: InvokeOptions,
+): Promise<T> {
   const release = trackPendingOperation(command, args);
   try {
-    return await invokeShell<T>(command, args ?? {});
+    return await invokeShell<T>(command, args ?? {}, options);
   } catch (failure) {
     throw commandError(failure);
   } finally {

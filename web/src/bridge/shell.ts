@@ -4,9 +4,22 @@ export interface ShellChannel {
   toJSON(): string;
 }
 
+/**
+ * `repeated`: a read the page makes again and again (a poll). An answer equal to the previous
+ * one does not cross the bridge again and resolves with the very object resolved before, so it
+ * must be treated as read-only.
+ */
+export interface InvokeOptions {
+  repeated?: boolean;
+}
+
 /** The bridge object the desktop shell injects before the page's scripts run. */
 export interface SorvantaShell {
-  invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
+  invoke(
+    command: string,
+    args?: Record<string, unknown>,
+    options?: InvokeOptions,
+  ): Promise<unknown>;
   createChannel(onMessage: (message: unknown) => void): ShellChannel;
 }
 
@@ -36,8 +49,12 @@ function shell(): SorvantaShell {
 export async function invokeShell<T = unknown>(
   command: string,
   args: Record<string, unknown> = {},
+  options?: InvokeOptions,
 ): Promise<T> {
-  return (await shell().invoke(command, args)) as T;
+  const bridge = shell();
+  return (await (options
+    ? bridge.invoke(command, args, options)
+    : bridge.invoke(command, args))) as T;
 }
 
 export function createShellChannel(onMessage: (message: unknown) => void): ShellChannel {

@@ -1,4 +1,11 @@
-import { apiGet, apiPatch, apiPost, apiPut, selectAndUploadStoryboardImage } from "../commands";
+import {
+  apiGet,
+  apiGetRepeated,
+  apiPatch,
+  apiPost,
+  apiPut,
+  selectAndUploadStoryboardImage,
+} from "../commands";
 import { unwrapApiResult } from "../errors";
 import type { DialogueLine, EpisodeDetail } from "../models";
 import type {
@@ -13,7 +20,7 @@ const EPISODE = "v1/tobrel/drama/episode";
 const STORYBOARD = "v1/tobrel/drama/storyboard";
 
 export async function getEpisode(id: number): Promise<EpisodeDetail> {
-  return unwrapApiResult(await apiGet(`${EPISODE}/${id}`));
+  return unwrapApiResult(await apiGetRepeated(`${EPISODE}/${id}`));
 }
 
 export async function putEpisodeContent(

@@ -1,4 +1,4 @@
-import { apiDelete, apiGet, apiPatch, apiPost } from "../commands";
+import { apiDelete, apiGet, apiGetRepeated, apiPatch, apiPost } from "../commands";
 import { unwrapApiResult } from "../errors";
 import type { CloudProject, CloudProjectPage, ProjectDetail } from "../models";
 import type {
@@ -33,7 +33,7 @@ export async function getAllProjects(max = 200): Promise<CloudProject[]> {
 }
 
 export async function getProject(id: number): Promise<ProjectDetail> {
-  return unwrapApiResult(await apiGet(`${PROJECT}/${id}`));
+  return unwrapApiResult(await apiGetRepeated(`${PROJECT}/${id}`));
 }
 
 export async function postProject(body: Fields): Promise<{ projectId: number; deduped: boolean }> {
