@@ -16,9 +16,14 @@ function projectOf(ctx) {
 
 /** The signed-in user's projects, newest first. */
 function ownProjects(ctx) {
-  return ctx.state.projects
-    .filter((p) => p.userId === ctx.user.id)
-    .sort((a, b) => b.updatedAt.localeCompare(a.updatedAt));
+  return ctx.state.projects.filter((p) => p.userId === ctx.user.id).sort(newestFirst);
+}
+
+// ISO-8601 UTC times order as their texts do; a locale's collation (whose first use costs a
+// list read some 20 ms) has nothing to add.
+function newestFirst(a, b) {
+  if (a.updatedAt === b.updatedAt) return 0;
+  return a.updatedAt < b.updatedAt ? 1 : -1;
 }
 
 function characterOf(ctx) {

@@ -69,6 +69,21 @@ test("each account lists only its own dramas, collections, bin and cast", async 
   }
 });
 
+test("an account's dramas come newest first, page after page", async () => {
+  const service = started();
+  const page = async (number) =>
+    (await call(service, PRO, "GET", `/v1/tobrel/drama/projects?page=${number}&limit=3`)).json.data;
+  const first = await page(1);
+  const { total, totalPages } = first.pagination;
+  const rest = await Promise.all(
+    Array.from({ length: totalPages - 1 }, (_, index) => page(index + 2)),
+  );
+  const times = [first, ...rest].flatMap((one) => one.list.map((project) => project.updatedAt));
+  assert.ok(totalPages > 1 && new Set(times).size > 1, JSON.stringify(first.pagination));
+  assert.equal(times.length, total);
+  assert.deepEqual(times, [...times].sort().reverse());
+});
+
 test("an account's tier sets its cast limit, its free redraws and the restyle", async () => {
   const service = started();
   const cast = async (userId) => {
