@@ -393,9 +393,60 @@ async function signInRun(service, dir, count) {
   }
 }
 
-// Each key of TYPED, then each deletion back to an empty field, from the change of the field
-// to the results painted: the frame after the last change the key caused (the page quiet for
-// 150 ms after a painted frame; a key that changes nothing counts 0).
+// Arms the measure of the next key, from its keydown as the page receives it to the results
+// painted: the frame after the last change the key caused (the page quiet for 150 ms after a
+// painted frame; a key that changes nothing counts 0), with the field's value after it.
+const armKeyMeasure = `
+  const field = document.querySelector(".palette-search input");
+  const box = document.querySelector(".command-palette");
+  window.paletteKeyPainted = new Promise((done) => {
+    let start = null;
+    let last = null;
+    let quiet = null;
+    const settle = (wait) => {
+      clearTimeout(quiet);
+      quiet = setTimeout(() => {
+        observer.disconnect();
+        done({ painted: last, value: field.value });
+      }, wait);
+    };
+    const observer = new MutationObserver(() => {
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => { last = performance.now() - start; settle(150); };
+        channel.port2.postMessage(null);
+      });
+    });
+    window.addEventListener("keydown", () => {
+      start = performance.now();
+      observer.observe(box, { subtree: true, childList: true, characterData: true, attributes: true });
+      settle(2000);
+    }, { capture: true, once: true });
+  });`;
+
+const BACKSPACE = "\uE003";
+
+// One key pressed and let go through WebDriver, as the keyboard delivers it to the focused field.
+async function press(app, value) {
+  await app.session.call("POST", "/actions", {
+    actions: [
+      {
+        type: "key",
+        id: "keyboard",
+        actions: [
+          { type: "keyDown", value },
+          { type: "keyUp", value },
+        ],
+      },
+    ],
+  });
+  await app.session.call("DELETE", "/actions");
+}
+
+// Each key of TYPED typed into the palette's field, then Backspace back to an empty field, each
+// from its keydown to the results painted. The keys go through the keyboard's path (the field
+// edits its own text), as a user's do: replacing a focused field's whole value from a script
+// instead costs the engine a repaint that no typing causes.
 async function paletteRun(service, dir) {
   await service.reset({ demo: false });
   await service.control("POST", "/projects", { count: MANY, episodes: 1, shots: 0, title: BIG });
@@ -405,40 +456,32 @@ async function paletteRun(service, dir) {
     await app.run(
       `window.dispatchEvent(new KeyboardEvent("keydown", { key: "k", ctrlKey: true, bubbles: true }));`,
     );
-    await waitFor(() => app.run(`return !!document.querySelector(".palette-search input");`), {
-      what: "the palette",
-    });
+    await waitFor(
+      () =>
+        app.run(
+          `return document.activeElement === document.querySelector(".palette-search input");`,
+        ),
+      { what: "the palette's field focused" },
+    );
     await pause(500);
-    const texts = [...TYPED].map((_, i) => TYPED.slice(0, i + 1));
-    texts.push(...texts.slice(0, -1).reverse(), "");
+    const keys = [...TYPED, ...[...TYPED].map(() => BACKSPACE)];
     const times = [];
     const processor = [];
-    for (const text of texts) {
+    for (const [index, key] of keys.entries()) {
+      const expected =
+        index < TYPED.length ? TYPED.slice(0, index + 1) : TYPED.slice(0, keys.length - index - 1);
       const before = webMainThreadMs(app);
+      await app.run(armKeyMeasure);
+      await press(app, key);
       const answer = await app.session.executeAsync(
-        `const [text, done] = arguments;
-         const field = document.querySelector(".palette-search input");
-         const box = document.querySelector(".command-palette");
-         let last = null;
-         let quiet = null;
-         const settle = (wait) => {
-           clearTimeout(quiet);
-           quiet = setTimeout(() => { observer.disconnect(); done({ painted: last }); }, wait);
-         };
-         const observer = new MutationObserver(() => {
-           requestAnimationFrame(() => {
-             const channel = new MessageChannel();
-             channel.port1.onmessage = () => { last = performance.now() - start; settle(150); };
-             channel.port2.postMessage(null);
-           });
-         });
-         observer.observe(box, { subtree: true, childList: true, characterData: true, attributes: true });
-         const start = performance.now();
-         Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(field, text);
-         field.dispatchEvent(new Event("input", { bubbles: true }));
-         settle(2000);`,
-        [text],
+        `window.paletteKeyPainted.then(arguments[0]);`,
+        [],
       );
+      if (answer.value !== expected) {
+        throw new Error(
+          `the field holds ${JSON.stringify(answer.value)}, not ${JSON.stringify(expected)}`,
+        );
+      }
       times.push(answer.painted ?? 0);
       processor.push(webMainThreadMs(app) - before);
     }

@@ -34,6 +34,17 @@ function openPalette() {
   return { selectProject, onClose, field, results };
 }
 
+/** Scrolls the results down to the row at `index`, as a wheel would. */
+function scrollTo(index: number) {
+  const list = screen.getByRole("dialog").querySelector(".palette-results")!;
+  list.scrollTop = index * 48;
+  fireEvent.scroll(list);
+}
+
+const labels = () => screen.queryAllByRole("listitem").map((row) => row.textContent);
+const positions = () =>
+  screen.queryAllByRole("listitem").map((row) => Number(row.getAttribute("aria-posinset")));
+
 describe("CommandPalette with 200 projects", () => {
   it("narrows the results as one types, and Enter opens the first match", async () => {
     const { field, results, selectProject, onClose } = openPalette();
@@ -47,5 +58,55 @@ describe("CommandPalette with 200 projects", () => {
     fireEvent.keyDown(field, { key: "Enter" });
     expect(onClose).toHaveBeenCalledOnce();
     expect(selectProject).toHaveBeenCalledWith("cloud-17");
+  });
+
+  it("draws only the results in view, of one list that counts them all", () => {
+    const { field } = openPalette();
+    fireEvent.change(field, { target: { value: "story 1" } });
+    const rows = screen.getAllByRole("listitem");
+    expect(rows.length).toBeLessThan(40);
+    expect(rows[0].getAttribute("aria-posinset")).toBe("1");
+    expect(rows.every((row) => row.getAttribute("aria-setsize") === "111")).toBe(true);
+    expect(screen.getAllByRole("list")).toHaveLength(1);
+  });
+
+  // "story 1" lists Story 1, Story 10 to 19 and Story 100 to 199.
+  it.each([
+    ["a row scrolled to", 100, "Story 189"],
+    ["the last row", 108, "Story 199"],
+  ])("draws %s, and Enter still opens the first match", (_, index, label) => {
+    const { field, selectProject } = openPalette();
+    fireEvent.change(field, { target: { value: "story 1" } });
+    scrollTo(index);
+    expect(labels()).toContainEqual(expect.stringContaining(label));
+    expect(positions()).not.toContain(1);
+    fireEvent.keyDown(field, { key: "Enter" });
+    expect(selectProject).toHaveBeenCalledWith("cloud-1");
+  });
+
+  it("keeps the row with the keyboard focus drawn when it scrolls out of view", () => {
+    openPalette();
+    const row = screen.getByRole("button", { name: /^Story 3(?!\d)/ });
+    row.focus();
+    scrollTo(180);
+    expect(document.activeElement).toBe(row);
+    expect(row.isConnected).toBe(true);
+    expect(labels()).toContainEqual(expect.stringContaining("Story 180"));
+  });
+
+  it("narrows and widens again with the window at the top", () => {
+    const { field, results } = openPalette();
+    for (const [query, count, firstLabel] of [
+      ["story 15", 11, "Story 15"],
+      ["story 1", 111, "Story 1"],
+      ["", 207, ""],
+    ] as const) {
+      fireEvent.change(field, { target: { value: query } });
+      const rows = screen.getAllByRole("listitem");
+      expect(rows[0].getAttribute("aria-setsize")).toBe(String(count));
+      expect(results()[0].className).toBe("palette-item is-first");
+      expect(results()[0].textContent).toContain(firstLabel);
+      expect(rows.length).toBe(Math.min(count, 21));
+    }
   });
 });

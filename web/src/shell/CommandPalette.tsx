@@ -1,32 +1,60 @@
-import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import {
+  memo,
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  useSyncExternalStore,
+  type FocusEvent,
+} from "react";
 import { useTranslation } from "react-i18next";
 import { Dialog, Icon, type RegistryDialogProps, useShellOpeners, useShellSelection } from "../ui";
 import { filterPaletteEntries, paletteEntries, type PaletteEntry } from "./palette";
+import { paletteRowHeight, paletteWindow } from "./paletteWindow";
 import { shortcutLabel } from "../ui/platform";
 
 interface PaletteItemProps {
   entry: PaletteEntry;
-  first: boolean;
+  /** The entry's index among the results. */
+  index: number;
+  count: number;
   onChoose: (entry: PaletteEntry) => void;
 }
 
-/** One result; drawn again only when its entry or its being first changes, not on every key. */
-const PaletteItem = memo(function PaletteItem({ entry, first, onChoose }: PaletteItemProps) {
+/** One result; drawn again only when its entry, place or the number of results changes. */
+const PaletteItem = memo(function PaletteItem({ entry, index, count, onChoose }: PaletteItemProps) {
   return (
-    <button
-      type="button"
-      className={first ? "palette-item is-first" : "palette-item"}
-      onClick={() => onChoose(entry)}
-    >
-      <span className="palette-item-icon">
-        <Icon name={entry.icon} size={16} />
-      </span>
-      <span className="palette-item-label">{entry.label}</span>
-      <span className="palette-item-meta">{entry.meta}</span>
-      <Icon name="arrow-right" size={15} />
-    </button>
+    <div role="listitem" aria-posinset={index + 1} aria-setsize={count}>
+      <button
+        type="button"
+        className={index === 0 ? "palette-item is-first" : "palette-item"}
+        onClick={() => onChoose(entry)}
+      >
+        <span className="palette-item-icon">
+          <Icon name={entry.icon} size={16} />
+        </span>
+        <span className="palette-item-label">{entry.label}</span>
+        <span className="palette-item-meta">{entry.meta}</span>
+        <Icon name="arrow-right" size={15} />
+      </button>
+    </div>
   );
 });
+
+const windowHeight = () => window.innerHeight;
+
+function onWindowResize(changed: () => void) {
+  window.addEventListener("resize", changed);
+  return () => window.removeEventListener("resize", changed);
+}
+
+function rowIndexOf(target: EventTarget | null): number | null {
+  const row = target instanceof Element ? target.closest("[aria-posinset]") : null;
+  const position = Number(row?.getAttribute("aria-posinset"));
+  return position > 0 ? position - 1 : null;
+}
 
 /** The palette: jump to a production or run a command by typing. */
 export default function CommandPalette({ open, onClose }: RegistryDialogProps) {
@@ -43,6 +71,12 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
   const field = useRef<HTMLInputElement>(null);
   const entries = useMemo(() => paletteEntries(projects, t), [projects, t]);
   const shown = useMemo(() => filterPaletteEntries(entries, query), [entries, query]);
+  // Only the results in view are drawn (a key then changes a screenful of rows, not hundreds);
+  // the rest keep their room, and the row with the focus stays drawn.
+  const [topRow, setTopRow] = useState(0);
+  const [focusedRow, setFocusedRow] = useState<number | null>(null);
+  const viewHeight = useSyncExternalStore(onWindowResize, windowHeight);
+  const { first, last } = paletteWindow(shown.length, topRow, viewHeight, focusedRow);
 
   useEffect(() => {
     const timer = window.setTimeout(() => field.current?.focus(), 40);
@@ -91,18 +125,41 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
         />
         <kbd className="key-cap">esc</kbd>
       </div>
-      <div className="palette-results">
+      <div
+        className="palette-results"
+        onScroll={(event) =>
+          setTopRow(Math.floor(event.currentTarget.scrollTop / paletteRowHeight))
+        }
+      >
         {shown.length === 0 ? (
           <p className="palette-empty">{t("palette.none")}</p>
         ) : (
-          shown.map((entry, index) => (
-            <PaletteItem
-              key={`${entry.action.kind}:${entry.id}`}
-              entry={entry}
-              first={index === 0}
-              onChoose={onChoose}
-            />
-          ))
+          <div
+            role="list"
+            className="palette-rows"
+            style={{
+              paddingTop: first * paletteRowHeight,
+              paddingBottom: (shown.length - last) * paletteRowHeight,
+            }}
+            onFocus={(event) => setFocusedRow(rowIndexOf(event.target))}
+            onBlur={(event: FocusEvent<HTMLDivElement>) => {
+              if (!event.currentTarget.contains(event.relatedTarget as Node | null)) {
+                setFocusedRow(null);
+              }
+            }}
+          >
+            {shown.slice(first, last).map((entry, offset) => (
+              // Keyed by place: a key that changes the results rewrites the drawn rows' text
+              // rather than taking rows out and putting others in, which costs the engine more.
+              <PaletteItem
+                key={first + offset}
+                entry={entry}
+                index={first + offset}
+                count={shown.length}
+                onChoose={onChoose}
+              />
+            ))}
+          </div>
         )}
       </div>
       <footer className="palette-footer">
