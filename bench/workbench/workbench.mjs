@@ -2,7 +2,8 @@
 // The workbench with big projects, in the real program against the fake service:
 //   paint:   from the click on a project's rail entry to its workbench painted, for a
 //            series of 12 episodes × 40 shots and for an empty one (one episode, no
-//            shots), each opened first (its detail read from the service) and again;
+//            shots), each opened first (its detail read from the service) and again,
+//            and to all 40 shot cards in the page;
 //   memory:  the web process's resident and proportional memory after opening one big
 //            project, then after opening 10 and 50 in turn, each time back on the first;
 //   poll:    the web process's main-thread processor time over 30 s with the workbench of
@@ -37,6 +38,7 @@ const SHOTS = 40;
 const OPENED = 50;
 const CHECKPOINTS = [1, 10, OPENED];
 const TIMED = 5; // projects of each kind opened per run in the paint measure
+const FIRST_CARDS = 12; // the cards a new shot board draws for its first frame
 const BIG = "Harbor Lights";
 const EMPTY = "Blank Page";
 const email = "demo@sorvanta.test";
@@ -155,9 +157,10 @@ async function timedSignIn(app, projects) {
 
 // Clicks the rail entry and answers, in ms from the click: `ready`, when the workbench
 // holds the project's detail (its heading, the first episode's own title rather than
-// the placeholder, and all its shot cards or the empty stage), seen by a mutation
-// observer; `painted`, a task posted from the first animation frame after that, so it
-// runs once that frame's style, layout and paint are done.
+// the placeholder, and the shot cards of the board's first frame or the empty stage),
+// seen by a mutation observer; `painted`, a task posted from the first animation frame
+// after that, so it runs once that frame's style, layout and paint are done; `whole`,
+// when all its shot cards are in the page (the board draws the rest a frame later).
 const open = (app, title, shots) =>
   app.session.executeAsync(
     `const [title, shots, done] = arguments;
@@ -168,17 +171,33 @@ const open = (app, title, shots) =>
        document.querySelector(".workbench h2")?.textContent === title &&
        document.querySelector(".workbench-episode-tab.is-active .workbench-episode-tab-title")?.textContent === "Episode 1" &&
        (shots > 0
-         ? document.querySelectorAll(".workbench-shot-grid .workbench-shot-card").length === shots
+         ? cards() >= Math.min(shots, ${FIRST_CARDS})
          : !!document.querySelector(".workbench-empty-stage"));
+     const cards = () => document.querySelectorAll(".workbench-shot-grid .workbench-shot-card").length;
      let seen = false;
+     let ready, painted, whole;
+     const answer = () => {
+       if (painted !== undefined && whole !== undefined) done({ ready, painted, whole });
+     };
      const check = () => {
+       if (whole === undefined && seen && cards() === shots) {
+         whole = performance.now() - start;
+         observer.disconnect();
+         answer();
+       }
        if (seen || !holds()) return;
        seen = true;
-       observer.disconnect();
-       const ready = performance.now() - start;
+       ready = performance.now() - start;
+       if (shots === 0 || cards() === shots) {
+         whole = ready;
+         observer.disconnect();
+       }
        requestAnimationFrame(() => {
          const channel = new MessageChannel();
-         channel.port1.onmessage = () => done({ ready, painted: performance.now() - start });
+         channel.port1.onmessage = () => {
+           painted = performance.now() - start;
+           answer();
+         };
          channel.port2.postMessage(null);
        });
      };
@@ -623,9 +642,13 @@ async function main() {
       ["emptyAgain", "again, empty"],
     ];
     for (const [key, name] of kinds) {
-      for (const figure of ["ready", "painted"]) {
+      for (const [figure, what] of [
+        ["ready", "ready"],
+        ["painted", "painted"],
+        ["whole", "all shot cards in"],
+      ]) {
         const values = paints[key].map((o) => o[figure]);
-        console.log(`${name}, click to ${figure}: ${spread(values)} ms`);
+        console.log(`${name}, click to ${what}: ${spread(values)} ms`);
       }
     }
   }

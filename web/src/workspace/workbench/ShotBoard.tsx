@@ -1,10 +1,11 @@
-import { memo } from "react";
+import { memo, useRef } from "react";
 import type { TFunction } from "i18next";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceEpisode, WorkspaceShot } from "../../api/models";
 import { httpsUrl } from "../../ui";
 import { shotLabel, shotLabelTable, type ShotLabelTable } from "./shotLabels";
 import { shotStatusText, twoDigits } from "./stage";
+import { useFirstFrameCards } from "./useFirstFrameCards";
 
 export interface ShotBoardProps {
   episode: WorkspaceEpisode;
@@ -77,7 +78,10 @@ const ShotCard = memo(function ShotCard({
   );
 });
 
-/** The episode's shots in board order; a card selects its shot for the inspector. */
+/**
+ * The episode's shots in board order; a card selects its shot for the inspector. A new board
+ * draws the cards of its first screen, then the others (see `useFirstFrameCards`).
+ */
 export function ShotBoard({
   episode,
   selectedShotId,
@@ -87,6 +91,8 @@ export function ShotBoard({
   const { t, i18n } = useTranslation();
   const labels = shotLabelTable(i18n.resolvedLanguage ?? i18n.language);
   const rendering = episode.shots.filter((shot) => shot.status === "rendering").length;
+  const grid = useRef<HTMLDivElement>(null);
+  const drawn = useFirstFrameCards(episode.shots.length, grid);
   return (
     <section className="shot-board" aria-label={t("studio.sceneBoard")}>
       <header className="workbench-shot-board-header">
@@ -103,8 +109,8 @@ export function ShotBoard({
           {t("studio.batchSettings")}
         </button>
       </header>
-      <div className="workbench-shot-grid">
-        {episode.shots.map((shot) => (
+      <div className="workbench-shot-grid" ref={grid}>
+        {episode.shots.slice(0, drawn).map((shot) => (
           <ShotCard
             key={shot.id}
             shot={shot}

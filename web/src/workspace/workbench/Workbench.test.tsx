@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { episodeSteps } from "../../api/mappers";
 import type { WorkspaceEpisode, WorkspaceProject, WorkspaceShot } from "../../api/models";
@@ -77,7 +77,10 @@ const headerPrimary = () =>
 beforeAll(async () => {
   await initLocalization();
 });
-afterEach(cleanup);
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
 
 describe("Workbench", () => {
   it("gives a signed-in local draft no action at all", () => {
@@ -116,6 +119,21 @@ describe("Workbench", () => {
     } finally {
       await act(() => changeUiLanguage("en"));
     }
+  });
+
+  it.each([
+    { case: "its first cards fill the window", box: { top: 300, width: 672 }, first: 12 },
+    { case: "a wide window shows more than them", box: { top: 0, width: 2000 }, first: 40 },
+  ])("draws a long board's first cards, then the rest, when $case", async ({ box, first }) => {
+    vi.spyOn(Element.prototype, "getBoundingClientRect").mockReturnValue(box as DOMRect);
+    const shots = Array.from({ length: 40 }, (_, n) => shot(String(n + 1), "ready"));
+    renderWorkbench({ episode: episode({ shots }) });
+    const cards = () => document.querySelectorAll(".workbench-shot-card");
+    expect(cards()).toHaveLength(first);
+    await waitFor(() => expect(cards()).toHaveLength(40));
+    expect(
+      [...cards()].map((card) => card.querySelector(".workbench-shot-card-title")!.textContent),
+    ).toEqual(shots.map((item) => item.title));
   });
 
   it("keeps the whole text of a shot card's cut lines as their tooltip", () => {
