@@ -472,6 +472,12 @@ async function paletteRun(service, dir) {
   const app = await launch(service, dir);
   try {
     await signIn(app, MANY);
+    // The sign-in's notice leaves by itself a few seconds later; under the palette that costs the
+    // page a repaint of 50-90 ms, which would be charged to whichever key it falls in.
+    await waitFor(() => app.run(`return !document.querySelector(".toast");`), {
+      timeoutMs: 15000,
+      what: "the sign-in notice gone",
+    });
     await app.run(
       `window.dispatchEvent(new KeyboardEvent("keydown", { key: "k", ctrlKey: true, bubbles: true }));`,
     );
