@@ -40,11 +40,18 @@ Outcome<std::optional<std::string>> SharedSecretReads::read(const std::string& s
     if (!entry.next) entry.next = std::make_shared<Read>();
     read = entry.next;
   }
+  ++entry.waiting;
   read_ended_.wait(lock, [&] { return read->answer.has_value() || !entry.running; });
+  --entry.waiting;
   if (read->answer) return *read->answer;
   // Nobody has started the fresh read yet: this caller reads for everyone waiting on it.
   entry.next.reset();
   return run(entry, read, lock, service, account);
+}
+
+int SharedSecretReads::waiting(const std::string& service, const std::string& account) {
+  std::lock_guard lock(mutex_);
+  return entries_[{service, account}].waiting;
 }
 
 Outcome<std::optional<std::string>> SharedSecretReads::run(Entry& entry,

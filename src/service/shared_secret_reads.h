@@ -30,6 +30,9 @@ class SharedSecretReads final : public CredentialStore {
                       const std::string& secret) override;
   Outcome<Done> remove(const std::string& service, const std::string& account) override;
 
+  // Callers now waiting for a read of the entry that another caller runs.
+  int waiting(const std::string& service, const std::string& account);
+
  private:
   struct Read {
     std::uint64_t changes_at_start = 0;
@@ -39,6 +42,7 @@ class SharedSecretReads final : public CredentialStore {
     std::uint64_t changes = 0;      // counted as each write or removal begins and ends
     std::shared_ptr<Read> running;  // the read under way
     std::shared_ptr<Read> next;     // the fresh one that callers wait for
+    int waiting = 0;
   };
 
   template <class Change>

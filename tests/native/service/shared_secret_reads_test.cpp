@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -135,7 +134,7 @@ TEST(SharedSecretReads, CallersDuringAReadShareItUnlessTheEntryChanged) {
     std::vector<std::optional<std::string>> later(6);
     std::vector<std::thread> callers;
     for (auto& answer : later) callers.emplace_back([&] { answer = *shared.read("s", "a"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the callers are waiting
+    while (shared.waiting("s", "a") < static_cast<int>(later.size())) std::this_thread::yield();
     inner.let_go();
     early.join();
     for (auto& caller : callers) caller.join();
