@@ -6,10 +6,12 @@ interface ChipGroupProps {
   children: ReactNode;
   /** Shown under the chips, inside the group. */
   note?: ReactNode;
+  /** The class of the box holding the choices; chips sit in a row by default. */
+  rowClassName?: string;
 }
 
-/** A labelled row of chips of which one is chosen. */
-export function ChipGroup({ label, children, note }: ChipGroupProps) {
+/** A labelled group of choices (chips by default) of which one is chosen. */
+export function ChipGroup({ label, children, note, rowClassName = "chip-row" }: ChipGroupProps) {
   const labelId = useId();
   const group = useRadioTabStop<HTMLDivElement>();
   return (
@@ -19,7 +21,7 @@ export function ChipGroup({ label, children, note }: ChipGroupProps) {
       </legend>
       <div
         ref={group}
-        className="chip-row"
+        className={rowClassName}
         role="radiogroup"
         aria-labelledby={labelId}
         onKeyDown={moveByArrows}

@@ -1,6 +1,6 @@
-import { useId, useState } from "react";
+import { useState } from "react";
 import { uiLanguages } from "../../i18n";
-import { Icon, moveByArrows, useRadioTabStop } from "../../ui";
+import { Icon } from "../../ui";
 import {
   aspectRatios,
   episodeLengths,
@@ -15,63 +15,37 @@ import type { CreationFormModel } from "./useCreationForm";
 /** Style, workflow and the advanced settings; the same in both faces. */
 export function SettingsFields({ form }: { form: CreationFormModel }) {
   const { t, state } = form;
-  const styleLabelId = useId();
-  const workflowLabelId = useId();
-  const styleGroup = useRadioTabStop<HTMLDivElement>();
-  const workflowGroup = useRadioTabStop<HTMLDivElement>();
   return (
     <>
-      <fieldset className="creation-group">
-        <legend id={styleLabelId} className="creation-label">
-          {t("drama:create.styleLabel")}
-        </legend>
-        <div
-          ref={styleGroup}
-          className="creation-styles"
-          role="radiogroup"
-          aria-labelledby={styleLabelId}
-          onKeyDown={moveByArrows}
-        >
-          {form.styles.map((style) => (
-            <StyleCard
-              key={style}
-              style={style}
-              selected={state.artStyle === style}
-              label={t(styleLabelKey(style))}
-              description={t(styleDescKey(style))}
-              onChoose={() => form.update({ artStyle: style })}
-            />
-          ))}
-        </div>
-      </fieldset>
-      <fieldset className="creation-group">
-        <legend id={workflowLabelId} className="creation-label">
-          {t("drama:create.workflowLabel")}
-        </legend>
-        <div
-          ref={workflowGroup}
-          className="creation-workflows"
-          role="radiogroup"
-          aria-labelledby={workflowLabelId}
-          onKeyDown={moveByArrows}
-        >
-          {workflows.map((workflow) => (
-            <button
-              key={workflow.value}
-              type="button"
-              role="radio"
-              aria-checked={state.workflow === workflow.value}
-              className={
-                state.workflow === workflow.value ? "creation-option is-active" : "creation-option"
-              }
-              onClick={() => form.update({ workflow: workflow.value })}
-            >
-              <strong>{t(workflow.labelKey)}</strong>
-              <span>{t(workflow.hintKey)}</span>
-            </button>
-          ))}
-        </div>
-      </fieldset>
+      <ChipGroup label={t("drama:create.styleLabel")} rowClassName="creation-styles">
+        {form.styles.map((style) => (
+          <StyleCard
+            key={style}
+            style={style}
+            selected={state.artStyle === style}
+            label={t(styleLabelKey(style))}
+            description={t(styleDescKey(style))}
+            onChoose={() => form.update({ artStyle: style })}
+          />
+        ))}
+      </ChipGroup>
+      <ChipGroup label={t("drama:create.workflowLabel")} rowClassName="creation-workflows">
+        {workflows.map((workflow) => (
+          <button
+            key={workflow.value}
+            type="button"
+            role="radio"
+            aria-checked={state.workflow === workflow.value}
+            className={
+              state.workflow === workflow.value ? "creation-option is-active" : "creation-option"
+            }
+            onClick={() => form.update({ workflow: workflow.value })}
+          >
+            <strong>{t(workflow.labelKey)}</strong>
+            <span>{t(workflow.hintKey)}</span>
+          </button>
+        ))}
+      </ChipGroup>
       <AdvancedPanel form={form} />
     </>
   );
