@@ -163,9 +163,11 @@ export const waitForProjects = (app, count = 1) =>
 
 // WebDriver's codes for the keys a keyboard user presses.
 const KEY_CODES = {
+  Backspace: "\uE003",
   Tab: "\uE004",
   Enter: "\uE007",
   Shift: "\uE008",
+  Control: "\uE009",
   Escape: "\uE00C",
   Space: "\uE00D",
   End: "\uE010",

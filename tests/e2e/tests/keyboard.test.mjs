@@ -6,9 +6,11 @@ import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
   byLabel,
   byRole,
+  countOf,
   exists,
   pressKeys,
   signInByCommands,
+  valueOf,
   waitForProjects,
 } from "../lib/page-actions.mjs";
 import { FINDER } from "../lib/queries.mjs";
@@ -173,3 +175,30 @@ test(
   },
   { timeoutMs: 180000 },
 );
+
+// The page empties the palette's field itself on the Backspace that would (the engine would
+// draw the whole window again): the caret stays in the field, every entry comes back, and
+// typing goes on.
+test("the palette's field emptied with Backspace lists every entry and takes typing again", async (app) => {
+  await app.service.reset({ demo: true });
+  await signInByCommands(app);
+  await waitForProjects(app, 5);
+  const field = byRole("textbox", "Jump to a production or command…");
+  await pressKeys(app, "Control+k");
+  await waitFor(async () => (await focusStop(app, field))?.found, {
+    what: "the focus on the palette's field",
+  });
+  const entries = byRole("listitem", null, { within: byRole("dialog", "Command palette") });
+  const all = await countOf(app, entries);
+  assert.ok(all > 5, `the palette lists ${all} entries`);
+  await pressKeys(app, { text: "zq" });
+  await waitFor(async () => (await countOf(app, entries)) === 0, { what: "no entry for zq" });
+  await pressKeys(app, "Backspace", "Backspace");
+  await waitFor(async () => (await countOf(app, entries)) === all, { what: "every entry back" });
+  assert.equal(await valueOf(app, field), "");
+  await pressKeys(app, { text: "h" });
+  await waitFor(async () => (await valueOf(app, field)) === "h", {
+    what: "the field taking typing again",
+  });
+  assert.ok((await focusStop(app, field))?.found, "the focus stays on the palette's field");
+});

@@ -94,6 +94,56 @@ describe("CommandPalette with 200 projects", () => {
     expect(labels()).toContainEqual(expect.stringContaining("Story 180"));
   });
 
+  // The page empties the field itself when a key would (the engine draws the whole window
+  // again when it takes out the text holding the caret); any other edit stays the engine's.
+  it.each([
+    ["Backspace after the only character", "s", 1, 1, "deleteContentBackward", false, true],
+    ["Delete before the only character", "s", 0, 0, "deleteContentForward", false, true],
+    [
+      "Backspace with all the text selected",
+      "story 15",
+      0,
+      8,
+      "deleteContentBackward",
+      false,
+      true,
+    ],
+    ["Backspace after one of two characters", "st", 2, 2, "deleteContentBackward", false, false],
+    ["Backspace before the only character", "s", 0, 0, "deleteContentBackward", false, false],
+    [
+      "Backspace with part of the text selected",
+      "story 15",
+      0,
+      7,
+      "deleteContentBackward",
+      false,
+      false,
+    ],
+    ["Backspace inside a composition", "s", 1, 1, "deleteContentBackward", true, false],
+    ["a word deleted", "story", 5, 5, "deleteWordBackward", false, false],
+  ])("%s", async (_, value, start, end, inputType, isComposing, empties) => {
+    const field = openPalette().field as HTMLInputElement;
+    fireEvent.change(field, { target: { value } });
+    field.focus();
+    field.setSelectionRange(start, end);
+    const edit = new InputEvent("beforeinput", {
+      inputType,
+      isComposing,
+      bubbles: true,
+      cancelable: !isComposing,
+    });
+    await act(async () => {
+      field.dispatchEvent(edit);
+    });
+    expect(edit.defaultPrevented).toBe(empties);
+    expect(field.value).toBe(empties ? "" : value);
+    if (empties) {
+      expect(screen.getAllByRole("listitem")[0].getAttribute("aria-setsize")).toBe("207");
+      expect(document.activeElement).toBe(field);
+      expect([field.selectionStart, field.selectionEnd]).toEqual([0, 0]);
+    }
+  });
+
   it("narrows and widens again with the window at the top", () => {
     const { field, results } = openPalette();
     for (const [query, count, firstLabel] of [

@@ -12,6 +12,7 @@ import {
 import { useTranslation } from "react-i18next";
 import { Dialog, Icon, type RegistryDialogProps, useShellOpeners, useShellSelection } from "../ui";
 import { filterPaletteEntries, paletteEntries, type PaletteEntry } from "./palette";
+import { deletionEmptiesField } from "./paletteField";
 import { paletteRowHeight, paletteWindow } from "./paletteWindow";
 import { shortcutLabel } from "../ui/platform";
 
@@ -81,6 +82,24 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
   useEffect(() => {
     const timer = window.setTimeout(() => field.current?.focus(), 40);
     return () => window.clearTimeout(timer);
+  }, []);
+
+  // A Backspace or Delete that empties the field is applied here rather than by the engine: when
+  // the text holding the caret is taken out, the engine draws the whole window again, while a
+  // field emptied with no caret in it draws only itself and the results.
+  useEffect(() => {
+    const input = field.current;
+    if (!input) return;
+    const onBeforeInput = (event: InputEvent) => {
+      if (!deletionEmptiesField(input, event)) return;
+      event.preventDefault();
+      window.getSelection()?.removeAllRanges();
+      input.value = "";
+      input.setSelectionRange(0, 0);
+      setQuery("");
+    };
+    input.addEventListener("beforeinput", onBeforeInput);
+    return () => input.removeEventListener("beforeinput", onBeforeInput);
   }, []);
 
   const choose = (entry: PaletteEntry) => {
