@@ -33,6 +33,7 @@ Outcome<std::optional<std::string>> SharedSecretReads::read(const std::string& s
                                                             const std::string& account) {
   std::unique_lock lock(mutex_);
   Entry& entry = entries_[{service, account}];
+  if (const auto* answer = recent(entry)) return *answer;
   if (!entry.running) return run(entry, std::make_shared<Read>(), lock, service, account);
   std::shared_ptr<Read> read = entry.running;
   if (read->changes_at_start != entry.changes) {
@@ -47,6 +48,12 @@ Outcome<std::optional<std::string>> SharedSecretReads::read(const std::string& s
   // Nobody has started the fresh read yet: this caller reads for everyone waiting on it.
   entry.next.reset();
   return run(entry, read, lock, service, account);
+}
+
+const Outcome<std::optional<std::string>>* SharedSecretReads::recent(const Entry& entry) const {
+  if (!entry.last || entry.last->changes_at_start != entry.changes) return nullptr;
+  if (now_() - entry.last_ended >= kRecent) return nullptr;
+  return &*entry.last->answer;
 }
 
 int SharedSecretReads::waiting(const std::string& service, const std::string& account) {
@@ -70,6 +77,10 @@ Outcome<std::optional<std::string>> SharedSecretReads::run(Entry& entry,
   }
   lock.lock();
   read->answer = std::move(answer);
+  if (read->answer->ok()) {
+    entry.last = read;
+    entry.last_ended = now_();
+  }
   entry.running.reset();
   read_ended_.notify_all();
   return *read->answer;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -56,6 +57,56 @@ TEST(SharedSecretReads, WritesAndRemovesReachTheStore) {
   ASSERT_TRUE(shared.remove("s", "a"));
   EXPECT_EQ(inner.entry("s", "a"), std::nullopt);
   EXPECT_EQ(*shared.read("s", "a"), std::nullopt);
+}
+
+enum class Between { Nothing, Saved, Removed, ChangedElsewhere };  // two reads in turn
+
+struct RecentCase {
+  const char* label;
+  std::optional<std::string> first_failure;  // the first read fails with this
+  Between between;
+  std::chrono::milliseconds later;    // from the first read's end to the second
+  std::optional<std::string> second;  // what the second read gets
+  int reads;                          // reads that reached the keyring
+};
+
+TEST(SharedSecretReads, AReadJustEndedAnswersTheNextUnlessTheEntryChanged) {
+  using std::chrono::milliseconds;
+  const RecentCase cases[] = {
+      {"at once", std::nullopt, Between::Nothing, milliseconds(0), "old", 1},
+      {"just before it is too old", std::nullopt, Between::Nothing, milliseconds(499), "old", 1},
+      {"too old", std::nullopt, Between::Nothing, milliseconds(500), "old", 2},
+      {"a sign-in saved a new session", std::nullopt, Between::Saved, milliseconds(0), "new", 2},
+      {"a sign-out removed it", std::nullopt, Between::Removed, milliseconds(0), std::nullopt, 2},
+      // Another program's change is seen once the last read is too old.
+      {"changed elsewhere, at once", std::nullopt, Between::ChangedElsewhere, milliseconds(0),
+       "old", 1},
+      {"changed elsewhere, later", std::nullopt, Between::ChangedElsewhere, milliseconds(500),
+       "new", 2},
+      {"the first read failed", "locked", Between::Nothing, milliseconds(0), "old", 2},
+  };
+  for (const RecentCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    MemoryCredentialStore inner;
+    inner.set_entry("s", "a", "old");
+    inner.read_failure = c.first_failure;
+    SharedSecretReads::Clock::time_point now{};
+    SharedSecretReads shared(inner, [&] { return now; });
+    EXPECT_EQ(shared.read("s", "a").ok(), !c.first_failure);
+    inner.read_failure.reset();
+    if (c.between == Between::Saved) {
+      EXPECT_TRUE(shared.write("s", "a", "new"));
+    }
+    if (c.between == Between::Removed) {
+      EXPECT_TRUE(shared.remove("s", "a"));
+    }
+    if (c.between == Between::ChangedElsewhere) inner.set_entry("s", "a", "new");
+    now += c.later;
+    Outcome<std::optional<std::string>> second = shared.read("s", "a");
+    ASSERT_TRUE(second) << second.error();
+    EXPECT_EQ(*second, c.second);
+    EXPECT_EQ(inner.reads(), c.reads);
+  }
 }
 
 // A store whose first read takes the entry as it is and then waits to be let go.

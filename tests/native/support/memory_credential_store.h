@@ -26,6 +26,7 @@ class MemoryCredentialStore final : public CredentialStore {
   Outcome<std::optional<std::string>> read(const std::string& service,
                                            const std::string& account) override {
     std::lock_guard lock(mutex_);
+    ++reads_;
     if (read_failure) return fail(*read_failure);
     auto found = entries_.find({service, account});
     if (found == entries_.end()) return std::optional<std::string>();
@@ -56,10 +57,16 @@ class MemoryCredentialStore final : public CredentialStore {
     std::lock_guard lock(mutex_);
     entries_[{service, account}] = std::move(secret);
   }
+  // Reads that reached the store.
+  int reads() {
+    std::lock_guard lock(mutex_);
+    return reads_;
+  }
 
  private:
   std::mutex mutex_;
   std::map<std::pair<std::string, std::string>, std::string> entries_;
+  int reads_ = 0;
 };
 
 }  // namespace sorvanta::testing
