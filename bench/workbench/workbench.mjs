@@ -12,6 +12,7 @@
 //   signin:  from the sign-in's last click to the rail painted (and the main thread's time over
 //            it), 200 projects against one, and
 //            the rows the rail draws again in 2 s left alone afterwards (none once settled);
+//            with 200, when the list's later pages reached the service after the first;
 //   palette: from each typed key to the palette's results painted, with 200 projects, and the
 //            main thread's processor time from the key to the page quiet again;
 // Each run is a fresh program; prints every run and the min / median / max, and the
@@ -406,6 +407,18 @@ const railChurn = (app) =>
      setTimeout(() => { observer.disconnect(); done(rows); }, 2000);`,
   );
 
+// The list's later pages as the service saw them (ms, its clock): from the first page's arrival
+// to the first later page's, and from that to the last later page's. Null with one page.
+async function laterPages(service) {
+  const reads = await service.control("GET", "/requests?path=/v1/tobrel/drama/projects");
+  const at = (read) => Date.parse(read.time);
+  const first = reads.find((read) => /[?&]page=1(&|$)/.test(read.target));
+  const later = reads.filter((read) => read !== first);
+  if (!first || later.length === 0) return null;
+  const start = Math.min(...later.map(at));
+  return { asked: start - at(first), took: Math.max(...later.map(at)) - start };
+}
+
 // Sign-in to the painted rail, for `count` seeded projects; then the rail's rows drawn again
 // while nothing happens.
 async function signInRun(service, dir, count) {
@@ -414,8 +427,9 @@ async function signInRun(service, dir, count) {
   const app = await launch(service, dir);
   try {
     const timed = await timedSignIn(app, count);
+    const pages = await laterPages(service);
     await pause(3000);
-    return { ...timed, churn: await railChurn(app) };
+    return { ...timed, pages, churn: await railChurn(app) };
   } finally {
     await app.stop();
   }
@@ -544,7 +558,14 @@ async function main() {
   const paints = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
   const memory = [];
   const polls = [];
-  const signIns = { many: [], one: [], ratio: [], processorRatio: [] };
+  const signIns = {
+    many: [],
+    one: [],
+    ratio: [],
+    processorRatio: [],
+    laterAsked: [],
+    laterTook: [],
+  };
   const palette = { median: [], worst: [], processorMedian: [], processorWorst: [] };
   const fresh = (kind) => fs.mkdtempSync(path.join(work, `${kind}-`));
   try {
@@ -574,12 +595,16 @@ async function main() {
         signIns.one.push(one);
         signIns.many.push(many);
         signIns.ratio.push(many / one);
+        const { pages } = pair[1];
+        signIns.laterAsked.push(pages.asked);
+        signIns.laterTook.push(pages.took);
         console.log(
           `run ${run} (load ${load}-${loadNow()}): sign-in to painted rail ms: ${MANY} projects ` +
             `${many.toFixed(0)}, 1 project ${one.toFixed(0)}, ratio ${(many / one).toFixed(2)}; ` +
             `rail rows drawn again in 2 s left alone: ${pair[1].churn} and ${pair[0].churn}; ` +
             `main thread ms ${manyProcessor.toFixed(0)} and ${oneProcessor.toFixed(0)}, ratio ` +
-            `${(manyProcessor / oneProcessor).toFixed(2)}`,
+            `${(manyProcessor / oneProcessor).toFixed(2)}; at the service, pages 2-${MANY / 20} ` +
+            `${pages.asked} ms after page 1, over ${pages.took} ms`,
         );
         continue;
       }
@@ -636,6 +661,12 @@ async function main() {
     console.log(`ratio ${MANY} / 1, pair by pair: ${spread(signIns.ratio, 2)}`);
     console.log(
       `main thread ratio ${MANY} / 1, pair by pair: ${spread(signIns.processorRatio, 2)}`,
+    );
+    console.log(
+      `at the service, the later pages' first arrival after page 1's: ${spread(signIns.laterAsked)} ms`,
+    );
+    console.log(
+      `at the service, the later pages' arrivals spread over: ${spread(signIns.laterTook)} ms`,
     );
     return;
   }
