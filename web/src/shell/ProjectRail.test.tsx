@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { WorkspaceProject } from "../api/models";
-import { initLocalization } from "../i18n";
+import { changeUiLanguage, formatShortDate, i18n, initLocalization } from "../i18n";
 import { ProjectRail } from "./ProjectRail";
 
 const pitch = 82;
@@ -108,5 +108,31 @@ describe("ProjectRail with many projects", () => {
     scrollTo(150 * pitch);
     rerender(projects.slice(0, 20));
     expect(positions()).toEqual([12, 13, 14, 15, 16, 17, 18, 19, 20]);
+  });
+});
+
+describe("ProjectRail rows", () => {
+  it("are drawn again in a newly chosen language", async () => {
+    const updatedAtMs = Date.UTC(2026, 2, 5);
+    render(
+      <ProjectRail
+        connected={false}
+        projects={[{ ...projects[0], updatedAtMs }]}
+        selectedProjectId="local-1"
+        onSelectProject={() => {}}
+        onOpenCommands={() => {}}
+      />,
+    );
+    const meta = () => document.querySelector(".project-row-meta")?.textContent;
+    const shown = (lng: string) =>
+      `${i18n.t("drama:series.draft", { lng })} · ${formatShortDate(updatedAtMs, lng)}`;
+    expect(shown("de")).not.toBe(shown("en"));
+    expect(meta()).toBe(shown("en"));
+    try {
+      await act(() => changeUiLanguage("de"));
+      expect(meta()).toBe(shown("de"));
+    } finally {
+      await act(() => changeUiLanguage("en"));
+    }
   });
 });

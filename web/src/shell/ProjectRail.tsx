@@ -1,7 +1,8 @@
+import type { TFunction } from "i18next";
 import { memo, type CSSProperties } from "react";
 import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../api/models";
-import { useDisplayFormat } from "../i18n";
+import { useDisplayFormat, type DisplayFormat } from "../i18n";
 import { Icon } from "../ui/Icon";
 import { shortcutLabel, statusLabelKey } from "../ui/platform";
 import { ProjectCover } from "../ui/ProjectCover";
@@ -28,18 +29,25 @@ interface RailRowProps {
   position: number;
   size: number;
   onSelectProject: (projectId: string) => void;
+  /** The rail's translator and date format: a new language draws every row again. */
+  t: TFunction;
+  shortDate: DisplayFormat["shortDate"];
 }
 
-/** One entry; drawn again only when its project or its being the active one changes. */
+/**
+ * One entry; drawn again only when its project, its being the active one or the language
+ * changes. It takes the translator and the date format from the rail rather than hooks of its
+ * own, so a screenful of rows subscribes to the language once.
+ */
 const RailRow = memo(function RailRow({
   project,
   active,
   position,
   size,
   onSelectProject,
+  t,
+  shortDate,
 }: RailRowProps) {
-  const { t } = useTranslation();
-  const { shortDate } = useDisplayFormat();
   const statusKey = statusLabelKey(project.status);
   return (
     <li aria-posinset={position} aria-setsize={size}>
@@ -73,6 +81,7 @@ export const ProjectRail = memo(function ProjectRail({
   onOpenCommands,
 }: ProjectRailProps) {
   const { t } = useTranslation();
+  const { shortDate } = useDisplayFormat();
   const listLabel = t("drama:works.dramaKind");
   const cloudCount = projects.filter((project) => project.remoteId != null).length;
   const { attach, first, last, before, after, onFocus, onBlur } = useListWindow<HTMLUListElement>(
@@ -113,6 +122,8 @@ export const ProjectRail = memo(function ProjectRail({
             position={first + offset + 1}
             size={projects.length}
             onSelectProject={onSelectProject}
+            t={t}
+            shortDate={shortDate}
           />
         ))}
       </ul>
