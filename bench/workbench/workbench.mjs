@@ -161,9 +161,7 @@ async function timedSignIn(app, projects) {
 // the placeholder, and the shot cards of the board's first frame or the empty stage),
 // seen by a mutation observer; `painted`, a task posted from the first animation frame
 // after that, so it runs once that frame's style, layout and paint are done; `whole`,
-// when all its shot cards are in the page (the board draws the rest a frame later);
-// `pictured`, once all cards are in, when the pictures in the window (the cards' and the
-// inspector's) have loaded (looked for every 4 ms; the board adds them with the rest).
+// when all its shot cards are in the page (the board draws the rest a frame later).
 const open = (app, title, shots) =>
   app.session.executeAsync(
     `const [title, shots, done] = arguments;
@@ -178,16 +176,9 @@ const open = (app, title, shots) =>
          : !!document.querySelector(".workbench-empty-stage"));
      const cards = () => document.querySelectorAll(".workbench-shot-grid .workbench-shot-card").length;
      let seen = false;
-     let ready, painted, whole, pictures;
+     let ready, painted, whole;
      const answer = () => {
-       if (painted === undefined || whole === undefined || pictures) return;
-       pictures = [...document.querySelectorAll(".workbench-shot-card img, .workbench-inspector-frame img")]
-         .filter((img) => img.getBoundingClientRect().top < window.innerHeight);
-       const loaded = () => {
-         if (pictures.some((img) => !img.complete)) return setTimeout(loaded, 4);
-         done({ ready, painted, whole, pictured: performance.now() - start });
-       };
-       loaded();
+       if (painted !== undefined && whole !== undefined) done({ ready, painted, whole });
      };
      const check = () => {
        if (whole === undefined && seen && cards() === shots) {
@@ -692,7 +683,6 @@ async function main() {
         ["ready", "ready"],
         ["painted", "painted"],
         ["whole", "all shot cards in"],
-        ["pictured", "pictures in view loaded"],
       ]) {
         const values = paints[key].map((o) => o[figure]);
         console.log(`${name}, click to ${what}: ${spread(values)} ms`);
