@@ -21,8 +21,7 @@ function progressOf(shot: WorkspaceShot): number | null {
 }
 
 /**
- * One card; drawn again only when its shot, its selection, the handler, the language or whether
- * it shows its picture changes.
+ * One card; drawn again only when its shot, its selection, the handler or the language changes.
  * The board passes the translator and the label table down: a translation hook in every card
  * would subscribe to the language and copy the translator once per card.
  */
@@ -32,14 +31,12 @@ const ShotCard = memo(function ShotCard({
   onSelectShot,
   t,
   labels,
-  pictured,
 }: {
   shot: WorkspaceShot;
   selected: boolean;
   onSelectShot: (shotId: string) => void;
   t: TFunction;
   labels: ShotLabelTable;
-  pictured: boolean;
 }) {
   const image = httpsUrl(shot.imageUrl);
   const progress = progressOf(shot);
@@ -54,7 +51,7 @@ const ShotCard = memo(function ShotCard({
       onClick={() => onSelectShot(shot.id)}
     >
       <span className={`workbench-shot-card-frame shot-visual-${shot.visual}`}>
-        {image && pictured && <img src={image} alt="" loading="lazy" />}
+        {image && <img src={image} alt="" loading="lazy" />}
         <span className="workbench-shot-card-number">{twoDigits(shot.boardNo)}</span>
         {progress !== null && (
           <span className="workbench-shot-progress" aria-hidden="true">
@@ -83,9 +80,7 @@ const ShotCard = memo(function ShotCard({
 
 /**
  * The episode's shots in board order; a card selects its shot for the inspector. A new board
- * draws the cards of its first screen, then the others (see `useFirstFrameCards`). The pictures
- * come with the others: starting their loads slowed the first frame, and none was ever ready to
- * be painted in it.
+ * draws the cards of its first screen, then the others (see `useFirstFrameCards`).
  */
 export function ShotBoard({
   episode,
@@ -123,7 +118,6 @@ export function ShotBoard({
             onSelectShot={onSelectShot}
             t={t}
             labels={labels}
-            pictured={drawn === episode.shots.length}
           />
         ))}
       </div>

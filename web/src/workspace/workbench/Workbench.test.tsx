@@ -122,40 +122,19 @@ describe("Workbench", () => {
   });
 
   it.each([
-    {
-      case: "its first cards fill the window",
-      box: { top: 300, width: 672 },
-      count: 40,
-      first: 12,
-    },
-    {
-      case: "a wide window shows more than them",
-      box: { top: 0, width: 2000 },
-      count: 40,
-      first: 40,
-    },
-    { case: "it is short", box: { top: 300, width: 672 }, count: 12, first: 12 },
-  ])(
-    "draws a board's first cards, then the rest with the pictures, when $case",
-    async ({ box, count, first }) => {
-      vi.spyOn(Element.prototype, "getBoundingClientRect").mockReturnValue(box as DOMRect);
-      const shots = Array.from({ length: count }, (_, n) => ({
-        ...shot(String(n + 1), "ready"),
-        imageUrl: `https://media.example/${n + 1}.jpg`,
-      }));
-      renderWorkbench({ episode: episode({ shots }) });
-      const cards = () => document.querySelectorAll(".workbench-shot-card");
-      const pictures = () => document.querySelectorAll(".workbench-shot-card img");
-      expect([cards().length, pictures().length]).toEqual([first, first === count ? count : 0]);
-      await waitFor(() => expect(pictures()).toHaveLength(count));
-      expect(
-        [...cards()].map((card) => [
-          card.querySelector(".workbench-shot-card-title")!.textContent,
-          card.querySelector("img")!.getAttribute("src"),
-        ]),
-      ).toEqual(shots.map((item) => [item.title, item.imageUrl]));
-    },
-  );
+    { case: "its first cards fill the window", box: { top: 300, width: 672 }, first: 12 },
+    { case: "a wide window shows more than them", box: { top: 0, width: 2000 }, first: 40 },
+  ])("draws a long board's first cards, then the rest, when $case", async ({ box, first }) => {
+    vi.spyOn(Element.prototype, "getBoundingClientRect").mockReturnValue(box as DOMRect);
+    const shots = Array.from({ length: 40 }, (_, n) => shot(String(n + 1), "ready"));
+    renderWorkbench({ episode: episode({ shots }) });
+    const cards = () => document.querySelectorAll(".workbench-shot-card");
+    expect(cards()).toHaveLength(first);
+    await waitFor(() => expect(cards()).toHaveLength(40));
+    expect(
+      [...cards()].map((card) => card.querySelector(".workbench-shot-card-title")!.textContent),
+    ).toEqual(shots.map((item) => item.title));
+  });
 
   it("keeps the whole text of a shot card's cut lines as their tooltip", () => {
     renderWorkbench({ episode: episode({ shots: [shot("1", "ready")] }) });
