@@ -542,9 +542,13 @@ async function main() {
     caDir: path.join(build, "fake-service-ca"),
     pidFile: path.join(work, "fake-service.pid"),
   });
-  // Any free control port: the one after the service's may be another checkout's service port.
-  service.controlPort = await freePort();
-  service.base = `http://127.0.0.1:${service.controlPort}`;
+  // The program reaches the pictures' host through the port after the service's, so the
+  // workbench measures keep that control port (each checkout's port is ten from the next) and
+  // their pictures load. The other modes take any free one, as they were measured.
+  if (mode !== "paint" && mode !== "both") {
+    service.controlPort = await freePort();
+    service.base = `http://127.0.0.1:${service.controlPort}`;
+  }
   service.start();
   const paints = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
   const memory = [];
