@@ -543,9 +543,10 @@ async function main() {
     pidFile: path.join(work, "fake-service.pid"),
   });
   // The program reaches the pictures' host through the port after the service's, so the
-  // workbench measures keep that control port (each checkout's port is ten from the next) and
-  // their pictures load. The other modes take any free one, as they were measured.
-  if (mode !== "paint" && mode !== "both") {
+  // workbench measures and the polled workbench keep that control port (each checkout's port is
+  // ten from the next) and their pictures load. The other modes take any free one, as they were
+  // measured.
+  if (mode !== "paint" && mode !== "both" && mode !== "poll") {
     service.controlPort = await freePort();
     service.base = `http://127.0.0.1:${service.controlPort}`;
   }
