@@ -398,16 +398,20 @@ const railChurn = (app) =>
      setTimeout(() => { observer.disconnect(); done(rows); }, 2000);`,
   );
 
-// The list's later pages as the service saw them (ms, its clock): from the first page's arrival
-// to the first later page's, and from that to the last later page's. Null with one page.
+// The list's later pages as the service saw them (ms, its clock): from the arrival of the first
+// page read just before them (the program may have read the list once before the sign-in) to the
+// first later page's, and from that to the last later page's. Null with one page.
 async function laterPages(service) {
   const reads = await service.control("GET", "/requests?path=/v1/tobrel/drama/projects");
   const at = (read) => Date.parse(read.time);
-  const first = reads.find((read) => /[?&]page=1(&|$)/.test(read.target));
-  const later = reads.filter((read) => read !== first);
-  if (!first || later.length === 0) return null;
-  const start = Math.min(...later.map(at));
-  return { asked: start - at(first), took: Math.max(...later.map(at)) - start };
+  const isFirst = (read) => /[?&]page=1(&|$)/.test(read.target);
+  const start = reads.findIndex((read) => !isFirst(read));
+  if (start < 1) return null;
+  const later = reads.slice(start).map(at);
+  return {
+    asked: Math.min(...later) - at(reads[start - 1]),
+    took: Math.max(...later) - Math.min(...later),
+  };
 }
 
 // Sign-in to the painted rail, for `count` seeded projects; then the rail's rows drawn again
