@@ -546,14 +546,8 @@ async function main() {
     caDir: path.join(build, "fake-service-ca"),
     pidFile: path.join(work, "fake-service.pid"),
   });
-  // The program reaches the pictures' host through the port after the service's, so the
-  // workbench measures and the polled workbench keep that control port (each checkout's port is
-  // ten from the next) and their pictures load. The other modes take any free one, as they were
-  // measured.
-  if (mode !== "paint" && mode !== "both" && mode !== "poll") {
-    service.controlPort = await freePort();
-    service.base = `http://127.0.0.1:${service.controlPort}`;
-  }
+  // The program reaches the pictures' host through the port after the service's (each
+  // checkout's port is ten from the next), so the control port stays there and pictures load.
   service.start();
   const paints = { big: [], empty: [], bigAgain: [], emptyAgain: [] };
   const memory = [];
