@@ -20,7 +20,14 @@ export interface ProjectRailProps {
 const rowEstimate = 82;
 
 function RailCover({ project }: { project: WorkspaceProject }) {
-  return <ProjectCover project={project} className="project-cover" aria-hidden="true" />;
+  return (
+    <ProjectCover
+      project={project}
+      className="project-cover"
+      aria-hidden="true"
+      pictureAfterPaint
+    />
+  );
 }
 
 interface RailRowProps {

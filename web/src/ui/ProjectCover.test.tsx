@@ -93,6 +93,23 @@ describe("ProjectCover", () => {
     expect(getProject).toHaveBeenCalledTimes(1);
   });
 
+  it("draws a new picture after paint only from the frame after its first paint, one drawn before at once", async () => {
+    const cover = (address: string) => (
+      <ProjectCover project={project(400, address)} className="cover" pictureAfterPaint />
+    );
+    const picture = (view: ReturnType<typeof render>) =>
+      (view.container.firstElementChild as HTMLElement).style.backgroundImage;
+    const first = render(cover("https://cdn.test/400.jpg"));
+    expect(picture(first)).toBe("");
+    await act(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    expect(picture(first)).toBe("");
+    await act(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    expect(picture(first)).toContain('url("https://cdn.test/400.jpg")');
+
+    expect(picture(render(cover("https://cdn.test/400.jpg")))).toContain("400.jpg");
+    expect(picture(render(cover("https://cdn.test/401.jpg")))).toBe("");
+  });
+
   it.each([
     ["a local project", project(undefined), "cover-jade"],
     ["an address that is not https", project(300, "javascript:alert(1)"), "cover-jade"],

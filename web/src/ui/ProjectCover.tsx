@@ -11,6 +11,27 @@ export interface ProjectCoverProps extends HTMLAttributes<HTMLDivElement> {
   project: WorkspaceProject;
   /** False: show only what is known already, never read the project's detail. */
   loadRemote?: boolean;
+  /**
+   * True: a picture not drawn before in this page waits for the frame after this cover's first
+   * paint, so a list's first frame does not wait on its pictures' loads and decoding.
+   */
+  pictureAfterPaint?: boolean;
+}
+
+/** Picture addresses drawn once in this page: drawn again, they cost no new load. */
+const drawnPictures = new Set<string>();
+
+/** False until two frames after the first render when `wait`, so the first one has painted. */
+function useFirstPaintPassed(wait: boolean): boolean {
+  const [passed, setPassed] = useState(!wait);
+  useEffect(() => {
+    if (passed) return undefined;
+    let frame = requestAnimationFrame(() => {
+      frame = requestAnimationFrame(() => setPassed(true));
+    });
+    return () => cancelAnimationFrame(frame);
+  }, [passed]);
+  return passed;
 }
 
 /** Covers start loading this far outside the visible area, so they are there when scrolled to. */
@@ -35,6 +56,7 @@ export function ProjectCover({
   className,
   style,
   loadRemote = true,
+  pictureAfterPaint = false,
   children,
   ...rest
 }: ProjectCoverProps) {
@@ -80,7 +102,14 @@ export function ProjectCover({
   }, [needsRead, remoteId]);
 
   const fromRead = read && read.remoteId === remoteId ? read.url : null;
-  const address = httpsUrl(own ?? known ?? fromRead);
+  const painted = useFirstPaintPassed(pictureAfterPaint);
+  const found = httpsUrl(own ?? known ?? fromRead);
+  const address = found && (painted || drawnPictures.has(found)) ? found : null;
+
+  useEffect(() => {
+    if (address) drawnPictures.add(address);
+  }, [address]);
+
   const classes = [className, `cover-${project.cover}`, address && "has-media"]
     .filter(Boolean)
     .join(" ");
