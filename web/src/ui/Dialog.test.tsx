@@ -1,5 +1,5 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { lazy, Suspense, useRef, useState } from "react";
+import { lazy, Suspense, useEffect, useRef, useState } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { initLocalization } from "../i18n";
 import { Dialog } from "./Dialog";
@@ -58,6 +58,49 @@ describe("Dialog", () => {
     fireEvent.keyDown(window, { key: "Escape" });
     expect(screen.queryByRole("dialog", { name: "Outer" })).toBeNull();
     expect(document.activeElement).toBe(opener);
+  });
+
+  it("takes Escape from the moment it is in the page, when a late answer opens it", async () => {
+    const onClose = vi.fn();
+    /** Opens once an answer comes, a task after it is drawn. */
+    function LateDialog() {
+      const [open, setOpen] = useState(false);
+      useEffect(() => {
+        const answer = setTimeout(() => setOpen(true), 0);
+        return () => clearTimeout(answer);
+      }, []);
+      return (
+        <Dialog
+          open={open}
+          onClose={() => {
+            onClose();
+            setOpen(false);
+          }}
+          title="Late"
+        />
+      );
+    }
+    render(<LateDialog />);
+    // Escape pressed as soon as the dialog is in the page, before the engine's next task.
+    const pressed = new Promise<void>((resolve) => {
+      const watcher = new MutationObserver(() => {
+        if (!screen.queryByRole("dialog", { name: "Late" })) return;
+        watcher.disconnect();
+        fireEvent.keyDown(window, { key: "Escape" });
+        resolve();
+      });
+      watcher.observe(document.body, { childList: true, subtree: true });
+    });
+    const scope = globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean };
+    const previous = scope.IS_REACT_ACT_ENVIRONMENT;
+    scope.IS_REACT_ACT_ENVIRONMENT = false; // the answer comes from outside any test's act()
+    try {
+      await pressed;
+      await waitFor(() => expect(screen.queryByRole("dialog", { name: "Late" })).toBeNull());
+    } finally {
+      scope.IS_REACT_ACT_ENVIRONMENT = previous;
+    }
+    expect(onClose).toHaveBeenCalledTimes(1);
   });
 
   it("moves the focus to the first field on opening and keeps Tab inside", () => {

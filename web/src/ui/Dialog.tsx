@@ -167,7 +167,9 @@ function OpenDialog({
   });
   useDialogFocus(panel, initialFocus, returnFocus);
 
-  useEffect(() => {
+  // Claimed as the dialog enters the page, not a task later: a key pressed in between (a dialog
+  // opened by a late answer) would reach the dialog below.
+  useLayoutEffect(() => {
     const self = Symbol("dialog");
     openStack.push(self);
     const onKey = (event: KeyboardEvent) => {
