@@ -129,12 +129,12 @@ describe("the final cut", () => {
   });
 
   it.each([
-    ["9:16", "is-portrait"],
-    ["16:9", "is-landscape"],
-    [undefined, "is-portrait"],
+    ["9:16", "9:16", "is-portrait"],
+    ["16:9", "16:9", "is-landscape"],
+    ["ratio-less", undefined, "is-portrait"],
   ])(
     "a %s project's preview has its shape before the video's own size is known",
-    async (ratio, shape) => {
+    async (_, ratio, shape) => {
       const detail = detailWith({
         assemblyStatus: "done",
         assembledVideoUrl: "https://media.example/cut.mp4",
