@@ -9,6 +9,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const http = require("node:http");
 const { spawn } = require("node:child_process");
+const { ensureDemoClips, mediaDirFor } = require("./lib/demo-clips");
 
 function parse(argv) {
   const out = { rest: [] };
@@ -56,6 +57,8 @@ async function start(opts) {
     return;
   }
   fs.mkdirSync(opts.caDir, { recursive: true });
+  // Made here, before the wait for the service to answer starts.
+  ensureDemoClips(mediaDirFor(opts.caDir));
   const log = fs.openSync(opts.log || path.join(opts.caDir, "fake-service.log"), "a");
   const child = spawn(process.execPath, [path.join(__dirname, "server.js"), ...opts.rest], {
     detached: true,

@@ -10,6 +10,7 @@ const { ensureCertificates } = require("./lib/certs");
 const { FakeService } = require("./lib/service");
 const { startControl } = require("./lib/control");
 const { SavedState } = require("./lib/persistence");
+const { ensureDemoClips, mediaDirFor, useMediaDir } = require("./lib/demo-clips");
 
 function parseArgs(argv) {
   const args = {
@@ -40,6 +41,9 @@ function parseArgs(argv) {
 async function main() {
   const args = parseArgs(process.argv.slice(2));
   const certs = ensureCertificates(path.resolve(args.caDir));
+  const mediaDir = mediaDirFor(args.caDir);
+  ensureDemoClips(mediaDir);
+  useMediaDir(mediaDir);
   const saved = args.dataDir ? new SavedState(args.dataDir) : null;
   const service = new FakeService({ demo: args.demo, saved });
   service.caDir = path.resolve(args.caDir);

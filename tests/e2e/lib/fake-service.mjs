@@ -83,6 +83,30 @@ export class FakeService {
     return this.control("POST", "/sessions", userId === undefined ? {} : { userId });
   }
 
+  // Every API request cut (no reply) for `ms`, or answered with `reply`
+  // ({status, json | body, headers, delayMs}); endOutage() ends it sooner.
+  outage(ms, reply) {
+    return this.control("POST", "/outage", reply === undefined ? { ms } : { ms, reply });
+  }
+
+  endOutage() {
+    return this.control("DELETE", "/outage");
+  }
+
+  // The service withdraws the user's sign-ins (default the demo user): the next call answers 401.
+  revokeSessions(userId) {
+    return this.control("POST", "/sessions/revoke", userId === undefined ? {} : { userId });
+  }
+
+  // Quick clips held running until finishClips() (every unfinished one, or the id given).
+  holdClips(held = true) {
+    return this.control("POST", "/clips/held", { held });
+  }
+
+  finishClips(id) {
+    return this.control("POST", "/clips/finish", id === undefined ? {} : { id });
+  }
+
   // The test build's open and save dialogs ask the fake service: queue the next answer
   // (a path, or null for the user cancelling) and read back what the dialogs asked.
   answerNextDialog(path) {

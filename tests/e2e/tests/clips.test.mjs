@@ -37,6 +37,7 @@ const clipVideo = (app) =>
 
 async function makeAndSaveClip(app) {
   await app.service.reset({ demo: true });
+  await app.service.holdClips();
   await app.reload();
   await signInByCommands(app);
   await waitForProjects(app);
@@ -79,16 +80,17 @@ async function makeAndSaveClip(app) {
   assert.equal(body.clipMode, "subject");
   assert.equal(body.castCharacterId, 611);
 
-  await waitFor(() => clipVideo(app), {
-    what: "the finished clip",
+  // The clip runs until the service is told to finish it: the page keeps following it.
+  const { clipTasks } = await app.service.control("GET", "/state");
+  const taskReads = () =>
+    app.service.requests({ method: "GET", path: `/v1/tobrel/task/${clipTasks[0].id}` });
+  await waitFor(async () => (await taskReads()).length >= 2, {
+    what: "the page following the clip",
     timeoutMs: 30000,
   });
-  const { clipTasks } = await app.service.control("GET", "/state");
-  const reads = await app.service.requests({
-    method: "GET",
-    path: `/v1/tobrel/task/${clipTasks[0].id}`,
-  });
-  assert.ok(reads.length >= 2, `${reads.length} task reads`);
+  assert.equal(await clipVideo(app), false, "no video while the clip runs");
+  assert.deepEqual(await app.service.finishClips(), { finished: [clipTasks[0].id] });
+  await waitFor(() => clipVideo(app), { what: "the finished clip" });
 
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-clip-"));
   const target = path.join(folder, "my clip.mp4");

@@ -154,7 +154,8 @@ function finishedEpisodes(projectId, firstId, titles, scenes, line, firstShot) {
       boardNo: i + 1,
       scene,
       videoDesc: `${scene}, slow push-in.`,
-      dialogueLines: [line],
+      // The script's one line is spoken in the second shot.
+      dialogueLines: i === 1 ? [line] : [],
       durationSec: 5,
       imageStatus: "done",
       videoStatus: "done",

@@ -3,25 +3,14 @@
 // written, drawn and filmed shot by shot, with every image and video kept as a
 // version. Media are stored on the object-storage host so that the page shows
 // real pictures and saves real files.
-const fs = require("node:fs");
-const path = require("node:path");
 const { scene, storeSvg } = require("./art");
 const { priceCatalogue } = require("../lib/prices");
+const { demoVideo } = require("../lib/demo-clips");
 
 const palettes = ["night", "rain", "ember", "jade", "dawn"];
 const motifs = ["train", "rain", "harbor", "hills"];
-const clips = [
-  "drama-harbor-e1",
-  "drama-harbor-e2",
-  "drama-harbor-e3",
-  "drama-bakery-e1",
-  "drama-bakery-e2",
-];
 const framings = ["establishing", "wide", "medium", "medium_closeup", "closeup", "detail"];
-
-function mediaFile(name) {
-  return fs.readFileSync(path.join(__dirname, "media", name));
-}
+const DEFAULT_SHOT_SECONDS = 5;
 
 /** Lines of a script that become shots: headings and blank lines are left out. */
 function scriptBeats(content) {
@@ -31,8 +20,10 @@ function scriptBeats(content) {
     .filter((line) => line && !/^(INT|EXT)\./.test(line));
 }
 
+// "Name: words" or "名前：言葉": a speaker of a few words (no digits, so that
+// headings like "Episode 1: …" stay narration) and what they say.
 function dialogueOf(beat) {
-  const match = /^([A-Z][\w .'-]{0,30}):\s*(.+)$/.exec(beat);
+  const match = /^([^\d:：.!?。！？]{1,30})[:：]\s*(.+)$/u.exec(beat);
   return match ? [{ speaker: match[1].trim(), text: match[2].trim() }] : [];
 }
 
@@ -49,7 +40,8 @@ function breakdown(state, episode) {
       boardNo: i + 1,
       scene: beat.slice(0, 60),
       videoDesc: beat,
-      dialogueLines: dialogueOf(beat),
+      // A short script's beats come round again as extra shots, without their lines.
+      dialogueLines: i < beats.length ? dialogueOf(beat) : [],
       durationSec: i % 3 === 2 ? 10 : 5,
       shotType: framings[i % framings.length],
       cameraMove: i % 2 ? "push_in" : "fixed",
@@ -88,14 +80,23 @@ function drawImage(state, board, { hd = false, source = "ai" } = {}) {
   board.userUploaded = source === "upload";
 }
 
-/** Finishes a shot's video: a short clip stored under the shot's own name. */
+function shotSeconds(board) {
+  return board.durationSec || DEFAULT_SHOT_SECONDS;
+}
+
+/** The look of a shot's active video: each new version takes the next palette. */
+function videoPalette(board) {
+  const active = (board.videoVersions || []).find((v) => v.isActive);
+  return board.id + (active ? active.versionNo : 1);
+}
+
+/** Finishes a shot's video: a wordless clip as long as the shot, stored under its own name. */
 function filmVideo(state, board) {
   const version = (board.videoVersions || []).length + 1;
-  const clip = clips[(board.id + version) % clips.length];
   const url = state.storeFile(
     `shot-${board.id}-v${version}.mp4`,
     "video/mp4",
-    mediaFile(`${clip}.mp4`),
+    demoVideo([{ palette: board.id + version, seconds: shotSeconds(board) }]),
   );
   addVersion(state, board, "video", url, "ai");
   board.videoStatus = "done";
@@ -121,23 +122,59 @@ function dressForProduction(state, episode) {
   if (third) third.failNext = { kind: "video", status: "failed_credits" };
 }
 
-/** The assembled episode: one video and its subtitles. */
+const clock = (seconds, decimal) => {
+  const ms = Math.round(seconds * 1000);
+  const two = (n) => String(n).padStart(2, "0");
+  const hours = Math.floor(ms / 3600000);
+  const minutes = Math.floor(ms / 60000) % 60;
+  const secs = Math.floor(ms / 1000) % 60;
+  return `${two(hours)}:${two(minutes)}:${two(secs)}${decimal}${String(ms % 1000).padStart(3, "0")}`;
+};
+
+/** The episode's spoken lines with their times: each shot's lines share the
+ * shot's time on screen, shots following one another in order. */
+function subtitleCues(boards) {
+  let start = 0;
+  return boards.flatMap((board) => {
+    const seconds = shotSeconds(board);
+    const lines = (board.dialogueLines || []).filter((line) => line && line.text);
+    const from = start;
+    start += seconds;
+    return lines.map((line, i) => ({
+      start: from + (seconds * i) / lines.length,
+      end: from + (seconds * (i + 1)) / lines.length,
+      text: line.text,
+    }));
+  });
+}
+
+/** The cues as WebVTT and as SubRip; none: no subtitles at all. */
+function subtitleFiles(cues) {
+  const vtt = cues.map((c) => `${clock(c.start, ".")} --> ${clock(c.end, ".")}\n${c.text}`);
+  const srt = cues.map(
+    (c, i) => `${i + 1}\n${clock(c.start, ",")} --> ${clock(c.end, ",")}\n${c.text}`,
+  );
+  if (cues.length === 0) return { vtt: "", srt: "" };
+  return {
+    vtt: `${["WEBVTT", ...vtt].join("\n\n")}\n`,
+    srt: `${srt.join("\n\n")}\n`,
+  };
+}
+
+/** The assembled episode: its shots' videos one after another, and its lines as subtitles. */
 function assembleEpisode(state, episode, options) {
-  const clip = clips[episode.episodeNo % clips.length];
+  const boards = [...episode.storyboards].sort((a, b) => a.boardNo - b.boardNo);
   const version = (episode.assemblyVersion = (episode.assemblyVersion || 0) + 1);
   const name = `episode-${episode.id}-cut-${version}.mp4`;
-  episode.assembledVideoUrl = state.storeFile(name, "video/mp4", mediaFile(`${clip}.mp4`));
-  const lines = episode.storyboards.flatMap((board) =>
-    board.dialogueLines && board.dialogueLines.length
-      ? board.dialogueLines.map((line) => `${line.speaker}: ${line.text}`)
-      : [board.videoDesc || board.scene || ""],
+  episode.assembledVideoUrl = state.storeFile(
+    name,
+    "video/mp4",
+    demoVideo(boards.map((b) => ({ palette: videoPalette(b), seconds: shotSeconds(b) }))),
   );
-  const cues = (options && options.subtitles === false ? [] : lines).map((line, i) => {
-    const at = (seconds) => `00:${String(seconds).padStart(2, "0")}.000`;
-    return `${at(i * 3)} --> ${at(i * 3 + 3)}\n${line}`;
-  });
-  episode.subtitleVtt = ["WEBVTT", ...cues].join("\n\n") + "\n";
-  episode.assembledDurationSec = episode.storyboards.reduce((n, b) => n + (b.durationSec || 5), 0);
+  const files = subtitleFiles(options && options.subtitles === false ? [] : subtitleCues(boards));
+  episode.subtitleVtt = files.vtt;
+  episode.subtitleSrt = files.srt;
+  episode.assembledDurationSec = boards.reduce((n, b) => n + shotSeconds(b), 0);
   episode.assemblyStatus = "done";
 }
 

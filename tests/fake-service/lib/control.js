@@ -5,7 +5,7 @@ const http = require("node:http");
 const net = require("node:net");
 
 const { setHeld } = require("./progress");
-const { armFault } = require("./faults");
+const { armFault, startOutage, endOutage, outageReport } = require("./faults");
 
 function stateJson(state) {
   return JSON.stringify(state, (key, value) => {
@@ -13,6 +13,20 @@ function stateJson(state) {
     if (typeof value === "function") return undefined;
     return value;
   });
+}
+
+// The service withdraws sign-ins: one token, or every token of a user (the
+// first user when neither is named). Their next API request answers 401.
+function revokeSessions(state, { token, userId }) {
+  if (typeof token === "string") return state.sessions.delete(token) ? 1 : 0;
+  const owner = Number.isInteger(userId) ? userId : state.users[0].id;
+  let revoked = 0;
+  for (const [key, id] of state.sessions) {
+    if (id !== owner) continue;
+    state.sessions.delete(key);
+    revoked++;
+  }
+  return revoked;
 }
 
 function builtins(service, tls) {
@@ -96,6 +110,14 @@ function builtins(service, tls) {
       },
     ],
     ["GET", "/sessions", () => ({ count: service.state.sessions.size })],
+    [
+      "POST",
+      "/sessions/revoke",
+      (ctx) => ({ revoked: revokeSessions(service.state, ctx.json || {}) }),
+    ],
+    ["POST", "/outage", (ctx) => startOutage(service.state, ctx.json)],
+    ["GET", "/outage", () => outageReport(service.state)],
+    ["DELETE", "/outage", () => ({ ended: endOutage(service.state) })],
     ["POST", "/faults", (ctx) => ({ armed: armFault(service.state, ctx.json && ctx.json.kind) })],
     ["GET", "/state", () => ({ raw: stateJson(service.state) })],
   ];

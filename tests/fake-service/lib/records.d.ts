@@ -57,6 +57,8 @@ export type StoredClipTask = ClipTask & {
   credits: number;
   errorMessage: string;
   startedAt: number;
+  /** a test asked for it to finish: it does at its next read */
+  due?: boolean;
 };
 
 export type StoredTicket = FeedbackItem & {

@@ -2,8 +2,8 @@
 // Scripted replies and faults set through the control port. A script matches
 // by method (optional), path (the target without its query, or with it when
 // the script's path holds a "?"; segments starting with ":" match any one
-// segment) and host (optional). The newest matching script wins; `times`
-// limits how often it answers.
+// segment, a last segment "*" any one or more) and host (optional). The
+// newest matching script wins; `times` limits how often it answers.
 
 let nextScriptId = 1;
 
@@ -11,14 +11,17 @@ function normalizeHost(host) {
   return (host || "").replace(/:\d+$/, "").toLowerCase();
 }
 
+/** Whether a path fits a pattern: ":name" stands for any one segment, a last
+ * "*" for the rest of the path (one segment or more). */
 function pathMatches(pattern, path) {
-  if (!pattern.includes("/:")) return pattern === path;
   const want = pattern.split("/");
   const have = path.split("/");
-  return (
-    want.length === have.length &&
-    want.every((seg, i) => (seg.startsWith(":") ? have[i] !== "" : seg === have[i]))
-  );
+  const rest = want[want.length - 1] === "*";
+  if (rest ? have.length < want.length : have.length !== want.length) return false;
+  return want.every((seg, i) => {
+    if (rest && i === want.length - 1) return have.slice(i).join("/") !== "";
+    return seg.startsWith(":") ? have[i] !== "" : seg === have[i];
+  });
 }
 
 class Scripts {
@@ -92,4 +95,4 @@ class Scripts {
   }
 }
 
-module.exports = { Scripts, normalizeHost };
+module.exports = { Scripts, normalizeHost, pathMatches };

@@ -4,8 +4,9 @@
 const fs = require("node:fs");
 const path = require("node:path");
 const { createState } = require("./state");
-const { Scripts, normalizeHost } = require("./scripts");
+const { Scripts, normalizeHost, pathMatches } = require("./scripts");
 const { finishAll } = require("./progress");
+const { outageReply } = require("./faults");
 
 const API_HOST = "api.sorvanta.test";
 const MAX_REQUEST_BODY = 64 * 1024 * 1024;
@@ -206,9 +207,13 @@ class FakeService {
     this.records.push(record);
     if (this.records.length > MAX_RECORDS) this.records.shift();
 
-    const script = this.scripts.match(req.method, host, target);
+    // An outage answers every API request, before scripts and routes.
+    const outage = host === API_HOST ? outageReply(this.state) : null;
+    const script = outage ? null : this.scripts.match(req.method, host, target);
     let reply;
-    if (script) {
+    if (outage) {
+      reply = outage;
+    } else if (script) {
       record.scriptId = script.id;
       // `route: true`: the service does the work and answers as ever; the
       // script only changes how (late, held, or with the connection cut).
@@ -221,7 +226,7 @@ class FakeService {
     record.status = reply.status || 200;
     // Never log headers: they carry the bearer token.
     console.log(
-      `${req.method} ${host}${target} -> ${record.status}${script ? ` (script ${script.id})` : ""}`,
+      `${req.method} ${host}${target} -> ${record.status}${script ? ` (script ${script.id})` : ""}${outage ? " (outage)" : ""}`,
     );
     this.changed();
     await this.write(req, res, reply, script ? script.id : null);
@@ -347,7 +352,8 @@ class FakeService {
     return this.records.filter((r) => {
       if (query.get("method") && r.method !== query.get("method").toUpperCase()) return false;
       if (query.get("host") && r.host !== normalizeHost(query.get("host"))) return false;
-      if (query.get("path") && splitTarget(r.target).pathname !== query.get("path")) return false;
+      const wanted = query.get("path");
+      if (wanted && !pathMatches(wanted, splitTarget(r.target).pathname)) return false;
       return true;
     });
   }

@@ -3,6 +3,8 @@
 // queue, run and finish with a video on the media host over the next seconds,
 // the clip history and deleting a clip. One clip runs at a time per user; a
 // second start answers the running one ("already running", envelope error 2).
+// Tests may hold clips running until they ask for them to finish
+// (POST /clips/held, POST /clips/finish on the control port).
 const { charge } = require("../lib/balance");
 const { priceCatalogue } = require("../lib/prices");
 const { mediaUrl } = require("../lib/showcase-media");
@@ -18,14 +20,17 @@ const STORAGE = "https://sorvanta-media.cos.test/";
 const PERSON_NAME = /selfie|portrait|person|face|(^|[-_. ])me([-_. ]|$)/i;
 
 /** The task as the service reports it at this moment: queued, then running, then
- * done (or failed and refunded to its owner, when a test asked). */
-function taskNow(task, owner, now = Date.now()) {
+ * done (or failed and refunded to its owner, when a test asked). While clips are
+ * held, a task runs until a test finishes it. */
+function taskNow(state, task, owner, now = Date.now()) {
   if (task.status === -1 || task.status === 2) return task;
   const elapsed = now - task.startedAt;
-  if (elapsed < QUEUED_MS) return { ...task, status: 0, progress: 0 };
-  if (elapsed < QUEUED_MS + RUNNING_MS) {
-    const progress = Math.min(99, Math.round(((elapsed - QUEUED_MS) / RUNNING_MS) * 100));
-    return { ...task, status: 1, progress };
+  if (!task.due) {
+    if (elapsed < QUEUED_MS) return { ...task, status: 0, progress: 0 };
+    if (state.clipsHeld || elapsed < QUEUED_MS + RUNNING_MS) {
+      const progress = Math.min(99, Math.round(((elapsed - QUEUED_MS) / RUNNING_MS) * 100));
+      return { ...task, status: 1, progress };
+    }
   }
   if (task.fails) {
     owner.credits += task.credits;
@@ -42,14 +47,23 @@ function taskNow(task, owner, now = Date.now()) {
     progress: 100,
     resultUrl: mediaUrl("clip-result.mp4"),
     thumbnailUrl: mediaUrl("clip-result.jpg"),
-    finishedAt: new Date(task.startedAt + QUEUED_MS + RUNNING_MS).toISOString(),
+    finishedAt: new Date(task.due ? now : task.startedAt + QUEUED_MS + RUNNING_MS).toISOString(),
   });
   return task;
 }
 
-function publicTask(task, owner) {
-  const { startedAt, userId, fails, ...rest } = taskNow(task, owner);
+function publicTask(state, task, owner) {
+  const { startedAt, userId, fails, due, ...rest } = taskNow(state, task, owner);
   return rest;
+}
+
+/** Every unfinished clip (or the one named) finishes at its next read. */
+function finishClips(state, id) {
+  const open = state.clipTasks.filter(
+    (t) => t.status !== -1 && t.status !== 2 && (id === undefined || t.id === id),
+  );
+  for (const task of open) task.due = true;
+  return open.map((t) => t.id);
 }
 
 function tierOf(body) {
@@ -96,7 +110,7 @@ function startRefusal(ctx, body) {
 function startClip(ctx) {
   const body = ctx.json || {};
   const running = ctx.state.clipTasks.find(
-    (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(t, ctx.user).status),
+    (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(ctx.state, t, ctx.user).status),
   );
   if (running) {
     return ctx.fail(2, "Your previous clip is still being made", 200, {
@@ -148,7 +162,16 @@ function verdictOf(ctx, url, kind) {
 module.exports = (service) => {
   service.seed((state) => {
     state.clipTasks = [];
+    Object.defineProperty(state, "clipsHeld", { value: false, writable: true });
   });
+
+  service.control("POST", "/clips/held", (ctx) => {
+    ctx.state.clipsHeld = !!(ctx.json && ctx.json.held);
+    return { held: ctx.state.clipsHeld };
+  });
+  service.control("POST", "/clips/finish", (ctx) => ({
+    finished: finishClips(ctx.state, ctx.json && ctx.json.id),
+  }));
 
   service.route("POST", "/v1/tobrel/asset-check", (ctx) => {
     const body = ctx.json || {};
@@ -165,7 +188,7 @@ module.exports = (service) => {
       (t) => String(t.id) === ctx.params.id && t.userId === ctx.user.id,
     );
     if (!task) return ctx.fail(40401, "Clip not found", 404);
-    return ctx.ok(publicTask(task, ctx.user));
+    return ctx.ok(publicTask(ctx.state, task, ctx.user));
   });
 
   service.route("GET", "/v1/tobrel/history", (ctx) => {
@@ -176,7 +199,9 @@ module.exports = (service) => {
     );
     const own = ctx.state.clipTasks.filter((t) => t.userId === ctx.user.id);
     return ctx.ok({
-      list: own.slice((page - 1) * limit, page * limit).map((t) => publicTask(t, ctx.user)),
+      list: own
+        .slice((page - 1) * limit, page * limit)
+        .map((t) => publicTask(ctx.state, t, ctx.user)),
       pagination: {
         total: own.length,
         page,

@@ -46,7 +46,12 @@ function clearMedia(episode) {
   for (const board of episode.storyboards) {
     Object.assign(board, { imageStatus: "none", videoStatus: "none", imageUrl: "", videoUrl: "" });
   }
-  Object.assign(episode, { assembledVideoUrl: "", assemblyStatus: null, subtitleVtt: null });
+  Object.assign(episode, {
+    assembledVideoUrl: "",
+    assemblyStatus: null,
+    subtitleVtt: null,
+    subtitleSrt: null,
+  });
 }
 
 function rewritten(content, instruction, lang) {

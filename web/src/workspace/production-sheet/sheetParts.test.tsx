@@ -127,6 +127,35 @@ describe("the final cut", () => {
     );
     sync.dispose();
   });
+
+  it.each([
+    ["9:16", "9:16", "is-portrait"],
+    ["16:9", "16:9", "is-landscape"],
+    ["ratio-less", undefined, "is-portrait"],
+  ])(
+    "a %s project's preview has its shape before the video's own size is known",
+    async (_, ratio, shape) => {
+      const detail = detailWith({
+        assemblyStatus: "done",
+        assembledVideoUrl: "https://media.example/cut.mp4",
+      });
+      const sync = await syncWith(detail);
+      const { container } = render(
+        <FinalCutTab
+          sync={sync}
+          state={sync.state}
+          detail={detail}
+          project={{ ...project, aspectRatio: ratio } as WorkspaceProject}
+          episode={episode}
+          media={emptyMediaState}
+          onMedia={() => {}}
+        />,
+        { wrapper: wrap },
+      );
+      expect(container.querySelector(".production-final-cut-preview video")?.className).toBe(shape);
+      sync.dispose();
+    },
+  );
 });
 
 describe("the step each tab names", () => {

@@ -89,7 +89,11 @@ export function ShotEditorBody(props: ShotEditorBodyProps) {
   const video = shot.videoUrl?.trim();
   return (
     <div className="shot-editor-body">
-      <div className="shot-editor-frame">
+      <div
+        className={
+          project.aspectRatio === "16:9" ? "shot-editor-frame" : "shot-editor-frame is-portrait"
+        }
+      >
         {image ? (
           <img src={image} alt="" />
         ) : (

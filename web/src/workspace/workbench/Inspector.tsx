@@ -43,7 +43,9 @@ function ShotDetails({
         : "inspector.regenerate";
   return (
     <>
-      <div className={`workbench-inspector-frame shot-visual-${shot.visual}`}>
+      <div
+        className={`workbench-inspector-frame shot-visual-${shot.visual}${project.aspectRatio === "16:9" ? "" : " is-portrait"}`}
+      >
         {image && <img src={image} alt="" />}
         {httpsUrl(shot.videoUrl) && (
           <button

@@ -35,7 +35,14 @@ export function FinalCutTab(props: EpisodeMediaProps) {
     <div className="production-final-cut-tab">
       {assembled ? (
         <section className="production-final-cut-preview">
-          {preview && <video src={preview} muted preload="metadata" />}
+          {preview && (
+            <video
+              className={project.aspectRatio === "16:9" ? "is-landscape" : "is-portrait"}
+              src={preview}
+              muted
+              preload="metadata"
+            />
+          )}
           <Button variant="primary" icon="play" onClick={play}>
             {t("drama:assemble.menuPlay")}
           </Button>

@@ -1,0 +1,131 @@
+"use strict";
+// The videos the service makes: shot videos as long as their shots, final cuts
+// as long as the episode (its shots one after another), made from the
+// generated wordless clips, and subtitles that are the episode's lines at
+// their times.
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { FakeService } = require("../lib/service");
+const { joinMp4, readMp4, mp4Seconds } = require("../lib/mp4");
+const { assembleEpisode, filmVideo } = require("../demo/storyboards");
+
+const SHOWCASE = path.join(__dirname, "..", "demo", "media");
+
+function started() {
+  const service = new FakeService({ demo: true });
+  service.loadRoutes(path.join(__dirname, "..", "routes"));
+  service.start();
+  return service;
+}
+
+const stored = (state, url) =>
+  state.fileStore.get(decodeURIComponent(url.split("/files/").pop())).data;
+
+function episodeWith(state, shots) {
+  return {
+    id: state.newId(),
+    storyboards: shots.map(([durationSec, dialogueLines], i) => ({
+      id: state.newId(),
+      boardNo: i + 1,
+      durationSec,
+      dialogueLines,
+      videoVersions: [],
+    })),
+  };
+}
+
+test("a final cut is its shots one after another, as long as the episode", () => {
+  const { state } = started();
+  const episode = episodeWith(state, [
+    [5, []],
+    [10, [{ speaker: "Mara", text: "You kept the letter." }]],
+    [3, []],
+  ]);
+  for (const board of episode.storyboards) {
+    filmVideo(state, board);
+    assert.equal(mp4Seconds(stored(state, board.videoUrl)), board.durationSec);
+  }
+  assembleEpisode(state, episode, {});
+  assert.equal(episode.assembledDurationSec, 18);
+  const cut = stored(state, episode.assembledVideoUrl);
+  assert.equal(mp4Seconds(cut), 18);
+  const showcase = fs.readdirSync(SHOWCASE).filter((name) => name.endsWith(".mp4"));
+  for (const name of showcase) {
+    assert.notDeepEqual(
+      fs.readFileSync(path.join(SHOWCASE, name)).subarray(0, 4096),
+      cut.subarray(0, 4096),
+      name,
+    );
+  }
+  // Each shot's look carries into the cut: its first frame is the shot video's first frame.
+  const frames = readMp4(cut).tracks.find((t) => t.handler === "vide").samples;
+  const second = readMp4(stored(state, episode.storyboards[1].videoUrl)).tracks.find(
+    (t) => t.handler === "vide",
+  ).samples;
+  const at = frames.findIndex((f) => f.data.equals(second[0].data));
+  assert.ok(at > 0 && frames.slice(0, at).length / 12 === 5, `second shot starts at frame ${at}`);
+
+  // The demo's finished episodes were assembled the same way.
+  for (const seeded of state.episodes.filter((e) => e.assembledVideoUrl)) {
+    assert.equal(mp4Seconds(stored(state, seeded.assembledVideoUrl)), seeded.assembledDurationSec);
+  }
+});
+
+test("subtitles are the episode's lines at the times their shots are on screen", () => {
+  const { state } = started();
+  const episode = episodeWith(state, [
+    [5, []],
+    [
+      10,
+      [
+        { speaker: "Mara", text: "You kept the letter." },
+        { speaker: "Jun", text: "I kept all of them." },
+      ],
+    ],
+    [5, [{ speaker: "真央", text: "夜明けまでに決めて。" }]],
+  ]);
+  for (const board of episode.storyboards) filmVideo(state, board);
+  assembleEpisode(state, episode, { subtitles: true });
+  assert.equal(
+    episode.subtitleVtt,
+    [
+      "WEBVTT",
+      "00:00:05.000 --> 00:00:10.000\nYou kept the letter.",
+      "00:00:10.000 --> 00:00:15.000\nI kept all of them.",
+      "00:00:15.000 --> 00:00:20.000\n夜明けまでに決めて。",
+    ].join("\n\n") + "\n",
+  );
+  assert.equal(
+    episode.subtitleSrt,
+    [
+      "1\n00:00:05,000 --> 00:00:10,000\nYou kept the letter.",
+      "2\n00:00:10,000 --> 00:00:15,000\nI kept all of them.",
+      "3\n00:00:15,000 --> 00:00:20,000\n夜明けまでに決めて。",
+    ].join("\n\n") + "\n",
+  );
+
+  assembleEpisode(state, episode, { subtitles: false });
+  assert.deepEqual([episode.subtitleVtt, episode.subtitleSrt], ["", ""]);
+});
+
+test("joined clips keep every frame, a key frame where each begins, and sound no longer than the picture", () => {
+  const { state } = started();
+  const board = episodeWith(state, [[2, []]]).storyboards[0];
+  filmVideo(state, board);
+  const clip = stored(state, board.videoUrl);
+  const joined = readMp4(joinMp4([clip, clip, clip]));
+  const one = readMp4(clip);
+  const video = (m) => m.tracks.find((t) => t.handler === "vide");
+  const sound = (m) => m.tracks.find((t) => t.handler === "soun");
+  assert.equal(video(joined).samples.length, 3 * video(one).samples.length);
+  const n = video(one).samples.length;
+  assert.deepEqual(
+    video(joined).samples.flatMap((s, i) => (s.sync && i % n === 0 ? [i] : [])),
+    [0, n, 2 * n],
+  );
+  const seconds = (t) => t.samples.reduce((sum, s) => sum + s.duration, 0) / t.timescale;
+  assert.equal(seconds(video(joined)), 6);
+  assert.ok(seconds(sound(joined)) <= 6 && seconds(sound(joined)) > 5.9);
+});
