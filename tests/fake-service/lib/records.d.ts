@@ -44,7 +44,12 @@ export type StoredBoard = CloudStoryboard & {
   videoVersions: StoryboardVersion[];
 };
 
-export type StoredEpisode = CloudEpisode & { projectId: number; storyboards: CloudStoryboard[] };
+export type StoredEpisode = CloudEpisode & {
+  projectId: number;
+  storyboards: CloudStoryboard[];
+  /** The shots its length names, when it was made with one. */
+  plannedShots?: number;
+};
 
 export type StoredCharacter = ProjectCharacter & { projectId: number };
 

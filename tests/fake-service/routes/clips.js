@@ -110,7 +110,8 @@ function startClip(ctx) {
     memberTierOf(ctx.user) > 0 && entry.memberCredits < entry.credits
       ? entry.memberCredits
       : entry.credits;
-  if (!charge(ctx.user, price)) {
+  const ledger = { kind: "clip", subject: body.prompt.trim(), lang: ctx.headers["x-custom-lang"] };
+  if (!charge(ctx.state, ctx.user, price, ledger)) {
     return ctx.fail(40201, "Not enough credits", 402, {
       reason: "insufficient_credits",
     });
