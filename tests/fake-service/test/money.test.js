@@ -87,6 +87,9 @@ test("a one-path story is charged its outline, then the scripts its review showe
     const before = creditsOf(service);
     const { projectId } = await call(service, "POST", "/v1/tobrel/drama/project", body);
     assert.equal(creditsOf(service), before - shown, `${mode}: the creation charges its quote`);
+    const first = await call(service, "GET", `/v1/tobrel/drama/project/${projectId}`);
+    const opening = mode === "oneshot" ? "outline_generating" : "script_generating";
+    assert.equal(first.project.status, opening, `${mode}: what the project goes on to`);
     const { actions } = priceCatalogue();
     assert.equal(shown, (mode === "oneshot" ? actions.outline : actions.script).memberCredits);
 
