@@ -4,6 +4,7 @@
 // (0 for the first page). A ledger row is named in the language it was made in
 // (its project's or its request's), else in the reader's.
 const { ledgerNote, orderStatusText } = require("../lib/ledger-texts");
+const { balanceOf } = require("../lib/balance");
 
 function pointsRow({ kind, subject, lang, ...row }, readerLang) {
   return kind ? { ...row, note: ledgerNote(kind, subject, lang || readerLang) } : row;
@@ -38,6 +39,11 @@ module.exports = (service) => {
   service.route("GET", "/v1/users/points-history", (ctx) =>
     cursorPage(ctx, ctx.state.pointsHistory, pointsRow),
   );
+  // For tests: a user's points (default the demo user), to follow each charge.
+  service.control("GET", "/balance", (ctx) => {
+    const user = ctx.state.userById(Number(ctx.query.get("userId") || 1001));
+    return user ? { balance: balanceOf(user) } : { status: 404, json: { error: "no such user" } };
+  });
   service.route("GET", "/v1/payments/my-orders", (ctx) =>
     cursorPage(ctx, ctx.state.orders, orderRow),
   );
