@@ -62,6 +62,8 @@ export type StoredClipTask = ClipTask & {
   credits: number;
   errorMessage: string;
   startedAt: number;
+  /** What its ledger row says it was for, to name its refund. */
+  ledger?: { kind: string; subject?: string; lang?: string };
 };
 
 export type StoredTicket = FeedbackItem & {

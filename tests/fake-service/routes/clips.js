@@ -3,7 +3,7 @@
 // queue, run and finish with a video on the media host over the next seconds,
 // the clip history and deleting a clip. One clip runs at a time per user; a
 // second start answers the running one ("already running", envelope error 2).
-const { charge } = require("../lib/balance");
+const { charge, refund } = require("../lib/balance");
 const { priceCatalogue } = require("../lib/prices");
 const { mediaUrl } = require("../lib/showcase-media");
 const { visibleCast } = require("../lib/cast-member");
@@ -18,8 +18,8 @@ const STORAGE = "https://sorvanta-media.cos.test/";
 const PERSON_NAME = /selfie|portrait|person|face|(^|[-_. ])me([-_. ]|$)/i;
 
 /** The task as the service reports it at this moment: queued, then running, then
- * done (or failed and refunded to its owner, when a test asked). */
-function taskNow(task, owner, now = Date.now()) {
+ * done (or failed and refunded to its owner, the signed-in user, when a test asked). */
+function taskNow(task, ctx, now = Date.now()) {
   if (task.status === -1 || task.status === 2) return task;
   const elapsed = now - task.startedAt;
   if (elapsed < QUEUED_MS) return { ...task, status: 0, progress: 0 };
@@ -28,7 +28,12 @@ function taskNow(task, owner, now = Date.now()) {
     return { ...task, status: 1, progress };
   }
   if (task.fails) {
-    owner.credits += task.credits;
+    refund(
+      ctx.state,
+      ctx.user,
+      task.credits,
+      task.ledger || { kind: "clip", subject: task.prompt },
+    );
     Object.assign(task, {
       status: -1,
       progress: 0,
@@ -47,8 +52,8 @@ function taskNow(task, owner, now = Date.now()) {
   return task;
 }
 
-function publicTask(task, owner) {
-  const { startedAt, userId, fails, ...rest } = taskNow(task, owner);
+function publicTask(task, ctx) {
+  const { startedAt, userId, fails, ledger, ...rest } = taskNow(task, ctx);
   return rest;
 }
 
@@ -96,7 +101,7 @@ function startRefusal(ctx, body) {
 function startClip(ctx) {
   const body = ctx.json || {};
   const running = ctx.state.clipTasks.find(
-    (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(t, ctx.user).status),
+    (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(t, ctx).status),
   );
   if (running) {
     return ctx.fail(2, "Your previous clip is still being made", 200, {
@@ -134,6 +139,7 @@ function startClip(ctx) {
     createdAt: new Date().toISOString(),
     startedAt: Date.now(),
     fails: takeFault(ctx.state, "clip"),
+    ledger,
   };
   ctx.state.clipTasks.unshift(task);
   return ctx.ok({ taskId: task.id });
@@ -166,7 +172,7 @@ module.exports = (service) => {
       (t) => String(t.id) === ctx.params.id && t.userId === ctx.user.id,
     );
     if (!task) return ctx.fail(40401, "Clip not found", 404);
-    return ctx.ok(publicTask(task, ctx.user));
+    return ctx.ok(publicTask(task, ctx));
   });
 
   service.route("GET", "/v1/tobrel/history", (ctx) => {
@@ -177,7 +183,7 @@ module.exports = (service) => {
     );
     const own = ctx.state.clipTasks.filter((t) => t.userId === ctx.user.id);
     return ctx.ok({
-      list: own.slice((page - 1) * limit, page * limit).map((t) => publicTask(t, ctx.user)),
+      list: own.slice((page - 1) * limit, page * limit).map((t) => publicTask(t, ctx)),
       pagination: {
         total: own.length,
         page,

@@ -10,6 +10,7 @@ const { FakeService } = require("../lib/service");
 const { setPriceOverrides, priceCatalogue } = require("../lib/prices");
 const { STORY_TEXTS } = require("../lib/story-texts");
 const { LEDGER_TEXTS } = require("../lib/ledger-texts");
+const { armFault } = require("../lib/faults");
 
 const PRO = 1001;
 const TITLE_LIMIT = 30;
@@ -155,6 +156,54 @@ test("ledger rows are named in the project's language, refunds and rewards inclu
     // The seeded history is named in the reader's language.
     const seeded = (await ledger(service, lang)).find((r) => r.id === 113);
     assert.equal(seeded.note, LEDGER_TEXTS[lang].portrait.replace("{s}", "Lan Yue"));
+  }
+});
+
+test("a failed piece of work is refunded with a ledger row of the same amount", async () => {
+  const cases = [
+    [
+      "script",
+      async (service) => {
+        const project = service.state.projects.find(
+          (p) => p.userId === PRO && p.status === "script_ready",
+        );
+        const episode = service.state.episodes.find(
+          (e) => e.projectId === project.id && e.content && e.storyboards.length > 0,
+        );
+        await call(service, "POST", `/v1/tobrel/drama/episode/${episode.id}/rewrite`, {
+          instruction: "tighter",
+          force: true,
+        });
+        await call(service, "GET", `/v1/tobrel/drama/project/${project.id}`);
+        await call(service, "GET", `/v1/tobrel/drama/project/${project.id}`);
+      },
+    ],
+    [
+      "style",
+      async (service) => {
+        const own = service.state.cast.find((c) => c.userId === PRO && c.imageStatus === "done");
+        await call(service, "POST", `/v1/tobrel/drama/cast/${own.id}/restyle`, {
+          styleToken: "clay",
+        });
+        for (let read = 0; read < 5; read += 1) {
+          await call(service, "GET", `/v1/tobrel/drama/cast/${own.id}/styles`);
+        }
+      },
+    ],
+  ];
+  for (const [fault, run] of cases) {
+    const service = started();
+    armFault(service.state, fault);
+    const before = creditsOf(service);
+    await run(service);
+    assert.equal(creditsOf(service), before, `${fault}: the charge came back`);
+    const [refunded, charged] = await ledger(service);
+    assert.deepEqual(
+      [refunded.action, charged.action, refunded.amount],
+      [1, 2, charged.amount],
+      fault,
+    );
+    assert.equal(refunded.note, `Refund · ${charged.note}`);
   }
 });
 
