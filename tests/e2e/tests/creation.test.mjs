@@ -39,6 +39,8 @@ test(
     // The outline waits until the test has seen the project in production.
     await app.service.control("POST", "/progress", { held: true });
     await typeKeys(app, byLabel("Your idea", { within: form }), idea);
+    // A one-path story: its outline is written for review.
+    assert.ok(await click(app, byRole("radio", /One path/, { within: form })));
     const action = byRole("button", "Action!", { within: form });
     const start = await waitFor(
       async () =>

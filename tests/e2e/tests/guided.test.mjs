@@ -1,6 +1,7 @@
 // The guided creation in the real program: a drama started from a lead of the
-// user's cast alone (no genre, no scene line), whose outline review shows that
-// lead cast in the leading role.
+// user's cast alone (no genre, no scene line). A guided drama branches: it goes
+// straight on to its first episode's script, with that lead cast in the
+// leading role.
 import { assert, test, waitFor } from "../lib/harness.mjs";
 import {
   byRole,
@@ -9,11 +10,10 @@ import {
   exists,
   signInByCommands,
   waitForProjects,
-  withFinder,
 } from "../lib/page-actions.mjs";
 
 test(
-  "a guided drama with only a lead is created and its outline casts that lead",
+  "a guided drama with only a lead is created and goes on to its script with that lead cast",
   async (app) => {
     await app.service.reset({ demo: true });
     await signInByCommands(app);
@@ -54,24 +54,18 @@ test(
     assert.equal(body.inputText, "");
     assert.deepEqual(body.castCharacterIds, [611]);
 
-    // The outline review (once the cast is listed): Mira plays the lead, no other role can
-    // take her again.
-    const cast = await waitFor(
-      () =>
-        withFinder(
-          app,
-          `return E2E.find(arguments[0]).map((list) => [
-                 E2E.nameOf(list).replace(/^Casting for /, ""),
-                 list.selectedOptions[0]?.textContent ?? "",
-                 [...list.options].find((o) => o.textContent === "Mira")?.disabled ?? null,
-               ]);`,
-          byRole("combobox", /^Casting for /, { within: byRole("main") }),
-        ).then((rows) => rows.length > 0 && rows.every(([, , listed]) => listed !== null) && rows),
-      { what: "the casting of the outline", timeoutMs: 30000 },
+    // No outline review: the workbench shows the first episode, its script being written.
+    await waitFor(
+      () => exists(app, byRole("tab", null, { within: byRole("tablist", "Episodes") })),
+      { what: "the first episode on the workbench", timeoutMs: 30000 },
     );
-    assert.deepEqual(cast[0].slice(0, 2), ["Mira", "Mira"]);
-    assert.ok(
-      cast.slice(1).every(([, chosen, miraTaken]) => chosen === "AI will create" && miraTaken),
+    assert.equal(await exists(app, byRole("button", "Confirm Casting · Action!")), false);
+    const state = await app.service.control("GET", "/state");
+    const [project] = state.projects;
+    const lead = state.characters.find((c) => c.projectId === project.id);
+    assert.deepEqual(
+      [project.castCharacterIds, lead.name, lead.role, lead.castCharacterId],
+      [[611], "Mira", "protagonist", 611],
     );
   },
   { timeoutMs: 120000 },

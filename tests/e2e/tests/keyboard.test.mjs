@@ -119,6 +119,16 @@ test(
     const after = await assertStop(app, checkedStyle, "ArrowRight in the styles");
     assert.ok(after.found && after.name !== before.name, "ArrowRight chose the next style");
 
+    // A one-path story, chosen with the arrow keys, goes through the outline review.
+    const checkedStructure = byRole("radio", null, {
+      checked: true,
+      within: byRole("radiogroup", "Story structure"),
+    });
+    await tabTo(app, checkedStructure, { back: true });
+    await pressKeys(app, "ArrowRight");
+    const structure = await assertStop(app, checkedStructure, "ArrowRight in the structures");
+    assert.equal(structure.name, "One path");
+
     // Action!, its price confirmation left with Escape and confirmed with Enter.
     const action = byRole("button", "Action!", { within: form });
     await waitFor(() => exists(app, byRole("button", "Action!", { within: form })), slow);

@@ -1,9 +1,10 @@
-// The whole main road in the real program: a drama created from an idea, its
-// outline reviewed and confirmed, its scripts written; then the production
-// sheet — frames (one rejected and drawn again), filming (one shot short of
-// credits and filmed again), the final cut, each step marked done on the
-// workbench's strip — and the episode video and the script PDF are saved
-// through the save dialog, byte for byte what the file host serves.
+// The whole main road in the real program: a one-path drama created from an
+// idea, its outline reviewed and confirmed, its scripts written; then the
+// production sheet — frames (one rejected and drawn again), filming (one shot
+// short of credits and filmed again), the final cut, each step marked done on
+// the workbench's strip — and the episode video and the script PDF are saved
+// through the save dialog, byte for byte what the file host serves. After each
+// paid step the balance is the balance before it less the price shown.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -34,21 +35,43 @@ const consent = byRole("dialog", "About AI Generation");
 const episodeTabs = byRole("tab", null, { within: byRole("tablist", "Episodes") });
 const steps = byRole("listitem", null, { within: byRole("region", "Episode workshop") });
 
+// The user's points, as the service holds them.
+const balance = async (app) => (await app.service.control("GET", "/balance")).balance;
+
+// The figure of "N credits" in a text.
+function creditsIn(text) {
+  const match = /([\d,]+)\s*credits/.exec(text);
+  assert.ok(match, `a price in "${text}"`);
+  return Number(match[1].replace(/,/g, ""));
+}
+
+// Presses a paid step's Confirm button: the balance then falls by the price it shows.
+async function confirmPaid(app, button, what) {
+  await waitFor(() => exists(app, button), { what });
+  const price = creditsIn(await textOf(app, button));
+  const before = await balance(app);
+  assert.ok(await click(app, button));
+  await waitFor(
+    async () =>
+      (await balance(app)) === before - price ||
+      ((await exists(app, consent)) && click(app, byRole("button", /^Agree/, { within: consent }))),
+    { ...slow, what: `${what}: the balance less ${price}` },
+  );
+  await waitFor(async () => (await balance(app)) === before - price, {
+    ...slow,
+    what: `${what}: the balance less ${price}`,
+  });
+  return price;
+}
+
 // Starts the next media batch: the quote, its confirmation, and the AI consent the first time.
 async function startBatch(app, label) {
   await waitFor(() => click(app, byRole("button", label, { within: sheet })), {
     ...slow,
     what: `the "${label}" button`,
   });
-  await waitFor(() => click(app, byRole("button", /^Confirm/, { within: confirmation })), {
-    what: "the quote's confirmation",
-  });
-  await waitFor(
-    async () =>
-      !(await exists(app, confirmation)) ||
-      click(app, byRole("button", /^Agree/, { within: consent })),
-    { what: "the batch to start" },
-  );
+  await confirmPaid(app, byRole("button", /^Confirm/, { within: confirmation }), label);
+  await waitFor(async () => !(await exists(app, confirmation)), { what: "the batch to start" });
 }
 
 // The sheet's counter of frames drawn or shots filmed, as "done/total".
@@ -86,6 +109,7 @@ test(
     const ideaField = byLabel("Your idea", { within: form });
     await waitFor(() => exists(app, ideaField), { what: "the creation form" });
     await typeKeys(app, ideaField, idea);
+    assert.ok(await click(app, byRole("radio", /One path/, { within: form })));
     await waitFor(
       async () =>
         (await textOf(app, byRole("region", "Budget", { within: form }))).includes("credits"),
@@ -94,19 +118,22 @@ test(
     await waitFor(() => click(app, byRole("button", "Action!", { within: form })), {
       what: "the Action! button",
     });
-    await waitFor(
-      () =>
-        click(
-          app,
-          byRole("button", /^Confirm/, { within: byRole("dialog", /./, { within: form }) }),
-        ),
-      { what: "the price confirmation" },
+    // The creation charges what its confirmation says is charged now.
+    const layer = byRole("dialog", /./, { within: form });
+    await waitFor(() => exists(app, layer), { what: "the price confirmation" });
+    const chargedNow = creditsIn(
+      /Charged now[^\d]*([\d,]+\s*credits)/.exec(await textOf(app, layer))[1],
     );
+    const beforeCreation = await balance(app);
+    assert.ok(await click(app, byRole("button", /^Confirm/, { within: layer })));
     await waitFor(() => click(app, byRole("button", /^Agree/, { within: consent })), {
       what: "the AI-consent question",
     });
     await waitFor(async () => !(await exists(app, form)), {
       what: "the form to close after creating",
+    });
+    await waitFor(async () => (await balance(app)) === beforeCreation - chargedNow, {
+      what: `the balance less the ${chargedNow} credits charged now`,
     });
     await waitFor(
       () =>
@@ -136,8 +163,12 @@ test(
       what: "the priced outline confirmation",
     });
     const scriptsDialog = byRole("dialog", "Script writing (charged now)");
-    await waitFor(() => click(app, byRole("button", /^Confirm/, { within: scriptsDialog })), {
-      what: "the script price confirmation",
+    await waitFor(() => exists(app, scriptsDialog), { what: "the script price confirmation" });
+    const scriptPrice = creditsIn(await textOf(app, scriptsDialog));
+    const beforeScripts = await balance(app);
+    assert.ok(await click(app, byRole("button", /^Confirm/, { within: scriptsDialog })));
+    await waitFor(async () => (await balance(app)) === beforeScripts - scriptPrice, {
+      what: `the balance less the ${scriptPrice} credits of the scripts`,
     });
     await waitFor(
       async () => {

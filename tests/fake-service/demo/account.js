@@ -7,28 +7,34 @@ const DEMO_USER = 1001;
 const FREE_USER = 1002;
 const hoursAgo = (n) => new Date(Date.UTC(2026, 11, 16, 9, 30) - n * 3600000).toISOString();
 
+// The ledger's rows name what they were for; the service names them in the reader's language.
+// Every reward of the invitations below has its row, of the same amount.
 function demoPoints() {
-  /** @type {[number, number, number, string, number][]} */
+  /** @type {[number, number, number, string, string, number][]} */
   const entries = [
-    [1, 1, 1000, "Sorvanta Pro monthly credits", 410],
-    [2, 2, 120, "Outline: The Last Train to Harbor City", 400],
-    [3, 2, 360, "Storyboard images: The Last Train to Harbor City, episodes 1–3", 380],
-    [4, 2, 540, "Shot videos: The Last Train to Harbor City, episode 1", 350],
-    [5, 1, 500, "Credit pack: 500 credits", 300],
-    [6, 1, 300, "Invite reward: Jonas Weber joined", 240],
-    [7, 2, 40, "Scripts: Rain Check", 170],
-    [8, 2, 90, "Quick clip: neon rain street", 120],
-    [9, 1, 300, "Invite reward: Aiko Tanaka joined", 96],
-    [10, 2, 160, "Storyboard images: Lanterns Over Jade Hill", 30],
-    [11, 2, 10, "Portrait: Lan Yue", 6],
+    [1, 1, 1000, "monthly", "", 410],
+    [2, 2, 120, "outline", "The Last Train to Harbor City", 400],
+    [3, 2, 360, "frames", "The Last Train to Harbor City", 380],
+    [4, 1, 300, "invite", "Lucía Romero", 380],
+    [5, 2, 540, "filming", "The Last Train to Harbor City", 350],
+    [6, 1, 500, "pack", "500", 300],
+    [7, 1, 300, "invite", "Jonas Weber", 240],
+    [8, 2, 40, "scripts", "Rain Check", 170],
+    [9, 2, 90, "clip", "neon rain street", 120],
+    [10, 1, 300, "invite", "Aiko Tanaka", 96],
+    [11, 1, 200, "inviteMember", "Aiko Tanaka", 60],
+    [12, 2, 160, "frames", "Lanterns Over Jade Hill", 30],
+    [13, 2, 10, "portrait", "Lan Yue", 6],
   ];
-  return entries.map(([n, action, amount, note, age]) => ({
+  return entries.map(([n, action, amount, kind, subject, age]) => ({
     userId: DEMO_USER,
-    id: 8100 + n,
+    // below the ids the service hands out, so that what happens later lists first
+    id: 100 + n,
     createdAt: hoursAgo(age),
     action,
     amount,
-    note,
+    kind,
+    subject,
   }));
 }
 
@@ -57,7 +63,7 @@ function demoOrders() {
       productId: "points_150",
       currency: "USD",
       amount: 1.99,
-      status: "Pending Refund",
+      status: "pending_refund",
       paidAt: hoursAgo(48),
       createdAt: hoursAgo(48.1),
     },
@@ -205,7 +211,7 @@ function demoNotifications() {
 function demoRecords() {
   return [
     {
-      id: 7301,
+      id: 301,
       referrerId: DEMO_USER,
       refereeNickname: "Aiko Tanaka",
       referrerReward: 300,
@@ -214,7 +220,7 @@ function demoRecords() {
       createdAt: hoursAgo(96),
     },
     {
-      id: 7302,
+      id: 302,
       referrerId: DEMO_USER,
       refereeNickname: "Jonas Weber",
       referrerReward: 300,
@@ -223,7 +229,7 @@ function demoRecords() {
       createdAt: hoursAgo(240),
     },
     {
-      id: 7303,
+      id: 303,
       referrerId: DEMO_USER,
       refereeNickname: "Lucía Romero",
       referrerReward: 300,

@@ -4,7 +4,9 @@
 // version. Media are stored on the object-storage host so that the page shows
 // real pictures and saves real files.
 const { scene, storeSvg } = require("./art");
-const { priceCatalogue } = require("../lib/prices");
+const { priceCatalogue, SHOTS } = require("../lib/prices");
+const { spokenLine } = require("../lib/story-texts");
+const { shortened } = require("../lib/text-limits");
 const { demoVideo } = require("../lib/demo-clips");
 
 const palettes = ["night", "rain", "ember", "jade", "dawn"];
@@ -22,27 +24,46 @@ function scriptBeats(content) {
 
 // "Name: words" or "名前：言葉": a speaker of a few words (no digits, so that
 // headings like "Episode 1: …" stay narration) and what they say.
-function dialogueOf(beat) {
-  const match = /^([^\d:：.!?。！？]{1,30})[:：]\s*(.+)$/u.exec(beat);
+const SPEAKER = /^([^\d:：.!?。！？]{1,30})[:：]\s*(.+)$/u;
+
+/** A line spoken by one of the story's characters (or, without any, by a capitalised name). */
+function dialogueOf(beat, names) {
+  if (names.length > 0) {
+    const spoken = spokenLine(beat, names);
+    return spoken ? [spoken] : [];
+  }
+  const match = SPEAKER.exec(beat);
   return match ? [{ speaker: match[1].trim(), text: match[2].trim() }] : [];
 }
 
-/** Four to six shots from the episode's script, replacing any earlier breakdown. */
+/** What an episode is shot as: a made project's episode has the shots its length names, each
+ * as long as the project's clips, and its characters speak; a seeded one four to six shots. */
+function shotPlan(state, episode, beats) {
+  const project = state.projects.find((p) => p.id === episode.projectId);
+  const planned = episode.plannedShots || (project && SHOTS[project.episodeLength]);
+  if (!planned) {
+    return { count: Math.max(4, Math.min(6, beats.length)), seconds: null, names: [] };
+  }
+  const names = state.characters.filter((c) => c.projectId === project.id).map((c) => c.name);
+  return { count: planned, seconds: project.videoDuration || 5, names };
+}
+
+/** The episode's shots from its script, replacing any earlier breakdown. */
 function breakdown(state, episode) {
   const beats = scriptBeats(episode.content);
-  const count = Math.max(4, Math.min(6, beats.length));
-  episode.storyboards = Array.from({ length: count }, (_, i) => {
+  const plan = shotPlan(state, episode, beats);
+  episode.storyboards = Array.from({ length: plan.count }, (_, i) => {
     const beat = beats[i % Math.max(1, beats.length)] || episode.synopsis || episode.title;
     /** @type {import("../lib/records").StoredBoard} */
     const board = {
       id: state.newId(),
       episodeId: episode.id,
       boardNo: i + 1,
-      scene: beat.slice(0, 60),
+      scene: shortened(beat, 60),
       videoDesc: beat,
       // A short script's beats come round again as extra shots, without their lines.
-      dialogueLines: i < beats.length ? dialogueOf(beat) : [],
-      durationSec: i % 3 === 2 ? 10 : 5,
+      dialogueLines: i < beats.length ? dialogueOf(beat, plan.names) : [],
+      durationSec: plan.seconds || (i % 3 === 2 ? 10 : 5),
       shotType: framings[i % framings.length],
       cameraMove: i % 2 ? "push_in" : "fixed",
       imageStatus: "none",

@@ -68,13 +68,12 @@ function touch(project) {
   project.updatedAt = new Date().toISOString();
 }
 
-/** Takes the price from the user's balance; false when it does not cover it. */
-function charge(user, amount) {
-  if (!user || typeof user.credits !== "number") return true;
-  if (user.credits < amount) return false;
-  user.credits -= amount;
-  return true;
-}
+/** What a charge for this project is named in the ledger, in the project's language. */
+const ledgerItem = (project, kind, subject = project.title) => ({
+  kind,
+  subject,
+  lang: project.lang,
+});
 
 const notEnoughCredits = (ctx) =>
   ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
@@ -94,7 +93,7 @@ module.exports = {
   boardOf,
   notFound,
   touch,
-  charge,
+  ledgerItem,
   notEnoughCredits,
   isText,
 };

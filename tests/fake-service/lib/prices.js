@@ -9,8 +9,31 @@ function durations(base) {
   ];
 }
 
+// Prices a test set through the control port, laid over the catalogue's own
+// (an action's entry, or a tier's 5- and 10-second video prices).
+let overrides = { actions: {}, tiers: {} };
+
+/** Replaces the catalogue's prices named in `changes`; null puts the catalogue's back. */
+function setPriceOverrides(changes) {
+  overrides = {
+    actions: { ...(changes && changes.actions) },
+    tiers: { ...(changes && changes.tiers) },
+  };
+}
+
+function overridden(catalogue) {
+  for (const [name, price] of Object.entries(overrides.actions)) {
+    if (catalogue.actions[name]) Object.assign(catalogue.actions[name], price);
+  }
+  for (const tier of catalogue.tiers) {
+    const base = overrides.tiers[tier.tier];
+    if (base) tier.durations = durations(base);
+  }
+  return catalogue;
+}
+
 function priceCatalogue() {
-  return {
+  return overridden({
     tiers: [
       {
         tier: "standard",
@@ -47,15 +70,15 @@ function priceCatalogue() {
       rewrite: { credits: 12, memberCredits: 10 },
       restyle: { credits: 6, memberCredits: 5 },
     },
-  };
+  });
 }
 
 const SHOTS = { flash: 3, short: 4, standard: 8, long: 14, epic: 20 };
-const CHARACTERS_PER_EPISODE = 5;
 
 // The cost of a new project's first episode: the charge at the start (the
 // outline for a one-path story, else the script) and, for a branching story,
-// the images and videos of every shot and the cast portraits.
+// the frame and the 5-second video of every shot its length names, as they are
+// charged later (the story's characters come with their portraits).
 function firstEpisodeCost({ mode, episodeLength, videoResolution }) {
   const catalogue = priceCatalogue();
   const { actions } = catalogue;
@@ -79,11 +102,7 @@ function firstEpisodeCost({ mode, episodeLength, videoResolution }) {
       unitList: price.credits,
       count,
     });
-    breakdown.push(
-      entry("boardImage", actions.boardImage, shots),
-      entry("video", video, shots),
-      entry("characterImage", actions.characterImage, CHARACTERS_PER_EPISODE),
-    );
+    breakdown.push(entry("boardImage", actions.boardImage, shots), entry("video", video, shots));
   }
   const sum = (list, field) =>
     list.reduce((n, e) => n + (field === "credits" ? e.credits : e.unitList * e.count), 0);
@@ -103,4 +122,12 @@ function firstEpisodeCost({ mode, episodeLength, videoResolution }) {
   };
 }
 
-module.exports = { priceCatalogue, firstEpisodeCost };
+/** The price of writing the scripts of an outline's episodes, and the key of its quote. */
+function scriptsPrice(project, episodes) {
+  return {
+    key: `scripts:${project.id}:${episodes}`,
+    price: priceCatalogue().actions.script.memberCredits * episodes,
+  };
+}
+
+module.exports = { priceCatalogue, firstEpisodeCost, scriptsPrice, setPriceOverrides, SHOTS };

@@ -44,7 +44,12 @@ export type StoredBoard = CloudStoryboard & {
   videoVersions: StoryboardVersion[];
 };
 
-export type StoredEpisode = CloudEpisode & { projectId: number; storyboards: CloudStoryboard[] };
+export type StoredEpisode = CloudEpisode & {
+  projectId: number;
+  storyboards: CloudStoryboard[];
+  /** The shots its length names, when it was made with one. */
+  plannedShots?: number;
+};
 
 export type StoredCharacter = ProjectCharacter & { projectId: number };
 
@@ -59,6 +64,8 @@ export type StoredClipTask = ClipTask & {
   startedAt: number;
   /** a test asked for it to finish: it does at its next read */
   due?: boolean;
+  /** What its ledger row says it was for, to name its refund. */
+  ledger?: { kind: string; subject?: string; lang?: string };
 };
 
 export type StoredTicket = FeedbackItem & {

@@ -12,7 +12,7 @@ const {
 const { ownProjects } = require("../lib/drama");
 const { tierOf } = require("../lib/user_record");
 const { takeFault } = require("../lib/faults");
-const { charge } = require("../lib/balance");
+const { charge, refund } = require("../lib/balance");
 const { priceCatalogue } = require("../lib/prices");
 
 const FREE_REDRAWS = 2;
@@ -79,7 +79,7 @@ module.exports = (service) => {
       if (style.readsLeft > 0) continue;
       if (style.fails) {
         style.imageStatus = "failed";
-        ctx.user.credits += style.price;
+        refund(ctx.state, ctx.user, style.price, style.ledger);
         continue;
       }
       style.imageStatus = "done";
@@ -104,7 +104,8 @@ module.exports = (service) => {
       return ctx.fail(40303, "Restyling is a Pro feature", 403, { reason: "pro_only" });
     }
     const price = priceCatalogue().actions.restyle.memberCredits;
-    if (!charge(ctx.user, price)) {
+    const ledger = { kind: "restyle", subject: character.name, lang: ctx.headers["x-custom-lang"] };
+    if (!charge(ctx.state, ctx.user, price, ledger)) {
       return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
     }
     const styles = ctx.state.castStyles.get(character.id) || [];
@@ -116,6 +117,7 @@ module.exports = (service) => {
       imageUrl: null,
       readsLeft: READS_TO_DRAW,
       price,
+      ledger,
       fails: takeFault(ctx.state, "style"),
     });
     ctx.state.castStyles.set(character.id, others);

@@ -4,7 +4,15 @@
 // upload route of files.js.
 const { schedule } = require("../lib/progress");
 const { portrait, storeSvg } = require("../demo/art");
-const { characterOf, notFound, charge, notEnoughCredits, isText } = require("../lib/drama");
+const {
+  characterOf,
+  ownProject,
+  notFound,
+  ledgerItem,
+  notEnoughCredits,
+  isText,
+} = require("../lib/drama");
+const { charge } = require("../lib/balance");
 
 const PORTRAIT_PRICE = 5;
 const genders = ["male", "female", "neutral"];
@@ -76,7 +84,9 @@ module.exports = (service) => {
     if (prompt !== undefined && !isText(prompt, 600)) {
       return ctx.fail(40000, "prompt must be 1 to 600 characters", 400);
     }
-    if (!charge(ctx.user, PORTRAIT_PRICE)) return notEnoughCredits(ctx);
+    const project = ownProject(ctx, character.projectId);
+    const item = ledgerItem(project, "portrait", character.name);
+    if (!charge(ctx.state, ctx.user, PORTRAIT_PRICE, item)) return notEnoughCredits(ctx);
     character.imageStatus = "pending";
     character.redraws = (character.redraws || 0) + 1;
     schedule(ctx.state, character.projectId, [

@@ -5,7 +5,7 @@
 // second start answers the running one ("already running", envelope error 2).
 // Tests may hold clips running until they ask for them to finish
 // (POST /clips/held, POST /clips/finish on the control port).
-const { charge } = require("../lib/balance");
+const { charge, refund } = require("../lib/balance");
 const { priceCatalogue } = require("../lib/prices");
 const { mediaUrl } = require("../lib/showcase-media");
 const { visibleCast } = require("../lib/cast-member");
@@ -20,20 +20,25 @@ const STORAGE = "https://sorvanta-media.cos.test/";
 const PERSON_NAME = /selfie|portrait|person|face|(^|[-_. ])me([-_. ]|$)/i;
 
 /** The task as the service reports it at this moment: queued, then running, then
- * done (or failed and refunded to its owner, when a test asked). While clips are
- * held, a task runs until a test finishes it. */
-function taskNow(state, task, owner, now = Date.now()) {
+ * done (or failed and refunded to its owner, the signed-in user, when a test asked).
+ * While clips are held, a task runs until a test finishes it. */
+function taskNow(task, ctx, now = Date.now()) {
   if (task.status === -1 || task.status === 2) return task;
   const elapsed = now - task.startedAt;
   if (!task.due) {
     if (elapsed < QUEUED_MS) return { ...task, status: 0, progress: 0 };
-    if (state.clipsHeld || elapsed < QUEUED_MS + RUNNING_MS) {
+    if (ctx.state.clipsHeld || elapsed < QUEUED_MS + RUNNING_MS) {
       const progress = Math.min(99, Math.round(((elapsed - QUEUED_MS) / RUNNING_MS) * 100));
       return { ...task, status: 1, progress };
     }
   }
   if (task.fails) {
-    owner.credits += task.credits;
+    refund(
+      ctx.state,
+      ctx.user,
+      task.credits,
+      task.ledger || { kind: "clip", subject: task.prompt },
+    );
     Object.assign(task, {
       status: -1,
       progress: 0,
@@ -52,8 +57,8 @@ function taskNow(state, task, owner, now = Date.now()) {
   return task;
 }
 
-function publicTask(state, task, owner) {
-  const { startedAt, userId, fails, due, ...rest } = taskNow(state, task, owner);
+function publicTask(task, ctx) {
+  const { startedAt, userId, fails, due, ledger, ...rest } = taskNow(task, ctx);
   return rest;
 }
 
@@ -110,7 +115,7 @@ function startRefusal(ctx, body) {
 function startClip(ctx) {
   const body = ctx.json || {};
   const running = ctx.state.clipTasks.find(
-    (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(ctx.state, t, ctx.user).status),
+    (t) => t.userId === ctx.user.id && [0, 1].includes(taskNow(t, ctx).status),
   );
   if (running) {
     return ctx.fail(2, "Your previous clip is still being made", 200, {
@@ -124,7 +129,8 @@ function startClip(ctx) {
     memberTierOf(ctx.user) > 0 && entry.memberCredits < entry.credits
       ? entry.memberCredits
       : entry.credits;
-  if (!charge(ctx.user, price)) {
+  const ledger = { kind: "clip", subject: body.prompt.trim(), lang: ctx.headers["x-custom-lang"] };
+  if (!charge(ctx.state, ctx.user, price, ledger)) {
     return ctx.fail(40201, "Not enough credits", 402, {
       reason: "insufficient_credits",
     });
@@ -147,6 +153,7 @@ function startClip(ctx) {
     createdAt: new Date().toISOString(),
     startedAt: Date.now(),
     fails: takeFault(ctx.state, "clip"),
+    ledger,
   };
   ctx.state.clipTasks.unshift(task);
   return ctx.ok({ taskId: task.id });
@@ -188,7 +195,7 @@ module.exports = (service) => {
       (t) => String(t.id) === ctx.params.id && t.userId === ctx.user.id,
     );
     if (!task) return ctx.fail(40401, "Clip not found", 404);
-    return ctx.ok(publicTask(ctx.state, task, ctx.user));
+    return ctx.ok(publicTask(task, ctx));
   });
 
   service.route("GET", "/v1/tobrel/history", (ctx) => {
@@ -199,9 +206,7 @@ module.exports = (service) => {
     );
     const own = ctx.state.clipTasks.filter((t) => t.userId === ctx.user.id);
     return ctx.ok({
-      list: own
-        .slice((page - 1) * limit, page * limit)
-        .map((t) => publicTask(ctx.state, t, ctx.user)),
+      list: own.slice((page - 1) * limit, page * limit).map((t) => publicTask(t, ctx)),
       pagination: {
         total: own.length,
         page,

@@ -1,8 +1,14 @@
 "use strict";
-// Creating a drama: the first episode's cost estimate, the project itself
-// (one project per idempotency key) and its outline, which is written over the
-// next few reads of the project.
+// Creating a drama: the first episode's cost estimate and the project itself
+// (one project per idempotency key), charged what the estimate quoted. A
+// one-path story (every adaptation) is charged its outline, written over the
+// next few reads of the project for review; a branching story is charged its
+// first episode's script, which is written straight away.
 const { firstEpisodeCost, priceCatalogue } = require("../lib/prices");
+const { charge, balanceOf } = require("../lib/balance");
+const { rememberQuote, quotedPrice } = require("../lib/quotes");
+const { LIMITS, shortened } = require("../lib/text-limits");
+const { scriptEpisode, finishScript } = require("../lib/episode-writing");
 const { schedule } = require("../lib/progress");
 const { pictureUrl } = require("./pictures");
 const { storyTexts } = require("../lib/story-texts");
@@ -11,6 +17,7 @@ const { ownProject } = require("../lib/drama");
 const { ownCollection } = require("../lib/collection");
 
 const READS_TO_OUTLINE = 3;
+const READS_TO_SCRIPT = 2;
 const STYLES = [
   "realistic",
   "photoreal",
@@ -33,8 +40,6 @@ const PEOPLE = [
   ["male", "mid"],
 ];
 
-const balanceOf = (user) => (user.credits || 0) + (user.extraCredits || 0);
-
 function firstSentence(text) {
   const sentence = text.split(/(?<=[.!?。！？])\s*/u)[0] || text;
   return sentence.trim();
@@ -42,11 +47,7 @@ function firstSentence(text) {
 
 function titleOf(text, lang) {
   const words = firstSentence(text).replace(/[.!?。！？]+$/u, "");
-  const points = [...words];
-  if (points.length <= 40) return words || storyTexts(lang).untitled;
-  const head = points.slice(0, 40).join("");
-  const cut = head.lastIndexOf(" ");
-  return `${(cut > 10 ? head.slice(0, cut) : head).trim()}…`;
+  return words ? shortened(words, LIMITS.projectTitle) : storyTexts(lang).untitled;
 }
 
 // Without a choice of the user's, a branching story runs as a series and a
@@ -71,14 +72,14 @@ function outlineOf(state, project) {
   const count = episodesPlanned(project);
   if (count === 1) {
     const [title, synopsis] = texts.oneNight;
-    return [{ episodeNo: 1, title, synopsis: synopsis(hook) }];
+    return [{ episodeNo: 1, title, synopsis: shortened(synopsis(hook), LIMITS.synopsis) }];
   }
   return Array.from({ length: count }, (_, index) => {
     const [title, synopsis] = texts.beats[Math.min(index, texts.beats.length - 1)];
     return {
       episodeNo: index + 1,
       title: index < texts.beats.length ? title : `${title} ${index - texts.beats.length + 2}`,
-      synopsis: synopsis(hook),
+      synopsis: shortened(synopsis(hook), LIMITS.synopsis),
     };
   });
 }
@@ -145,6 +146,27 @@ function writeOutline(state, project) {
   state.characters.push(...charactersOf(state, project));
 }
 
+// A branching story starts with its first episode; the later ones follow the
+// directions the user picks as the story goes on.
+function startFirstEpisode(state, project) {
+  const [first] = outlineOf(state, project);
+  project.outline = [first];
+  project.episodeCount = 1;
+  project.synopsis = first.synopsis;
+  state.characters.push(...charactersOf(state, project));
+  const episode = scriptEpisode(state, project, first);
+  state.episodes.push(episode);
+  schedule(state, project.id, [
+    {
+      afterReads: READS_TO_SCRIPT,
+      apply: (st, p) => {
+        finishScript(st, p, episode);
+        p.status = "script_ready";
+      },
+    },
+  ]);
+}
+
 function leadOf(ctx, body) {
   const ids = Array.isArray(body.castCharacterIds) ? body.castCharacterIds : [];
   return visibleCast(ctx).find((c) => ids.includes(c.id)) || null;
@@ -190,7 +212,9 @@ function refusalOf(ctx, body) {
 // A drama built around a lead alone is named after them.
 function untitledOf(ctx, body) {
   const lead = body.inputType === "idea" ? leadOf(ctx, body) : null;
-  return lead ? lead.name : storyTexts(body.lang).untitledAdaptation;
+  return lead
+    ? shortened(lead.name, LIMITS.projectTitle)
+    : storyTexts(body.lang).untitledAdaptation;
 }
 
 function createProject(ctx) {
@@ -201,13 +225,13 @@ function createProject(ctx) {
   const known = ctx.state.creationKeys.get(`${ctx.user.id}:${body.idempotencyKey}`);
   if (known !== undefined) return ctx.ok({ projectId: known, deduped: true });
 
-  const cost = firstEpisodeCost(body);
-  if (balanceOf(ctx.user) < cost.now.estimate) {
-    return ctx.fail(40201, "Not enough credits", 402, {
-      reason: "insufficient_credits",
-    });
-  }
-  ctx.user.credits -= cost.now.estimate;
+  const oneshot = body.mode === "oneshot";
+  const price = quotedPrice(
+    ctx.state,
+    ctx.user.id,
+    quoteKey(body),
+    firstEpisodeCost(body).now.estimate,
+  );
   const tier = priceCatalogue().tiers.find((t) => t.businessResolution === body.videoResolution);
   const text = String(body.inputText || body.novelText || "").trim();
   const id = ctx.state.newId();
@@ -218,7 +242,7 @@ function createProject(ctx) {
     title: text ? titleOf(text, body.lang) : untitledOf(ctx, body),
     synopsis: "",
     inputText: text,
-    status: "outline_generating",
+    status: oneshot ? "outline_generating" : "script_generating",
     storyFormat: storyFormatOf(body),
     episodeCount: 0,
     videoRatio: body.videoRatio,
@@ -242,11 +266,23 @@ function createProject(ctx) {
     castCharacterIds: Array.isArray(body.castCharacterIds) ? body.castCharacterIds : [],
     mapping: Array.isArray(body.mapping) ? body.mapping : undefined,
   };
+  const item = { kind: oneshot ? "outline" : "scripts", subject: project.title, lang: body.lang };
+  if (!charge(ctx.state, ctx.user, price, item)) {
+    return ctx.fail(40201, "Not enough credits", 402, {
+      reason: "insufficient_credits",
+    });
+  }
   ctx.state.projects.unshift(project);
   ctx.state.creationKeys.set(`${ctx.user.id}:${body.idempotencyKey}`, id);
-  schedule(ctx.state, id, [{ afterReads: READS_TO_OUTLINE, apply: writeOutline }]);
+  schedule(ctx.state, id, [
+    { afterReads: READS_TO_OUTLINE, apply: oneshot ? writeOutline : startFirstEpisode },
+  ]);
   return ctx.ok({ projectId: id, deduped: false });
 }
+
+// The settings a creation's price depends on.
+const quoteKey = ({ mode, episodeLength, videoResolution }) =>
+  `create:${mode}:${episodeLength}:${videoResolution}`;
 
 function estimate(ctx) {
   const q = ctx.query;
@@ -257,6 +293,8 @@ function estimate(ctx) {
     videoResolution: q.get("videoResolution") || (project && project.videoResolution) || "480p",
   };
   const cost = firstEpisodeCost(params);
+  // The creation with these settings is charged what is quoted now.
+  rememberQuote(ctx.state, ctx.user.id, quoteKey(params), cost.now.estimate);
   const media = q.get("genMedia") === "true";
   const charged = media && cost.full ? cost.full : cost.now;
   const balance = balanceOf(ctx.user);

@@ -1,101 +1,57 @@
 "use strict";
-// Continuing a project: three suggested directions and one more episode, whose
-// script, frames and (when asked) film and cut finish over the next detail reads.
+// Continuing a project: three suggested directions in the project's language
+// and one more episode, which goes through the steps of the first: its script
+// is written and broken into shots, its frames drawn and, when asked, its
+// shots filmed and its final cut assembled, over the next detail reads.
 const { schedule } = require("../lib/progress");
-const { scene, storeSvg } = require("../demo/art");
-const { projectOf, notFound, touch, charge, notEnoughCredits, isText } = require("../lib/drama");
+const { priceCatalogue } = require("../lib/prices");
+const { charge } = require("../lib/balance");
+const { storyTexts } = require("../lib/story-texts");
+const { shortened } = require("../lib/text-limits");
+const { scriptEpisode, finishScript, productionSteps } = require("../lib/episode-writing");
+const {
+  projectOf,
+  notFound,
+  touch,
+  ledgerItem,
+  notEnoughCredits,
+  isText,
+} = require("../lib/drama");
 
-const lengths = { flash: 3, short: 4, standard: 7 };
-const prices = { script: 24, boardImage: 3, videoPerShot: 16 };
+const LENGTHS = { flash: 3, short: 4, standard: 7 };
+const SUGGESTIONS_SHOWN = 3;
+const TITLE_LENGTH = 40;
 
-const suggestionSets = [
-  [
-    {
-      label: "A stranger returns",
-      hint: "Someone from the first episode comes back with a warning nobody wants to hear.",
-    },
-    {
-      label: "The secret slips",
-      hint: "The lead lets the truth slip in front of the one person who must not know.",
-    },
-    {
-      label: "One last chance",
-      hint: "A deadline forces the two rivals to work together for one night.",
-    },
-  ],
-  [
-    {
-      label: "Storm at midnight",
-      hint: "A sudden storm traps everyone in one place until morning.",
-    },
-    {
-      label: "The old letter",
-      hint: "A letter found in a drawer changes what the lead believes about the past.",
-    },
-    {
-      label: "A quiet goodbye",
-      hint: "The lead decides to leave town, and someone runs to stop them.",
-    },
-  ],
-];
-
-/** @returns {import("../lib/records").StoredEpisode} */
-function newEpisode(state, project, choice, shots) {
-  const siblings = state.episodes.filter((e) => e.projectId === project.id);
-  const episodeNo = siblings.reduce((n, e) => Math.max(n, e.episodeNo), 0) + 1;
-  const title = [...choice].slice(0, 40).join("");
+/** The catalogue's prices the dialog quotes: the script, a frame, a shot of the project's length. */
+function pricesFor(project) {
+  const { actions, tiers } = priceCatalogue();
+  const tier =
+    tiers.find(
+      (t) =>
+        t.businessResolution === project.videoResolution ||
+        t.resolution === project.videoResolution,
+    ) || tiers[0];
+  const video =
+    tier.durations.find((d) => d.seconds === (project.videoDuration || 5)) || tier.durations[0];
   return {
-    id: state.newId(),
-    projectId: project.id,
-    episodeNo,
-    title,
-    synopsis: choice,
-    status: "generating",
-    step: 1,
-    stepState: "running",
-    stepProgress: { done: 0, total: shots },
-    assembledDurationSec: null,
-    contentDirty: false,
-    assembledVideoUrl: "",
-    assemblyStatus: null,
-    storyboards: [],
+    script: actions.script.memberCredits,
+    frame: actions.boardImage.memberCredits,
+    video: video.memberCredits,
   };
 }
 
-/**
- * @param {import("../lib/records").CloudStoryboard} fields
- * @returns {import("../lib/records").CloudStoryboard}
- */
-const board = (fields) => fields;
+function suggestionsOf(project) {
+  const all = storyTexts(project.lang).suggestions;
+  const rounds = Math.ceil(all.length / SUGGESTIONS_SHOWN);
+  const start = ((project.suggestionRound || 0) % rounds) * SUGGESTIONS_SHOWN;
+  return all.slice(start, start + SUGGESTIONS_SHOWN).map(([label, hint]) => ({ label, hint }));
+}
 
-function boardsFor(state, project, episode, shots) {
-  const scenes = [
-    "Opening",
-    "Arrival",
-    "Confrontation",
-    "Close call",
-    "Turn",
-    "Reveal",
-    "Last look",
-  ];
-  return Array.from({ length: shots }, (_, i) =>
-    board({
-      id: state.newId(),
-      episodeId: episode.id,
-      boardNo: i + 1,
-      scene: scenes[i % scenes.length],
-      videoDesc: `${scenes[i % scenes.length]}: ${episode.synopsis}`,
-      dialogueLines: [],
-      durationSec: project.videoDuration || 5,
-      shotType: ["wide", "medium", "closeup"][i % 3],
-      cameraMove: ["push_in", "fixed", "pan"][i % 3],
-      imageStatus: "pending",
-      videoStatus: "none",
-      imageUrl: "",
-      videoUrl: "",
-      starred: false,
-    }),
-  );
+function newEpisode(state, project, choice, shots) {
+  const siblings = state.episodes.filter((e) => e.projectId === project.id);
+  const episodeNo = siblings.reduce((n, e) => Math.max(n, e.episodeNo), 0) + 1;
+  const entry = { episodeNo, title: shortened(choice, TITLE_LENGTH), synopsis: choice };
+  return scriptEpisode(state, project, entry, shots);
 }
 
 module.exports = (service) => {
@@ -104,8 +60,7 @@ module.exports = (service) => {
     if (!project) return notFound(ctx, "Project");
     if (ctx.query.get("refresh") === "1")
       project.suggestionRound = (project.suggestionRound || 0) + 1;
-    const set = suggestionSets[(project.suggestionRound || 0) % suggestionSets.length];
-    return ctx.ok({ source: "ai", suggestions: set });
+    return ctx.ok({ source: "ai", suggestions: suggestionsOf(project) });
   });
 
   service.route("POST", "/v1/tobrel/drama/project/:id/next", (ctx) => {
@@ -119,66 +74,31 @@ module.exports = (service) => {
     const body = ctx.json || {};
     if (!isText(body.customChoice, 200))
       return ctx.fail(40000, "customChoice must be 1 to 200 characters", 400);
-    const shots = lengths[body.episodeLength];
+    const shots = LENGTHS[body.episodeLength];
     if (!shots) return ctx.fail(40000, "episodeLength must be flash, short or standard", 400);
     const film = body.genMedia === true;
-    const price =
-      prices.script + shots * prices.boardImage + (film ? shots * prices.videoPerShot : 0);
-    if (!charge(ctx.user, price)) return notEnoughCredits(ctx);
-
+    const prices = pricesFor(project);
+    const price = prices.script + shots * prices.frame + (film ? shots * prices.video : 0);
     const episode = newEpisode(ctx.state, project, body.customChoice.trim(), shots);
+    const item = ledgerItem(project, "episode", `${project.title} · ${episode.title}`);
+    if (!charge(ctx.state, ctx.user, price, item)) return notEnoughCredits(ctx);
+
     ctx.state.episodes.push(episode);
     project.canAddEpisode = false;
     project.status = "script_generating";
     project.episodeCount = (project.episodeCount || 0) + 1;
     touch(project);
-
-    const picture = (state, board) =>
-      storeSvg(
-        state,
-        `board-${board.id}.svg`,
-        scene({ palette: "dawn", motif: "harbor", ratio: project.videoRatio, seed: board.id }),
-      );
-    const steps = [
+    schedule(ctx.state, project.id, [
       {
         afterReads: 2,
         apply: (state, p) => {
-          episode.status = "done";
-          episode.step = 2;
-          episode.stepState = "running";
-          episode.storyboards = boardsFor(state, p, episode, shots);
+          finishScript(state, p, episode);
+          for (const board of episode.storyboards) board.imageStatus = "pending";
           p.status = "images_generating";
         },
       },
-      {
-        afterReads: 2,
-        apply: (state, p) => {
-          for (const board of episode.storyboards) {
-            board.imageUrl = picture(state, board);
-            board.imageStatus = "done";
-            if (film) board.videoStatus = "pending";
-          }
-          episode.step = film ? 3 : 2;
-          episode.stepState = film ? "running" : "needs_user";
-          p.status = film ? "videos_generating" : "images_ready";
-        },
-      },
-    ];
-    if (film) {
-      steps.push({
-        afterReads: 2,
-        apply: (state, p) => {
-          for (const board of episode.storyboards) board.videoStatus = "done";
-          episode.step = 4;
-          episode.stepState = "done";
-          episode.assemblyStatus = "done";
-          episode.assembledDurationSec = shots * (p.videoDuration || 5);
-          p.status = "completed";
-          p.canAddEpisode = true;
-        },
-      });
-    }
-    schedule(ctx.state, project.id, steps);
+      ...productionSteps(episode, film),
+    ]);
     return ctx.ok({ episodeId: episode.id });
   });
 };

@@ -4,7 +4,8 @@
 // one per read. Whole-clip groups are runs of shots filmed in one pass, which
 // can be reshot as a block or shot by shot.
 const { schedule } = require("../lib/progress");
-const { projectOf, ownEpisode, episodeOf } = require("../lib/drama");
+const { projectOf, ownEpisode, episodeOf, ledgerItem } = require("../lib/drama");
+const { rememberQuote, quotedPrice } = require("../lib/quotes");
 const { priceCatalogue } = require("../lib/prices");
 const { balanceOf, charge } = require("../lib/balance");
 const { drawImage, filmVideo, videoPrice } = require("../demo/storyboards");
@@ -79,14 +80,22 @@ function render(state, project, boards, kind, after) {
   ]);
 }
 
-function quoteOrStart(ctx, project, boards, price, start) {
-  const estimate = boards.reduce((n, b) => n + price(b), 0);
+// A batch is charged what its dry run quoted for the same work (`work`: frames, filming or
+// reshoot, with the engine when it is not the project's).
+function quoteOrStart(ctx, project, boards, price, start, work) {
+  const key = `${work}:${boards.map((b) => b.id).join(",")}`;
+  const catalogue = boards.reduce((n, b) => n + price(b), 0);
   const balance = balanceOf(ctx.user);
   if (ctx.json.dryRun === true) {
+    const estimate = rememberQuote(ctx.state, ctx.user.id, key, catalogue);
     return ctx.ok({ estimate, balance, shots: boards.length, provisional: false });
   }
   if (boards.length === 0) return ctx.fail(40000, "Nothing left to make in this episode", 400);
-  if (!charge(ctx.user, estimate)) {
+  const estimate = quotedPrice(ctx.state, ctx.user.id, key, catalogue);
+  const episode = ctx.state.episodes.find((e) => e.storyboards.includes(boards[0]));
+  const subject = episode ? `${project.title} · ${episode.title}` : project.title;
+  const kind = work.startsWith("reshoot") ? "reshoot" : work.split(":")[0];
+  if (!charge(ctx.state, ctx.user, estimate, ledgerItem(project, kind, subject))) {
     return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
   }
   start();
@@ -124,6 +133,7 @@ function mediaBatch(ctx) {
           p.status = "images_ready";
         });
       },
+      "frames",
     );
   }
   if (body.phase !== "video") return ctx.fail(40000, "phase must be image or video", 400);
@@ -141,12 +151,19 @@ function mediaBatch(ctx) {
     boards = group.boards;
   }
   const price = (b) => videoPrice(project, b, hd ? HD.resolution : null);
-  return quoteOrStart(ctx, project, boards, price, () => {
-    project.status = "videos_generating";
-    render(ctx.state, project, boards, "video", (st, p) => {
-      p.status = "ongoing";
-    });
-  });
+  return quoteOrStart(
+    ctx,
+    project,
+    boards,
+    price,
+    () => {
+      project.status = "videos_generating";
+      render(ctx.state, project, boards, "video", (st, p) => {
+        p.status = "ongoing";
+      });
+    },
+    hd ? "filming:hd" : "filming",
+  );
 }
 
 const faultStatuses = { image: ["failed"], video: ["failed", "failed_credits"] };
@@ -199,6 +216,7 @@ module.exports = (service) => {
       () => {
         render(ctx.state, project, group.boards, "video");
       },
+      "reshoot",
     );
   });
 };

@@ -3,21 +3,22 @@
 // confirmed outline becomes one episode per outlined entry whose scripts are
 // written over the next few detail reads.
 const { schedule } = require("../lib/progress");
-const { scriptOf } = require("../lib/story-texts");
 const { visibleCast } = require("../lib/cast-member");
-const { breakdown } = require("../demo/storyboards");
+const { charge } = require("../lib/balance");
+const { scriptsPrice } = require("../lib/prices");
+const { quotedPrice } = require("../lib/quotes");
+const { scriptEpisode, finishScript } = require("../lib/episode-writing");
 const {
   projectOf,
   characterOf,
   notFound,
   touch,
-  charge,
+  ledgerItem,
   notEnoughCredits,
   isText,
 } = require("../lib/drama");
 
 const MAX_EPISODES = 30;
-const SCRIPT_PRICE_PER_EPISODE = 24;
 
 function outlineList(project) {
   const outline = project.outline;
@@ -35,35 +36,6 @@ function checkedOutline(episodes) {
     out.push({ episodeNo: index + 1, title: entry.title.trim(), synopsis: entry.synopsis.trim() });
   }
   return out;
-}
-
-/** @returns {import("../lib/records").StoredEpisode} */
-function scriptEpisode(state, project, entry) {
-  return {
-    id: state.newId(),
-    projectId: project.id,
-    episodeNo: entry.episodeNo,
-    title: entry.title,
-    synopsis: entry.synopsis,
-    status: "generating",
-    step: 1,
-    stepState: "running",
-    stepProgress: { done: 0, total: 1 },
-    assembledDurationSec: null,
-    contentDirty: false,
-    assembledVideoUrl: "",
-    assemblyStatus: null,
-    storyboards: [],
-  };
-}
-
-function finishScript(state, episode) {
-  episode.status = "done";
-  episode.step = 1;
-  episode.stepState = "done";
-  episode.stepProgress = { done: 1, total: 1 };
-  episode.content = scriptOf(episode);
-  breakdown(state, episode);
 }
 
 module.exports = (service) => {
@@ -130,7 +102,12 @@ module.exports = (service) => {
     if (body.userEnding !== undefined && !isText(body.userEnding, 200)) {
       return ctx.fail(40000, "userEnding must be 1 to 200 characters", 400);
     }
-    if (!charge(ctx.user, SCRIPT_PRICE_PER_EPISODE * outline.length)) return notEnoughCredits(ctx);
+    // The price the review showed for these episodes.
+    const quote = scriptsPrice(project, outline.length);
+    const price = quotedPrice(ctx.state, ctx.user.id, quote.key, quote.price);
+    if (!charge(ctx.state, ctx.user, price, ledgerItem(project, "scripts"))) {
+      return notEnoughCredits(ctx);
+    }
     for (const key of ["videoAudio", "videoDuration", "videoProvider", "videoResolution"]) {
       if (body[key] !== undefined && body[key] !== null) project[key] = body[key];
     }
@@ -142,7 +119,7 @@ module.exports = (service) => {
     schedule(ctx.state, project.id, [
       ...episodes.map((episode, index) => ({
         afterReads: index === 0 ? 2 : 1,
-        apply: (state) => finishScript(state, episode),
+        apply: (state, p) => finishScript(state, p, episode),
       })),
       {
         afterReads: 1,

@@ -4,11 +4,11 @@
 // video requests, versions). Slow work finishes over the next episode or
 // project reads, as the service's workers would.
 const { schedule, advanceOnRead } = require("../lib/progress");
-const { episodeOf, boardOf } = require("../lib/drama");
+const { episodeOf, boardOf, ledgerItem } = require("../lib/drama");
 const { settleStep } = require("../lib/steps");
 const { takeFault } = require("../lib/faults");
 const { priceCatalogue } = require("../lib/prices");
-const { charge } = require("../lib/balance");
+const { charge, refund } = require("../lib/balance");
 const { storyTexts } = require("../lib/story-texts");
 const { breakdown, drawImage, filmVideo, videoPrice } = require("../demo/storyboards");
 
@@ -32,7 +32,7 @@ function publicBoard(board) {
 
 function episodeDetail(state, episode) {
   settleStep(episode);
-  const { storyboards, projectId, assemblyVersion, ...rest } = episode;
+  const { storyboards, projectId, assemblyVersion, plannedShots, ...rest } = episode;
   const project = projectFor(state, episode);
   return {
     episode: rest,
@@ -54,6 +54,15 @@ function clearMedia(episode) {
   });
 }
 
+// A ledger row's subject for one episode's or one shot's work.
+const episodeName = (project, episode) => `${project.title} · ${episode.title}`;
+const shotName = (project, episode, board) =>
+  `${episodeName(project, episode)} · #${board.boardNo}`;
+const rewriteItem = (state, episode) => {
+  const project = projectFor(state, episode);
+  return ledgerItem(project, "rewrite", episodeName(project, episode));
+};
+
 function rewritten(content, instruction, lang) {
   const note = instruction ? ` (${instruction})` : "";
   return `${content.trim()}\n\n${storyTexts(lang).afterBeat}${note}`;
@@ -61,7 +70,7 @@ function rewritten(content, instruction, lang) {
 
 /** Starts the script's slow work: generating now, finished after a few reads,
  * or rolled back (the old script kept, the price refunded) when a test asked. */
-function writeScript(ctx, episode, price, finish) {
+function writeScript(ctx, episode, price, item, finish) {
   const project = projectFor(ctx.state, episode);
   const user = ctx.user;
   const rolledBack = takeFault(ctx.state, "script");
@@ -74,7 +83,7 @@ function writeScript(ctx, episode, price, finish) {
         if (!rolledBack) return finish();
         episode.status = "done";
         episode.errorMessage = "The new script could not be finished; the earlier one was kept.";
-        user.credits += price;
+        refund(ctx.state, user, price, item);
         return undefined;
       },
     },
@@ -101,11 +110,16 @@ function shotMedia(ctx, kind, price, finish) {
   if (takeFault(ctx.state, "realface_engine")) {
     return ctx.fail(42201, "A real face needs the HD engine", 422, { reason: "realface_engine" });
   }
-  if (!charge(ctx.user, price)) {
+  const project = projectFor(ctx.state, episode);
+  const item = ledgerItem(
+    project,
+    kind === "image" ? "frames" : "filming",
+    shotName(project, episode, board),
+  );
+  if (!charge(ctx.state, ctx.user, price, item)) {
     return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
   }
   board[`${kind}Status`] = "pending";
-  const project = projectFor(ctx.state, episode);
   schedule(ctx.state, project.id, [{ afterReads: 2, apply: (state) => finish(state, board) }]);
   return ctx.ok({ storyboardId: board.id, status: "pending" });
 }
@@ -155,10 +169,11 @@ module.exports = (service) => {
       });
     }
     const price = priceCatalogue().actions.rewrite.memberCredits;
-    if (!charge(ctx.user, price)) {
+    const item = rewriteItem(ctx.state, episode);
+    if (!charge(ctx.state, ctx.user, price, item)) {
       return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
     }
-    writeScript(ctx, episode, price, () => {
+    writeScript(ctx, episode, price, item, () => {
       clearMedia(episode);
       breakdown(ctx.state, episode);
       episode.status = "done";
@@ -182,11 +197,12 @@ module.exports = (service) => {
       });
     }
     const price = priceCatalogue().actions.rewrite.memberCredits;
-    if (!charge(ctx.user, price)) {
+    const item = rewriteItem(ctx.state, episode);
+    if (!charge(ctx.state, ctx.user, price, item)) {
       return ctx.fail(40201, "Not enough credits", 402, { reason: "insufficient_credits" });
     }
     const instruction = typeof body.instruction === "string" ? body.instruction.trim() : "";
-    writeScript(ctx, episode, price, () => {
+    writeScript(ctx, episode, price, item, () => {
       episode.previousContent = episode.content;
       episode.content = rewritten(
         episode.content,

@@ -3,20 +3,20 @@
 // the drama price catalogue and styles, and closing the account. The demo
 // projects belong to every signed-in user (the fake service has one demo user).
 
-const { priceCatalogue } = require("../lib/prices");
+const { priceCatalogue, scriptsPrice } = require("../lib/prices");
+const { rememberQuote } = require("../lib/quotes");
 const { advanceOnRead } = require("../lib/progress");
 const { projectOf, ownProjects, publicProject } = require("../lib/drama");
 const { settleStep } = require("../lib/steps");
 
 const PAGE_LIMIT_MAX = 50;
-const SCRIPT_PRICE_PER_EPISODE = 24;
 
 function storyboardsOf(episode) {
   return (episode.storyboards || []).map((board) => ({ episodeId: episode.id, ...board }));
 }
 
 function publicEpisode(episode) {
-  const { storyboards, projectId, ...rest } = episode;
+  const { storyboards, projectId, plannedShots, ...rest } = episode;
   return rest;
 }
 
@@ -50,6 +50,12 @@ function outlineEpisodes(project) {
   return outline && Array.isArray(outline.episodes) ? outline.episodes : [];
 }
 
+// The review's script price, one script per outlined episode: what the confirmation charges.
+function scriptsQuote(state, project) {
+  const { key, price } = scriptsPrice(project, outlineEpisodes(project).length);
+  return rememberQuote(state, project.userId, key, price);
+}
+
 /** @returns {import("../lib/records").ProjectDetail} */
 function detailOf(state, project) {
   const episodes = state.episodes
@@ -63,11 +69,7 @@ function detailOf(state, project) {
     storyboards: boards,
     characters: state.characters.filter((c) => c.projectId === project.id).map(publicCharacter),
     progress: progressOf(project, episodes, boards),
-    // The review's script price: one script per outlined episode.
-    scriptPayable:
-      project.status === "outline_ready"
-        ? SCRIPT_PRICE_PER_EPISODE * outlineEpisodes(project).length
-        : null,
+    scriptPayable: project.status === "outline_ready" ? scriptsQuote(state, project) : null,
   };
 }
 

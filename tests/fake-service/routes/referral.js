@@ -1,6 +1,8 @@
 "use strict";
 // Referral codes: each user may generate one code; a new account may redeem a
-// friend's code once within 72 hours of registering, which credits both.
+// friend's code once within 72 hours of registering, which credits both, each
+// with its ledger row of the same amount.
+const { credit } = require("../lib/balance");
 
 const REWARD = 300;
 const WINDOW_HOURS = 72;
@@ -72,9 +74,11 @@ module.exports = (service) => {
     if (!eligibility(ctx.state, ctx.user).canUse)
       return ctx.fail(40301, "The welcome bonus is only for new accounts within 72 hours");
     ctx.state.redeemedBy.add(ctx.user.id);
-    ctx.user.credits += REWARD;
+    const lang = ctx.headers["x-custom-lang"];
+    credit(ctx.state, ctx.user, REWARD, { kind: "welcome", subject: code, lang });
     const referrer = ctx.state.userById(owner[0]);
-    if (referrer) referrer.credits += REWARD;
+    if (referrer)
+      credit(ctx.state, referrer, REWARD, { kind: "invite", subject: ctx.user.nickname });
     ctx.state.referralRecords.push({
       id: ctx.state.newId(),
       referrerId: owner[0],

@@ -1,15 +1,20 @@
 "use strict";
 // The showcase: the published template feed (single clips and dramas with
 // their episodes), readable without a session, and casting oneself into a
-// drama, which orders its first episode as a new project of the user's.
+// drama, which orders its first episode as a new project of the user's: the
+// episode re-made with the user's lead, from script to final cut, for the price
+// the order showed.
 const { charge } = require("../lib/balance");
 const { tierOf } = require("../lib/user_record");
 const { schedule } = require("../lib/progress");
 const { serveMedia } = require("../lib/showcase-media");
-const { scriptOf } = require("../lib/story-texts");
+const { storyTexts } = require("../lib/story-texts");
+const { LIMITS, shortened } = require("../lib/text-limits");
+const { scriptEpisode, finishScript, productionSteps } = require("../lib/episode-writing");
 const { TEXTS, feed, localized, textsOf } = require("../demo/showcase");
 
 const TIERS = ["standard", "hd", "cinema"];
+const SHOTS_PER_EPISODE = 4;
 const STORAGE = "https://sorvanta-media.cos.test/";
 
 // Checks a cast order; answers a refusal reply or null.
@@ -49,10 +54,11 @@ function priceOf(template, tier, user) {
 function castProject(ctx, template, body) {
   const lead = body.characterPhotos[0].displayName || template.protagonistName;
   const [title, genre] = textsOf(template.id, body.lang);
+  const texts = storyTexts(body.lang);
   return {
     id: ctx.state.newId(),
     userId: ctx.user.id,
-    title: `${title} · ${lead}`,
+    title: shortened(`${title} · ${lead}`, LIMITS.projectTitle),
     synopsis: "",
     inputText: "",
     status: "script_generating",
@@ -74,11 +80,11 @@ function castProject(ctx, template, body) {
     videoResolution: { standard: "480p", hd: "720p", cinema: "1080p" }[body.tier],
     outline: Array.from({ length: template.episodeCount }, (_, i) => {
       const known = template.episodes.find((e) => e.episodeNo === i + 1);
-      const episodeTitle = known ? known.title : `Episode ${i + 1}`;
+      const episodeTitle = known ? known.title : texts.episodeN(i + 1);
       return {
         episodeNo: i + 1,
         title: episodeTitle,
-        synopsis: `${genre} · ${lead} takes the lead in “${episodeTitle}”.`,
+        synopsis: `${genre} · ${texts.starring(lead, episodeTitle)}`,
       };
     }),
     errorMessage: "",
@@ -86,39 +92,41 @@ function castProject(ctx, template, body) {
   };
 }
 
-// Episode 1 is re-written with the new lead over the next detail reads.
-function orderFirstEpisode(state, project) {
-  const first = project.outline[0];
-  const episode = {
+// The user plays the lead.
+function leadCharacter(state, project, photo, lead) {
+  /** @type {import("../lib/records").StoredCharacter} */
+  const character = {
     id: state.newId(),
     projectId: project.id,
-    episodeNo: 1,
-    title: first.title,
-    synopsis: first.synopsis,
-    status: "generating",
-    step: 1,
-    stepState: "running",
-    stepProgress: { done: 0, total: 1 },
-    assembledDurationSec: null,
-    contentDirty: false,
-    assembledVideoUrl: "",
-    assemblyStatus: null,
-    storyboards: [],
+    name: lead,
+    description: storyTexts(project.lang).lead,
+    gender: "female",
+    age: "adult",
+    voiceId: "gentle_soft",
+    imageStatus: "done",
+    imageUrl: photo.photoUrl,
+    role: "protagonist",
+    castCharacterId: null,
   };
+  return character;
+}
+
+// Episode 1 is made again with the new lead over the next detail reads: its script, its
+// frames, its shots and its final cut, all paid by the order.
+function orderFirstEpisode(state, project, photo, lead) {
+  state.characters.push(leadCharacter(state, project, photo, lead));
+  const episode = scriptEpisode(state, project, project.outline[0], SHOTS_PER_EPISODE);
   state.episodes.push(episode);
   schedule(state, project.id, [
     {
       afterReads: 2,
-      apply: (_state, p) => {
-        Object.assign(episode, {
-          status: "done",
-          stepState: "done",
-          stepProgress: { done: 1, total: 1 },
-        });
-        episode.content = scriptOf(episode);
-        p.status = "script_ready";
+      apply: (st, p) => {
+        finishScript(st, p, episode);
+        for (const board of episode.storyboards) board.imageStatus = "pending";
+        p.status = "images_generating";
       },
     },
+    ...productionSteps(episode, true),
   ]);
 }
 
@@ -173,14 +181,16 @@ module.exports = (service) => {
       }
       return ctx.ok({ projectId: known.projectId, deduped: true });
     }
-    if (!charge(ctx.user, priceOf(template, body.tier, ctx.user))) {
+    const lead = body.characterPhotos[0].displayName || template.protagonistName;
+    const project = castProject(ctx, template, body);
+    const item = { kind: "castMe", subject: project.title, lang: project.lang };
+    if (!charge(ctx.state, ctx.user, priceOf(template, body.tier, ctx.user), item)) {
       return ctx.fail(40201, "Not enough credits", 402, {
         reason: "insufficient_credits",
       });
     }
-    const project = castProject(ctx, template, body);
     ctx.state.projects.unshift(project);
-    orderFirstEpisode(ctx.state, project);
+    orderFirstEpisode(ctx.state, project, body.characterPhotos[0], lead);
     ctx.state.castOrders.set(`${ctx.user.id}:${body.idempotencyKey}`, {
       order,
       projectId: project.id,
