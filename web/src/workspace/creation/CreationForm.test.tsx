@@ -278,6 +278,17 @@ describe("CreationForm", () => {
   });
 });
 
+describe("a pasted idea over the limit", () => {
+  it("keeps 2,000 characters and says how many were cut", () => {
+    renderForm(hostWith());
+    typeIdea("x".repeat(10_000));
+    expect((idea() as HTMLTextAreaElement).value).toHaveLength(2_000);
+    expect(screen.getByRole("status").textContent).toBe(
+      "The text was too long: 8,000 characters at the end were cut off.",
+    );
+  });
+});
+
 describe("pressed twice in one task", () => {
   const held = () => new Promise<never>(() => undefined);
   const submitCreation = vi.fn(held);
