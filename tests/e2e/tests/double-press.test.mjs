@@ -113,3 +113,54 @@ test("outline: Confirm pressed twice, then again during the re-read, confirms on
   await app.service.control("DELETE", `/scripts/${held.id}`);
   assert.equal(await countOf(app, "POST", confirm), 1);
 });
+
+const shotEditor = byRole("dialog", /^Shot \d+$/);
+const inspector = byRole("complementary", "Inspector");
+const filmRequests = async (app) =>
+  (await app.service.requests({ method: "POST" })).filter(({ target }) =>
+    /\/storyboard\/\d+\/video$/.test(target),
+  ).length;
+
+test("shot editor: Refilm pressed again while the re-read is held films once", async (app) => {
+  await openDemoProject(app, "The Last Train to Harbor City");
+  const card = byRole("button", /^\d{2}\s/, { index: 1, within: byRole("region", "Scene board") });
+  await waitFor(() => exists(app, card), { what: "the shots on the board" });
+  if (!(await exists(app, inspector))) {
+    await click(app, byRole("button", "Inspector", { pressed: false }));
+  }
+  await click(app, card);
+  await waitFor(() => click(app, byRole("button", "Edit", { within: inspector })), {
+    what: "the inspector's edit button",
+  });
+  const refilm = byRole("button", /^Refilm this shot/, { within: shotEditor });
+  const confirmation = byRole("alertdialog", "Refilm this shot", { within: shotEditor });
+  const refilmAndConfirm = async () => {
+    if (await click(app, refilm)) {
+      await waitFor(() => click(app, byRole("button", "Confirm", { within: confirmation })), {
+        what: "the refilm's confirmation",
+      });
+    }
+  };
+  await waitFor(() => exists(app, refilm), { what: "the shot editor's Refilm" });
+  const readsBefore = await readsOf(app, 301);
+  const held = await holdProjectReads(app, 301);
+  await refilmAndConfirm();
+  await waitFor(
+    async () => {
+      await click(app, byRole("button", "Agree & Continue"));
+      return (await filmRequests(app)) > 0;
+    },
+    { what: "the refilm request" },
+  );
+  await waitFor(async () => (await readsOf(app, 301)) > readsBefore, {
+    what: "the held re-read",
+  });
+  await refilmAndConfirm();
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.equal(await filmRequests(app), 1, "the shot is filmed once");
+  await app.service.control("DELETE", `/scripts/${held.id}`);
+  await waitFor(() => exists(app, byRole("button", /^Refilm this shot/, { within: shotEditor })), {
+    what: "Refilm back after the re-read",
+  });
+  assert.equal(await filmRequests(app), 1);
+});

@@ -133,6 +133,24 @@ describe("account centre tabs", () => {
   });
 });
 
+describe("account summary", () => {
+  it.each([
+    ["before the profile answers", null, true, "—"],
+    ["for a profile without a balance", { nick_name: "Mira Chen" }, false, "—"],
+    [
+      "for a profile with an empty balance",
+      { ...profile, account: 0, extra_account: 0 },
+      false,
+      "0",
+    ],
+    ["for the profile's balance", profile, false, "1,280"],
+  ])("shows the balance %s as %s", (_case, shown, profileLoading, balance) => {
+    centre({ profile: shown as UserProfile | null, profileLoading });
+    const points = document.querySelector(".account-summary-points strong");
+    expect(points?.textContent).toBe(balance);
+  });
+});
+
 describe("account centre failures", () => {
   it.each([
     ["reading the Apple binding", {}, () => {}],

@@ -9,6 +9,7 @@ export function AccountSummary() {
   const avatar = httpsUrl(profile?.avatar);
   const name = profileName(profile, profileLoading) ?? t("common:normal.loading");
   const level = memberLevelKey(profile?.member_level);
+  const balance = pointsBalance(profile);
   return (
     <section className="account-summary" aria-busy={profileLoading}>
       <span className="account-avatar">
@@ -19,7 +20,7 @@ export function AccountSummary() {
         <small>{level ? t(level) : "—"}</small>
       </div>
       <div className="account-summary-points">
-        <strong>{formatNumber(pointsBalance(profile))}</strong>
+        <strong>{balance === null ? "—" : formatNumber(balance)}</strong>
         <small>{t("mine:pointsHistory.currentPoints")}</small>
       </div>
     </section>

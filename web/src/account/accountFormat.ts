@@ -24,8 +24,14 @@ export function toDateOrEpoch(value: unknown): Date {
 const finite = (value: unknown) =>
   typeof value === "number" && Number.isFinite(value) ? value : 0;
 
-/** The account plus the extra balance; a missing part counts as 0. */
-export function pointsBalance(profile: UserProfile | null): number {
+const known = (value: unknown) => typeof value === "number" && Number.isFinite(value);
+
+/**
+ * The account plus the extra balance; a missing part counts as 0. Null while unknown: no profile
+ * yet, or one without either figure.
+ */
+export function pointsBalance(profile: UserProfile | null): number | null {
+  if (!known(profile?.account) && !known(profile?.extra_account)) return null;
   return finite(profile?.account) + finite(profile?.extra_account);
 }
 

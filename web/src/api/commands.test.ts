@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell } from "../bridge/fakeShell";
 import * as commands from "./commands";
+import { isServiceUnreachable, noteServiceAnswered } from "./serviceReach";
 
 const language = vi.hoisted(() => ({ current: "ja" }));
 vi.mock("../i18n", async (original) => ({
@@ -249,5 +250,23 @@ describe("toWebsitePricingLocale", () => {
     ["it", "en"],
   ])("%s gives %s", (language, locale) => {
     expect(commands.toWebsitePricingLocale(language)).toBe(locale);
+  });
+});
+
+describe("every service request", () => {
+  afterEach(() => noteServiceAnswered());
+
+  it("tells whether it reached the service: two cut in a row is an outage, an answer ends it", async () => {
+    let reply: () => unknown = () => {
+      throw new Error("SORVANTA_NETWORK_ERROR");
+    };
+    installFakeShell(() => reply());
+    const get = () => commands.apiGet("v1/tobrel/drama/project/9").catch(() => undefined);
+    await get();
+    await get();
+    expect(isServiceUnreachable()).toBe(true);
+    reply = () => ({ status: 404, body: {} });
+    await get();
+    expect(isServiceUnreachable()).toBe(false);
   });
 });

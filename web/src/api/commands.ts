@@ -1,5 +1,6 @@
 import { invokeCommand, isDesktopShell, type InvokeOptions } from "../bridge";
 import { currentApiLanguage, normalizeUiLanguage } from "../i18n";
+import { noteRequestOutcome } from "./serviceReach";
 import type {
   ApiMethod,
   ApiResult,
@@ -152,7 +153,14 @@ export async function apiRequest<Body = unknown>(
   args.language = lang(language);
   args.method = method;
   args.path = path;
-  return invokeCommand<ApiResult<Body>>("api_request", args, options);
+  try {
+    const result = await invokeCommand<ApiResult<Body>>("api_request", args, options);
+    noteRequestOutcome({ reply: result });
+    return result;
+  } catch (failure) {
+    noteRequestOutcome({ failure });
+    throw failure;
+  }
 }
 
 export function apiGet<Body = unknown>(path: string, language?: string) {

@@ -155,7 +155,7 @@ export function App({ updateEntry, updateSettings, onPrepareForRestart }: AppPro
         {dialogRows.map((row) => (
           <RegistryDialog key={row.id} row={row} dialogs={dialogs} />
         ))}
-        <StatusLine text={toast} />
+        <StatusLine text={toast} connected={connected} />
       </div>
     </ShellProviders>
   );

@@ -1,6 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { WorkspaceProject } from "../api/models";
+import { noteServiceAnswered, noteServiceUnreached } from "../api/serviceReach";
 import { changeUiLanguage, formatShortDate, i18n, initLocalization } from "../i18n";
 import { ProjectRail } from "./ProjectRail";
 
@@ -134,5 +135,30 @@ describe("ProjectRail rows", () => {
     } finally {
       await act(() => changeUiLanguage("en"));
     }
+  });
+});
+
+describe("ProjectRail's cloud note", () => {
+  afterEach(() => act(() => noteServiceAnswered()));
+
+  it("claims no connection while requests cannot reach the service", () => {
+    render(
+      <ProjectRail
+        connected
+        projects={[]}
+        selectedProjectId=""
+        onSelectProject={() => {}}
+        onOpenCommands={() => {}}
+      />,
+    );
+    const note = () => document.querySelector(".sync-note")?.textContent ?? "";
+    expect(note()).toMatch(/^Cloud connected/);
+    act(() => {
+      noteServiceUnreached();
+      noteServiceUnreached();
+    });
+    expect(note()).toBe("Connection lost. Reconnecting…");
+    act(() => noteServiceAnswered());
+    expect(note()).toMatch(/^Cloud connected/);
   });
 });

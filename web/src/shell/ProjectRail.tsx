@@ -6,6 +6,7 @@ import { useDisplayFormat, type DisplayFormat } from "../i18n";
 import { Icon } from "../ui/Icon";
 import { shortcutLabel, statusLabelKey } from "../ui/platform";
 import { ProjectCover } from "../ui/ProjectCover";
+import { useServiceUnreachable } from "../ui/useServiceUnreachable";
 import { useListWindow } from "./useListWindow";
 
 export interface ProjectRailProps {
@@ -88,6 +89,7 @@ export const ProjectRail = memo(function ProjectRail({
   onOpenCommands,
 }: ProjectRailProps) {
   const { t } = useTranslation();
+  const unreachable = useServiceUnreachable();
   const { shortDate } = useDisplayFormat();
   const listLabel = t("drama:works.dramaKind");
   const cloudCount = projects.filter((project) => project.remoteId != null).length;
@@ -136,7 +138,9 @@ export const ProjectRail = memo(function ProjectRail({
       </ul>
       <div className="sync-note">
         <Icon name="cloud" size={17} />
-        {connected ? (
+        {connected && unreachable ? (
+          <strong>{t("follow.reconnecting")}</strong>
+        ) : connected ? (
           <>
             <strong>{t("rail.cloudConnected")}</strong>
             <span>{t("rail.cloudSynced", { count: cloudCount })}</span>

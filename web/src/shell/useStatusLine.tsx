@@ -1,4 +1,6 @@
 import { useCallback, useEffect, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { useServiceUnreachable } from "../ui";
 
 export const statusLineDuration = 3600;
 
@@ -19,12 +21,19 @@ export function useStatusLine(): [string, (text: string) => void] {
   return [line.text, show];
 }
 
-export function StatusLine({ text }: { text: string }) {
-  if (!text) return null;
+/**
+ * The status line's text; while signed in and the service cannot be reached, the reconnecting
+ * line stays once the text is gone, until the service answers again.
+ */
+export function StatusLine({ text, connected }: { text: string; connected: boolean }) {
+  const { t } = useTranslation();
+  const unreachable = useServiceUnreachable();
+  const shown = text || (connected && unreachable ? t("follow.reconnecting") : "");
+  if (!shown) return null;
   return (
     <div className="toast" role="status" aria-live="polite">
       <span className="toast-marker" />
-      <span>{text}</span>
+      <span>{shown}</span>
     </div>
   );
 }

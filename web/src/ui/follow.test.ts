@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError } from "../api/errors";
+import { noteServiceAnswered, noteServiceUnreached } from "../api/serviceReach";
 import { isPassingFailure, retryWait, startFollow } from "./follow";
 
 afterEach(() => {
@@ -102,6 +103,38 @@ describe("startFollow", () => {
     const read = scripted(["one"]);
     const follow = startFollow({ read, next: () => null });
     await Promise.all([follow.readNow(), follow.readNow()]);
+    expect(read).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("a follow waiting out its back-off", () => {
+  it("reads at once when any request gets an answer, and only then", async () => {
+    vi.useFakeTimers();
+    const cut = () => new Error("SORVANTA_NETWORK_ERROR");
+    const read = scripted([cut(), cut(), cut(), "done"]);
+    const answers: string[] = [];
+    startFollow({ read, next: () => null, onAnswer: (answer) => answers.push(answer) });
+    await vi.advanceTimersByTimeAsync(3_000 + 6_000);
+    expect(read).toHaveBeenCalledTimes(3);
+    noteServiceUnreached();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(read).toHaveBeenCalledTimes(3);
+    noteServiceAnswered();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(answers).toEqual(["done"]);
+    noteServiceAnswered();
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(read).toHaveBeenCalledTimes(4);
+  });
+
+  it("stopped, it reads nothing when the service answers", async () => {
+    vi.useFakeTimers();
+    const read = scripted([new Error("SORVANTA_NETWORK_ERROR"), "late"]);
+    const follow = startFollow({ read, next: () => null });
+    await vi.advanceTimersByTimeAsync(0);
+    follow.stop();
+    noteServiceAnswered();
+    await vi.advanceTimersByTimeAsync(60_000);
     expect(read).toHaveBeenCalledTimes(1);
   });
 });

@@ -1,5 +1,6 @@
 import { SorvantaApiError } from "../api/errors";
 import { isSignedOutFailure } from "../api/errorMessage";
+import { onServiceAnswered } from "../api/serviceReach";
 
 /** The first wait after a passing failure; it doubles with each failure in a row. */
 export const firstRetryWait = 3_000;
@@ -59,11 +60,19 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
   let timer: ReturnType<typeof setTimeout> | undefined;
   let running: Promise<void> | null = null;
   let failures = 0;
+  let stopWaking: (() => void) | null = null;
 
   const planNext = (wait: number | null) => {
     clearTimeout(timer);
     timer = undefined;
+    stopWaking?.();
+    stopWaking = null;
     if (wait !== null && !stopped) timer = setTimeout(() => void readNow(), wait);
+  };
+  // A back-off is for an unreachable service: once anything gets an answer, try again at once.
+  const retryAfter = (wait: number) => {
+    planNext(wait);
+    if (!stopped) stopWaking = onServiceAnswered(() => void readNow());
   };
   const settleFailures = () => {
     if (failures >= 2) plan.onReconnecting?.(false);
@@ -86,7 +95,7 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
       failures += 1;
       plan.onPassingFailure?.(error, failures);
       if (failures === 2) plan.onReconnecting?.(true);
-      planNext(retryWait(failures));
+      retryAfter(retryWait(failures));
       return;
     }
     running = null;
@@ -113,7 +122,7 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
     readAfter: planNext,
     stop: () => {
       stopped = true;
-      clearTimeout(timer);
+      planNext(null);
     },
   };
 }

@@ -49,6 +49,8 @@ export { EmptyState, ErrorState, LoadingState } from "./states";
 export { isPassingFailure, retryWait, startFollow, type Follow, type FollowPlan } from "./follow";
 export { useFollow, type FollowOptions, type FollowState } from "./useFollow";
 export { ReconnectingLine } from "./ReconnectingLine";
+export { PasteCutLine, usePasteCut } from "./PasteCut";
+export { useServiceUnreachable } from "./useServiceUnreachable";
 export { maxReferencePhotos, useReferencePhotos, type ReferencePhoto } from "./useReferencePhotos";
 export {
   useServiceMutation,

@@ -101,6 +101,11 @@ export function ConfirmLayer({
             {standing.text}
           </p>
         )}
+        {confirmation.raisedTo !== undefined && (
+          <p className="creation-alert" role="alert">
+            {t("desktop:episodeBudget.priceRose", { count: confirmation.raisedTo })}
+          </p>
+        )}
         {!confirmation.balanceFresh && (
           <p className="creation-help">{t("desktop:episodeBudget.balanceUnknown")}</p>
         )}

@@ -170,6 +170,34 @@ describe("CreationForm", () => {
     expect(host.submitCreation).not.toHaveBeenCalled();
   });
 
+  it("asks again when the charge rose after Confirm, and creates at the confirmed figure", async () => {
+    const host = hostWith();
+    await openLayer(host);
+    const raised = quote({ breakdown: [{ step: "script", credits: 40, unitList: 48, count: 1 }] });
+    estimate.mockResolvedValue(raised);
+    fireEvent.click(screen.getByRole("button", { name: "Confirm" }));
+    await screen.findByText(
+      "The price went up to 40 credits. Nothing has been charged: press Confirm again to go ahead.",
+    );
+    expect(within(layer()!).getByText("40 credits")).toBeTruthy();
+    expect(host.submitCreation).not.toHaveBeenCalled();
+    fireEvent.click(screen.getByRole("button", { name: "Confirm" }));
+    await waitFor(() => expect(host.submitCreation).toHaveBeenCalledTimes(1));
+  });
+
+  it.each([
+    ["the same", 10],
+    ["a lower", 8],
+  ])("creates at once when the charge at Confirm is %s figure", async (_case, credits) => {
+    const host = hostWith();
+    await openLayer(host);
+    estimate.mockResolvedValue(
+      quote({ breakdown: [{ step: "script", credits, unitList: 12, count: 1 }] }),
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Confirm" }));
+    await waitFor(() => expect(host.submitCreation).toHaveBeenCalledTimes(1));
+  });
+
   it("offers the switch to step when the automatic run does not fit the balance", async () => {
     userInfo.mockResolvedValue({ account: 50 });
     estimate.mockResolvedValue(quote({ balance: 50 }));
@@ -247,6 +275,17 @@ describe("CreationForm", () => {
     await waitFor(() => expect(host.submitCreation).toHaveBeenCalledTimes(1));
     expect(estimate).not.toHaveBeenCalled();
     expect(screen.getByText("Saved locally first. No generation or credits yet.")).toBeTruthy();
+  });
+});
+
+describe("a pasted idea over the limit", () => {
+  it("keeps 2,000 characters and says how many were cut", () => {
+    renderForm(hostWith());
+    typeIdea("x".repeat(10_000));
+    expect((idea() as HTMLTextAreaElement).value).toHaveLength(2_000);
+    expect(screen.getByRole("status").textContent).toBe(
+      "The text was too long: 8,000 characters at the end were cut off.",
+    );
   });
 });
 

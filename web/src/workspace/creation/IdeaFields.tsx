@@ -119,7 +119,7 @@ export function IdeaField({ form, ideaRef }: IdeaFieldsProps) {
         placeholder={placeholder}
         aria-invalid={tooLong || undefined}
         aria-describedby="creation-idea-line"
-        onChange={(event) => form.setIdea(event.target.value)}
+        onChange={(event) => form.typeIdea(event.target.value)}
       />
       <div className="creation-idea-tools">
         {novel ? (

@@ -15,7 +15,9 @@ import { uiLanguages } from "../../i18n";
 import { useServiceMutation, useServiceRead, useShellPrices, useShellSession } from "../../ui";
 import { mappingFromSuggestion, type ChapterMapping } from "./chapterMapping";
 import {
+  charCount,
   clampIdea,
+  ideaLimit,
   initialCastOf,
   initialFormState,
   requestOf,
@@ -184,6 +186,16 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     }));
   }, []);
 
+  // Typed or pasted: what an idea loses to the limit is said, never cut silently.
+  const typeIdea = useCallback(
+    (text: string) => {
+      const cut = state.source === "idea" ? charCount(text) - ideaLimit : 0;
+      setIdea(text);
+      if (cut > 0) setNotice(t("desktop:textLimit.cut", { count: cut }));
+    },
+    [state.source, setIdea, t],
+  );
+
   const chooseSource = useCallback((source: Source) => {
     setNotice("");
     setBeforePolish(null);
@@ -321,7 +333,7 @@ export function useCreationForm(open: boolean, presets: CreationFormArgs) {
     step,
     furthestStep,
     goToStep,
-    setIdea,
+    typeIdea,
     chooseSource,
     setMapping,
     dropDocument,

@@ -25,6 +25,8 @@ export interface BudgetConfirmation {
   serverPrecheck: ServerPrecheck;
   /** The request's JSON when the layer was made; any other request closes it. */
   formKey: string;
+  /** The charge rose after the user confirmed a lower one: it is shown and confirmed again. */
+  raisedTo?: number;
 }
 
 export function budgetRequestOf(request: CreationRequest): BudgetRequest {
@@ -39,6 +41,10 @@ export function budgetRequestOf(request: CreationRequest): BudgetRequest {
 
 const nonNegative = (value: unknown): value is number =>
   typeof value === "number" && Number.isFinite(value) && value >= 0;
+
+/** Whether the charge asked now is above the one the user confirmed (both known). */
+const chargeRose = (confirmed: number | null, asked: number | null) =>
+  confirmed !== null && asked !== null && asked > confirmed;
 
 /** A quote, or null when the service did not give one in time. */
 function quoteFor(request: CreationRequest, workflow: "step" | "auto") {
@@ -238,20 +244,31 @@ export function useCreationSubmit(
           setError(formChanged);
           return;
         }
+        const confirmed = budgetVerdict(
+          layer.budget,
+          workflow,
+          layer.balance,
+          layer.serverPrecheck,
+        ).required;
         const rebuilt: BudgetConfirmation = {
           ...layer,
+          raisedTo: undefined,
           budget: mergeQuotedBudget(quote, budgetRequestOf(layer.brief).mode, layer.budget),
           serverPrecheck: quote ? serverPrecheckOf(quote) : layer.serverPrecheck,
           ...rememberBalance(fresh, quote, layer.balance),
         };
-        setConfirmation(rebuilt);
         const verdict = budgetVerdict(
           rebuilt.budget,
           workflow,
           rebuilt.balance,
           rebuilt.serverPrecheck,
         );
-        if (verdict.insufficient) return;
+        // Never more than the figure the user confirmed: a higher one waits for another Confirm.
+        if (!verdict.insufficient && chargeRose(confirmed, verdict.required)) {
+          rebuilt.raisedTo = verdict.required ?? undefined;
+        }
+        setConfirmation(rebuilt);
+        if (verdict.insufficient || rebuilt.raisedTo !== undefined) return;
         await create(layer.brief, layer.formKey, isCurrent);
       } catch (failure) {
         if (isCurrent()) failWith(failure, setLayerError);

@@ -1,7 +1,7 @@
 import { useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import type { OutlineEpisode } from "../../api/types";
-import { Button, Dialog, Field } from "../../ui";
+import { Button, Dialog, Field, PasteCutLine, usePasteCut } from "../../ui";
 
 export interface EpisodeEditDialogProps {
   episode: OutlineEpisode | null;
@@ -53,6 +53,7 @@ function EpisodeEditForm({
   const [title, setTitle] = useState(episode.title);
   const [synopsis, setSynopsis] = useState(episode.synopsis);
   const ready = title.trim() !== "" && synopsis.trim() !== "";
+  const titlePaste = usePasteCut();
   return (
     <form
       className="outline-edit-form"
@@ -68,10 +69,12 @@ function EpisodeEditForm({
             ref={titleField}
             value={title}
             maxLength={100}
+            onPaste={titlePaste.onPaste}
             onChange={(event) => setTitle(event.target.value)}
           />
         )}
       </Field>
+      <PasteCutLine cut={titlePaste.cut} />
       <Field label={t("drama:outline.fieldSynopsis")}>
         {(control) => (
           <textarea

@@ -159,4 +159,16 @@ describe("ProjectSettings", () => {
       expect(onClose).toHaveBeenCalledTimes(1);
     },
   );
+
+  it("says how much of a pasted title was cut at the 30-character limit", () => {
+    renderSettings(project());
+    const title = screen.getByDisplayValue("Rain Check") as HTMLInputElement;
+    title.select();
+    const pasted = "A".repeat(300);
+    fireEvent.paste(title, { clipboardData: { getData: () => pasted } });
+    fireEvent.change(title, { target: { value: pasted.slice(0, 30) } });
+    expect(screen.getByRole("status").textContent).toBe(
+      "The text was too long: 270 characters at the end were cut off.",
+    );
+  });
 });

@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import type { WorkspaceProject } from "../../api/models";
 import type { PricesAndStyles } from "../../api/types";
 import { useDisplayFormat } from "../../i18n";
-import { Button, Dialog, styleLabel } from "../../ui";
+import { Button, Dialog, PasteCutLine, styleLabel, usePasteCut } from "../../ui";
 import { codePointCount, TITLE_LIMIT } from "./settingsRules";
 import { CollectionSection, QualitySection, ToneSection } from "./SettingsSections";
 import { useProjectSettings, type SettingsActions, type SettingsLine } from "./useProjectSettings";
@@ -73,6 +73,7 @@ function SettingsBody({
   const { counter } = useDisplayFormat();
   const length = codePointCount(state.title);
   const tooLong = length > TITLE_LIMIT;
+  const titlePaste = usePasteCut();
   const titleReady = state.title.trim() !== "" && state.title.trim() !== project.title && !tooLong;
   return (
     <div className="project-settings-body">
@@ -84,6 +85,7 @@ function SettingsBody({
               value={state.title}
               maxLength={TITLE_LIMIT}
               disabled={state.busy !== ""}
+              onPaste={titlePaste.onPaste}
               onChange={(event) => state.setTitle(event.target.value)}
             />
             <span className={tooLong ? "field-hint is-over" : "field-hint"}>
@@ -98,6 +100,7 @@ function SettingsBody({
               {t("common:normal.save")}
             </Button>
           </span>
+          <PasteCutLine cut={titlePaste.cut} />
           {tooLong && (
             <span className="field-error" role="alert">
               {t("projectSettings.titleTooLong", { count: TITLE_LIMIT })}

@@ -97,7 +97,8 @@ export function ShotMedia(props: ShotMediaProps) {
           });
         }
         setConfirming(null);
-        void onChanged();
+        // Busy until the re-read is over: a second press before it would pay twice.
+        await onChanged();
       } catch (error) {
         if (live()) setConfirming(null);
         failed(error, live);
@@ -112,7 +113,7 @@ export function ShotMedia(props: ShotMediaProps) {
         const uploaded = await uploadStoryboardImage(shot.remoteId);
         if (!uploaded || !live()) return;
         action.setNotice({ text: `${t("drama:workshop.uploadedBadge")} · ${uploaded.fileName}` });
-        void onChanged();
+        await onChanged();
       } catch (error) {
         failed(error, live);
       }
