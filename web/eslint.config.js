@@ -62,6 +62,20 @@ const boundaries = [
   })),
 ];
 
+const failureRule =
+  "A screen shows a failure only through the failure line (FailureLine, failureText or failureLine of api/errorMessage.ts), never an error's own message or code.";
+/** Names a caught or settled failure goes by: error, failure, reason, err, e, cause, problem. */
+const failureName = "/^(e|err|error|failure|reason|cause|problem)$|(Error|Failure|Reason)$/";
+const failureReads = [
+  `MemberExpression[property.name=/^(message|errmsg)$/][object.name=${failureName}]`,
+  `MemberExpression[property.name=/^(message|errmsg)$/][object.property.name=${failureName}]`,
+  "MemberExpression[property.name=/^(message|errmsg)$/][object.type='TSAsExpression']",
+  `:not(BinaryExpression) > MemberExpression[property.name='code'][object.name=${failureName}]`,
+  `:not(BinaryExpression) > MemberExpression[property.name='code'][object.property.name=${failureName}]`,
+  `CallExpression[callee.name='String'] > Identifier.arguments[name=${failureName}]`,
+  `TemplateLiteral > Identifier.expressions[name=${failureName}]`,
+].map((selector) => ({ selector, message: failureRule }));
+
 export default tseslint.config(
   { ignores: ["dist/", "node_modules/"] },
   js.configs.recommended,
@@ -81,5 +95,10 @@ export default tseslint.config(
       "import-x/no-unresolved": ["error", { ignore: ["\\?(raw|url)$"] }],
       "import-x/no-cycle": ["error", { ignoreExternal: true, includeTypes: true }],
     },
+  },
+  {
+    files: ["src/{workspace,account,updater,shell}/**/*.{ts,tsx}"],
+    ignores: ["**/*.test.{ts,tsx}"],
+    rules: { "no-restricted-syntax": ["error", ...failureReads] },
   },
 );

@@ -89,10 +89,11 @@ describe("sign-in input rules", () => {
   it.each([
     [new Error("APPLE_AUTH_CANCELLED"), null],
     [new Error("APPLE_AUTH_EXPIRED: web sign-in expired"), "unavailable"],
-    [new Error("SORVANTA_NETWORK_ERROR"), "SORVANTA_NETWORK_ERROR"],
+    [new Error("SORVANTA_NETWORK_ERROR"), "drama:errors.network"],
     [{ nothing: true }, "fallback"],
   ])("apple failure %#", (error, expected) => {
-    expect(appleErrorText(error, "fallback", "unavailable")).toBe(expected);
+    const keys = ((key: string) => key) as unknown as Parameters<typeof appleErrorText>[0];
+    expect(appleErrorText(keys, error, "fallback", "unavailable")).toBe(expected);
   });
 });
 
@@ -139,7 +140,7 @@ describe("ConnectionSheet", () => {
     sheet({ onAppleConnect });
     const apple = screen.getByRole("button", { name: /Sign in with Apple/ });
     await act(async () => fireEvent.click(apple));
-    expect(screen.getByRole("alert").textContent).toBe("SORVANTA_NETWORK_ERROR");
+    expect(screen.getByRole("alert").textContent).toBe("Network error, please retry");
     await act(async () => fireEvent.click(apple));
     expect(screen.queryByRole("alert")).toBeNull();
     await act(async () => finish());
@@ -272,7 +273,7 @@ describe("ConnectionSheet", () => {
         window.dispatchEvent(new Event("focus"));
       });
       expect((await screen.findByRole("alert")).textContent).toBe(
-        "The account service is resting.",
+        "Sorvanta is temporarily unavailable. Please try again shortly.",
       );
       expect(screen.getByText("Mira Chen")).toBeTruthy();
     } finally {

@@ -4,7 +4,7 @@ import { getUserInfo } from "../api";
 import type { AppInfo } from "../api/types";
 import { Dialog, useServiceRead } from "../ui";
 import { AccountCenter } from "./AccountCenter";
-import { failureText, type CodeMethod } from "./signIn";
+import { accountFailureText, type CodeMethod } from "./signIn";
 import { SignInView } from "./SignInView";
 import { useSignInForm } from "./useSignInForm";
 import "./connectionSheet.css";
@@ -70,7 +70,7 @@ export function ConnectionSheet({
   if (!open) return null;
 
   const profileError = profile.error
-    ? failureText(profile.error) || t("account.signInFailed")
+    ? accountFailureText(t, profile.error, "account.signInFailed")
     : null;
 
   return (

@@ -1,4 +1,8 @@
-import type { CodeMethod } from "../ui";
+import type { useTranslation } from "react-i18next";
+import { errorText } from "../api/errors";
+import { failureText, type CodeMethod } from "../ui";
+
+type Translate = ReturnType<typeof useTranslation>["t"];
 
 export type { CodeMethod } from "../ui";
 export type SignInMethod = "idle" | CodeMethod | "qr";
@@ -20,26 +24,22 @@ export function appleSignInBadgeKey(appleAuthMode: unknown): string | null {
   return null;
 }
 
-export function failureText(error: unknown): string {
-  if (error instanceof Error) return error.message;
-  if (typeof error === "string") return error;
-  if (typeof error === "object" && error !== null && "message" in error) {
-    const message = (error as { message?: unknown }).message;
-    return message == null ? "" : String(message);
-  }
-  return "";
+/** A failure of the sign-in sheet in words; a refused session there is a failed attempt. */
+export function accountFailureText(t: Translate, error: unknown, fallbackKey: string): string {
+  return failureText(t, error, fallbackKey) ?? t(fallbackKey);
 }
 
 /** Null when the user cancelled: nothing is shown then. */
 export function appleErrorText(
+  t: Translate,
   error: unknown,
-  fallback: string,
-  unavailable: string,
+  fallbackKey: string,
+  unavailableKey: string,
 ): string | null {
-  const text = failureText(error);
-  if (text.includes("APPLE_AUTH_CANCELLED")) return null;
-  if (text.includes("APPLE_AUTH_")) return unavailable;
-  return text || fallback;
+  const code = errorText(error);
+  if (code.includes("APPLE_AUTH_CANCELLED")) return null;
+  if (code.includes("APPLE_AUTH_")) return t(unavailableKey);
+  return accountFailureText(t, error, fallbackKey);
 }
 
 export function isValidEmail(value: string): boolean {

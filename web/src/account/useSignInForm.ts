@@ -8,7 +8,7 @@ import {
   cleanCode,
   cleanPhone,
   codeSignInMethods,
-  failureText,
+  accountFailureText,
   isValidEmail,
   isValidPhone,
   resendWait,
@@ -131,7 +131,7 @@ export function useSignInForm(
         setCodeSent(true);
         setResendSeconds(resendWait);
       } catch (failure) {
-        setError({ at: "code", text: failureText(failure) || t("account.sendFailed") });
+        setError({ at: "code", text: accountFailureText(t, failure, "account.sendFailed") });
       }
     });
   };
@@ -154,7 +154,7 @@ export function useSignInForm(
         await onConnect(codeMethod, target, code);
         setCode("");
       } catch (failure) {
-        setError({ at: "code", text: failureText(failure) || t("account.signInFailed") });
+        setError({ at: "code", text: accountFailureText(t, failure, "account.signInFailed") });
       }
     });
   };
@@ -167,11 +167,7 @@ export function useSignInForm(
       try {
         await onAppleConnect();
       } catch (failure) {
-        const text = appleErrorText(
-          failure,
-          t("account.signInFailed"),
-          t("account.appleUnavailable"),
-        );
+        const text = appleErrorText(t, failure, "account.signInFailed", "account.appleUnavailable");
         setError(text ? { at: "apple", text } : null);
       }
     });
@@ -179,7 +175,7 @@ export function useSignInForm(
 
   /** Shows a failure of the language picker where it belongs. */
   const showFailure = (at: "language", failure: unknown) =>
-    setError({ at, text: failureText(failure) || t("common:normal.unknownError") });
+    setError({ at, text: accountFailureText(t, failure, "common:normal.unknownError") });
 
   return {
     chinese,

@@ -1,6 +1,13 @@
 import { describe, expect, it } from "vitest";
 import { SorvantaApiError } from "./errors";
-import { errorMessageKey, isSignedOutFailure, isUserCast, refusalLine } from "./errorMessage";
+import { unwrapApiResult } from "./errors";
+import {
+  errorMessageKey,
+  failureLine,
+  isSignedOutFailure,
+  isUserCast,
+  refusalLine,
+} from "./errorMessage";
 
 const fallback = "drama:common.netRetry";
 const apiError = (code: number, reason?: string, message = "refused") =>
@@ -85,6 +92,11 @@ describe("refusalLine", () => {
     [
       "an HTTP refusal",
       new SorvantaApiError("Sorvanta API returned 404.", 404, { status: 404 }),
+      { key: "drama:errors.notFound" },
+    ],
+    [
+      "an HTTP refusal of no known kind",
+      new SorvantaApiError("Sorvanta API returned 400.", 400, { status: 400 }),
       { key: fallback },
     ],
     [
@@ -95,6 +107,76 @@ describe("refusalLine", () => {
     ["a cut connection", new Error("SORVANTA_NETWORK_ERROR"), { key: "drama:errors.network" }],
   ])("%s", (_, error, line) => {
     expect(refusalLine(error, fallback)).toEqual(line);
+  });
+});
+
+/** The error the page holds after the native side answered `status` with `body`. */
+function replied(status: number, body: unknown): unknown {
+  try {
+    unwrapApiResult({ status, body });
+  } catch (error) {
+    return error;
+  }
+  throw new Error("the reply was not refused");
+}
+
+describe("failureLine", () => {
+  const standIn = (status: number, message: string) => replied(status, { error: status, message });
+  it.each([
+    ["a cut connection", new Error("SORVANTA_NETWORK_ERROR"), { key: "drama:errors.network" }],
+    ["a request that never ended", new Error("SORVANTA_REQUEST_FAILED"), { key: fallback }],
+    [
+      "a 403 that is not JSON",
+      standIn(403, "SORVANTA_INVALID_RESPONSE"),
+      { key: "drama:errors.forbidden" },
+    ],
+    [
+      "a 429 that is not JSON",
+      standIn(429, "SORVANTA_INVALID_RESPONSE"),
+      { key: "drama:errors.tooMany" },
+    ],
+    ["a 400 that is not JSON", standIn(400, "SORVANTA_INVALID_RESPONSE"), { key: fallback }],
+    [
+      "an HTML 502",
+      standIn(502, "SORVANTA_SERVICE_UNAVAILABLE"),
+      { key: "drama:errors.serviceUnavailable" },
+    ],
+    ["a 409 without words", replied(409, { error: 40901 }), { key: "drama:errors.busy" }],
+    [
+      "a 404 whose message is a number",
+      replied(404, { message: 404 }),
+      { key: "drama:errors.notFound" },
+    ],
+    [
+      "a refusal in its own words",
+      replied(402, { error: 40201, message: "Top up first" }),
+      { text: "Top up first" },
+    ],
+    [
+      "an envelope refusal",
+      replied(200, { error: 40201, message: "Not enough credits" }),
+      { text: "Not enough credits" },
+    ],
+    ["a JSON message", replied(422, { message: '{"detail":"x"}' }), { key: fallback }],
+    ["an object for a message", replied(422, { message: { detail: "x" } }), { key: fallback }],
+    [
+      "a native refusal in words",
+      new Error("The keyring is locked."),
+      { text: "The keyring is locked." },
+    ],
+    [
+      "a program's own slip",
+      new TypeError("Cannot read properties of undefined"),
+      { key: fallback },
+    ],
+    ["nothing at all", undefined, { key: fallback }],
+  ])("%s", (_, error, line) => {
+    expect(failureLine(error, fallback)).toEqual(line);
+  });
+
+  it("says nothing for a lost session, which the root answers", () => {
+    expect(failureLine(replied(401, {}), fallback)).toBeNull();
+    expect(failureLine(new Error("SORVANTA_AUTH_REQUIRED"), fallback)).toBeNull();
   });
 });
 

@@ -13,6 +13,13 @@ const imageProblems = [
   "SORVANTA_IMAGE_READ_FAILED",
   "SORVANTA_IMAGE_COMPRESSION_FAILED",
 ];
+/** Definite refusals the service gives without a reason the page knows, by HTTP status. */
+const statusKeys = new Map([
+  [403, "drama:errors.forbidden"],
+  [404, "drama:errors.notFound"],
+  [409, "drama:errors.busy"],
+  [429, "drama:errors.tooMany"],
+]);
 const reasonKeys = new Map([
   ["daily_cast_limit", "drama:errors.dailyCastLimit"],
   ["cast_limit", "drama:cast.limit.body"],
@@ -69,39 +76,70 @@ export function errorMessageKey(error: unknown, fallback: string): ErrorMessage 
     return { key: "drama:errors.network" };
   }
   if (imageProblems.includes(text)) return { key: "drama:cast.create.invalidImage" };
-  return { key: reasonKeys.get(text) ?? fallback };
+  const known = reasonKeys.get(text);
+  if (known) return { key: known };
+  const status = error instanceof SorvantaApiError ? (error.status ?? error.code) : null;
+  return { key: (status !== null && statusKeys.get(status)) || fallback };
 }
 
 /** What a screen shows for a failure: the service's own words or a translation key. */
-export type FailureLine = { text: string } | ErrorMessage;
+export type FailureWords = { text: string } | ErrorMessage;
 
 const bareCode = /^[A-Z][A-Z0-9_]*(?::|$)/;
+const machineShaped = /^[<{[]|\bundefined\b|\[object /;
+
+/**
+ * The words the service wrote into its refusal's body, when they are words: not a code, markup,
+ * JSON or a placeholder. A refusal whose body holds no text of its own has none: the page's
+ * stand-in ("Sorvanta API returned 403.") is not the service's.
+ */
+function ownWords(error: SorvantaApiError): string {
+  const body = error.body === undefined ? { message: error.message } : fieldsOf(error.body);
+  const written = [body.message, body.errmsg].find(
+    (value): value is string => typeof value === "string" && value.trim() !== "",
+  );
+  const own = written?.trim() ?? "";
+  return own && !bareCode.test(own) && !machineShaped.test(own) ? own : "";
+}
 
 /**
  * The line for a failed write on the cast and creation screens: an envelope refusal inside a 200
  * that no known reason names (40201, not enough credits) shows the service's own words; anything
  * else reads through `errorMessageKey`.
  */
-export function refusalLine(error: unknown, fallback: string): FailureLine {
+export function refusalLine(error: unknown, fallback: string): FailureWords {
   const message = errorMessageKey(error, fallback);
   if (message.key !== fallback || !(error instanceof SorvantaApiError) || error.status !== 200) {
     return message;
   }
-  const own = error.message.trim();
-  return own && !bareCode.test(own) ? { text: own } : message;
+  const own = ownWords(error);
+  return own ? { text: own } : message;
+}
+
+/** A native command's own sentence (its refusal in words), not a code or a program's text. */
+function commandWords(error: unknown): string {
+  const own =
+    typeof error === "string" ? error.trim() : error instanceof Error ? error.message.trim() : "";
+  return own && !bareCode.test(own) && !machineShaped.test(own) ? own : "";
 }
 
 /**
  * The line for a failed request, or null when the session is gone (the root signs out and no
- * error is shown). A definite refusal of the service shows its own words; everything else (a
- * native code such as "SORVANTA_NETWORK_ERROR", a lost connection, the service in trouble) reads
- * through `errorMessageKey` with the fallback.
+ * error is shown). A definite refusal of the service shows its own words, and so does a native
+ * command's refusal in words that no rule names; everything else (a native code such as
+ * "SORVANTA_NETWORK_ERROR", a lost connection, the service in trouble, a reply that is not JSON)
+ * reads through `errorMessageKey` with the fallback.
  */
-export function failureLine(error: unknown, fallback: string): FailureLine | null {
+export function failureLine(error: unknown, fallback: string): FailureWords | null {
   if (isSignedOutFailure(error)) return null;
-  const message = error instanceof SorvantaApiError ? error.message.trim() : "";
-  if (message && !bareCode.test(message) && !isUncertainFailure(error)) return { text: message };
-  return errorMessageKey(error, fallback);
+  if (isUncertainFailure(error)) return errorMessageKey(error, fallback);
+  if (error instanceof SorvantaApiError) {
+    const own = ownWords(error);
+    return own ? { text: own } : errorMessageKey(error, fallback);
+  }
+  const message = errorMessageKey(error, fallback);
+  const own = message.key === fallback ? commandWords(error) : "";
+  return own ? { text: own } : message;
 }
 
 /** A cast character is the user's own unless the service marks it as one of its own. */

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react
 import { useTranslation } from "react-i18next";
 import { getAllProjects, getPricesAndStyles, projectFromCloud, SorvantaApiError } from "../api";
 import type { PricesAndStyles } from "../api/types";
-import type { CloudSyncStatus } from "../ui";
+import { failureText, type CloudSyncStatus } from "../ui";
 import type { SessionGuard } from "./sessionGuard";
 import type { WorkspaceAction } from "./workspace";
 
@@ -63,7 +63,7 @@ export function useCloudSync(options: CloudSyncOptions): CloudSync {
           } else if (announce) {
             setStatus("error");
             showStatus(
-              list.reason instanceof Error ? list.reason.message : t("drama:common.netRetry"),
+              failureText(t, list.reason, "drama:common.netRetry") ?? t("drama:common.netRetry"),
             );
           }
         },

@@ -6,6 +6,7 @@ export { useAddressOpener } from "./useAddressOpener";
 export { Button, IconButton, type ButtonProps, type IconButtonProps } from "./Button";
 export { Dialog, type DialogProps } from "./Dialog";
 export { ErrorBoundary } from "./ErrorBoundary";
+export { FailureLine, failureText, useFailureText, type FailureLineProps } from "./FailureLine";
 export { Field, type FieldControlProps, type FieldProps } from "./Field";
 export {
   ShellProviders,

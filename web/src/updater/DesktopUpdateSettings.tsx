@@ -1,5 +1,6 @@
 import { useId, useState } from "react";
-import { openDownloadPage } from "./downloadPage";
+import { AddressFallback } from "../ui/AddressFallback";
+import { downloadPageUrl, openDownloadPage } from "./downloadPage";
 import { useDesktopUpdate } from "./useDesktopUpdate";
 import { isBusyUpdatePhase, updaterMessageKey, useUpdaterCopy } from "./updaterCopy";
 
@@ -31,7 +32,7 @@ export function DesktopUpdateSettings() {
         </p>
       ) : null}
       {message && <p role={error ? "alert" : "status"}>{copy(message)}</p>}
-      {openFailed && <p role="alert">{copy("failed")}</p>}
+      {openFailed && <AddressFallback address={downloadPageUrl()} />}
       <div className="updater-actions">
         {phase !== "disabled" &&
           (update ? (

@@ -1,3 +1,4 @@
+import { errorText } from "../api/errors";
 import type {
   DesktopUpdateBridge,
   DesktopUpdateStatus,
@@ -63,7 +64,7 @@ export const knownUpdateCodes = [
 
 /** Turns any failure into one of the updater's codes; unknown texts become "UPDATE_UNKNOWN". */
 export function normalizeUpdateError(error: unknown): string {
-  const text = typeof error === "string" ? error : error instanceof Error ? error.message : "";
+  const text = errorText(error);
   const code = knownUpdateCodes.find((known) => text === known || text.startsWith(`${known}:`));
   return code ?? "UPDATE_UNKNOWN";
 }

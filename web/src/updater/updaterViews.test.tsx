@@ -272,6 +272,32 @@ describe("settings block and sidebar entry", () => {
     expect(within(dialog).getByRole("button", { name: "Copy address" })).toBeTruthy();
   });
 
+  it("a failed opening in the settings block offers the address to copy", async () => {
+    vi.stubEnv("VITE_WEBSITE_ORIGIN", "https://sorvanta.test");
+    desktopShell({
+      desktop_update_status: () => ({ ...enabled, enabled: false, reason: "notConfigured" }),
+      "plugin:opener|open_url": () => {
+        throw "no browser";
+      },
+    });
+    render(
+      <DesktopUpdateProvider>
+        <DesktopUpdateSettings />
+      </DesktopUpdateProvider>,
+    );
+    await settle();
+    fireEvent.click(screen.getByRole("button", { name: "Open download page" }));
+    await settle();
+    expect(screen.getByRole("alert").textContent).toContain(
+      "No browser could be opened for this address.",
+    );
+    expect(screen.getByRole("textbox", { name: "Address" })).toHaveProperty(
+      "value",
+      "https://sorvanta.test/download",
+    );
+    expect(screen.getByRole("button", { name: "Copy address" })).toBeTruthy();
+  });
+
   it("an offered update puts a dot on the entry and its click shows the notice", async () => {
     window.localStorage.setItem(
       "sorvanta.desktopUpdateSnooze",

@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { getProjectNextSuggestions, postProjectNext } from "../../api";
 import type { WorkspaceProject } from "../../api/models";
 import { useDisplayFormat } from "../../i18n";
-import { Button, Dialog, ProjectCover, useServiceMutation } from "../../ui";
+import { Button, Dialog, ProjectCover, useFailureText, useServiceMutation } from "../../ui";
 import {
   episodeEstimate,
   episodeLengths,
@@ -89,6 +89,7 @@ function AddEpisodeForm({
   const [suggestions, setSuggestions] = useState<Suggestion[]>([]);
   const [asked, setAsked] = useState(false);
   const [error, setError] = useState("");
+  const failureText = useFailureText();
   const remoteId = project.remoteId;
   const suggest = useServiceMutation(["next-suggestions", remoteId ?? 0], (refresh: boolean) =>
     getProjectNextSuggestions(remoteId as number, refresh),
@@ -104,10 +105,9 @@ function AddEpisodeForm({
 
   const estimate = episodeEstimate(length, props);
   const total = film ? estimate.film : estimate.boards;
-  const netRetry = t("drama:common.netRetry");
   const fail = (failure: unknown) => {
     props.onError(failure);
-    setError(failure instanceof Error && failure.message ? failure.message : netRetry);
+    setError(failureText(failure, "drama:common.netRetry") ?? "");
   };
 
   const askSuggestions = async () => {

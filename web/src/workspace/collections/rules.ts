@@ -1,4 +1,9 @@
-import { errorMessageKey, type CollectionDefaults, type ErrorMessage } from "../../api";
+import {
+  errorMessageKey,
+  failureLine as sharedFailureLine,
+  type CollectionDefaults,
+  type FailureWords,
+} from "../../api";
 import type { CloudProject } from "../../api/models";
 import type { Collection } from "../../api/types";
 
@@ -45,10 +50,8 @@ export function cloudProjectsOf(records: unknown[]): CloudProject[] {
   );
 }
 
-/** What a failure shows: the service's own words, else a translated text. */
-export function failureLine(error: unknown): { text: string } | ErrorMessage {
-  const message = error instanceof Error ? error.message.trim() : "";
-  // Codes of the native side ("SORVANTA_NETWORK_ERROR") are not words for the user.
-  if (message && !/^[A-Z][A-Z0-9_]+(:|$)/.test(message)) return { text: message };
-  return errorMessageKey(error, "drama:common.netRetry");
+/** What a failure shows: the shared failure line; a lost session as the sign-in text. */
+export function failureLine(error: unknown): FailureWords {
+  const fallback = "drama:common.netRetry";
+  return sharedFailureLine(error, fallback) ?? errorMessageKey(error, fallback);
 }

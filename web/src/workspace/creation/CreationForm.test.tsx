@@ -8,6 +8,7 @@ import {
   within,
 } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { SorvantaApiError } from "../../api";
 import type { CostEstimate, PricesAndStyles } from "../../api/types";
 import { initLocalization } from "../../i18n";
 import type { ShellHost } from "../../ui";
@@ -212,6 +213,23 @@ describe("CreationForm", () => {
     await screen.findByText(/Whole episode ≈ 58 credits; you have 50\..*about 8 more/);
     expect(screen.getAllByRole("button", { name: "Get credits" })).toHaveLength(1);
     expect(enabled(screen.getByRole("button", { name: "Confirm" }))).toBe(true);
+  });
+
+  it.each([
+    [409, "A generation is already running"],
+    [403, "You don't have access to this. Check your plan or account, then try again."],
+    [404, "This is no longer there. Refresh and try again."],
+    [429, "Too many requests right now. Wait a moment, then try again."],
+    [400, "Network hiccup — please try again."],
+  ])("says what a create refused by HTTP %i means", async (status, line) => {
+    const refusal = new SorvantaApiError(`Sorvanta API returned ${status}.`, status, {
+      status,
+      body: { error: status * 100 },
+    });
+    const host = hostWith({ submitCreation: vi.fn().mockRejectedValue(refusal) });
+    await openLayer(host);
+    fireEvent.click(screen.getByRole("button", { name: "Confirm" }));
+    expect((await screen.findByRole("alert")).textContent).toBe(line);
   });
 
   it("keeps the key for an unchanged retry and renews it for an edited request", async () => {

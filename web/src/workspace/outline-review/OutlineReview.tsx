@@ -24,7 +24,7 @@ export function OutlineReview({
   ...actions
 }: OutlineReviewProps) {
   const { t } = useTranslation();
-  const review = useOutlineReview(project, actions, t("drama:common.netRetry"));
+  const review = useOutlineReview(project, actions);
   const { episodes, busy } = review;
 
   let body;

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useState } from "react";
 import { getCast, patchProjectOutline, postCharacterAssign, postProjectConfirm } from "../../api";
 import type { WorkspaceProject } from "../../api/models";
 import type { OutlineEpisode } from "../../api/types";
-import { useServiceMutation, useServiceRead } from "../../ui";
+import { useFailureText, useServiceMutation, useServiceRead } from "../../ui";
 import {
   castableRoster,
   outlineOf,
@@ -26,18 +26,12 @@ export interface OutlineReviewActions {
   onRequireAIConsent: () => Promise<boolean>;
 }
 
-const messageOf = (error: unknown, fallback: string) =>
-  error instanceof Error && error.message ? error.message : fallback;
-
 /**
  * The review's data and its writes. The screen mounts one instance per project, so a write that
  * finishes after the user moved to another project is dropped with the instance that began it.
  */
-export function useOutlineReview(
-  project: WorkspaceProject,
-  actions: OutlineReviewActions,
-  netRetry: string,
-) {
+export function useOutlineReview(project: WorkspaceProject, actions: OutlineReviewActions) {
+  const failureText = useFailureText();
   const ready = project.remoteStatus === "outline_ready";
   const remoteId = project.remoteId;
   const roster = useServiceRead(["outline-roster", remoteId ?? 0], getCast, {
@@ -80,10 +74,10 @@ export function useOutlineReview(
       const outcome = await write.run(action);
       if (outcome.status !== "failed") return;
       onFailure?.();
-      setError(messageOf(outcome.error, netRetry));
+      setError(failureText(outcome.error, "drama:common.netRetry") ?? "");
       actions.onError(outcome.error);
     },
-    [write, actions, netRetry],
+    [write, actions, failureText],
   );
 
   const episodes = outlineOf(project);

@@ -7,6 +7,7 @@ import {
   postEpisodeRevert,
   postEpisodeRewrite,
   postEpisodeWholeclipRetake,
+  errorText,
   putEpisodeContent,
   quoteEpisodeMedia,
   quoteEpisodeWholeclipRetake,
@@ -213,8 +214,7 @@ export class ProductionSync extends EpisodeSync {
       this.patch({ confirmation: { kind: "media", mixByStar, phase, quote: outcome.value } });
       return;
     }
-    const message = outcome.error instanceof Error ? outcome.error.message : "";
-    const fromError = mediaGateFromError(message);
+    const fromError = mediaGateFromError(errorText(outcome.error));
     if (fromError) {
       this.showGate(fromError);
       void this.readEpisode();

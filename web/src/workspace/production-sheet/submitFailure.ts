@@ -1,4 +1,4 @@
-import { SorvantaApiError } from "../../api";
+import { errorMessageKey, failureLine, SorvantaApiError } from "../../api";
 import type { Line } from "./sheetState";
 
 export function reasonOf(error: unknown): string | undefined {
@@ -6,7 +6,7 @@ export function reasonOf(error: unknown): string | undefined {
   return error.reason ?? error.errorReason;
 }
 
+/** A failure in the user's words; a lost session, which the root answers, as the sign-in text. */
 export function messageLine(error: unknown, fallback = "drama:common.netRetry"): Line {
-  const message = error instanceof Error ? error.message.trim() : "";
-  return message ? { text: message } : { key: fallback };
+  return failureLine(error, fallback) ?? errorMessageKey(error, fallback);
 }

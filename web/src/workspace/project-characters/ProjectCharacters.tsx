@@ -22,8 +22,6 @@ export function ProjectCharacters(props: ProjectCharactersProps) {
   const { open, project, characterImagePrice: price } = props;
   const { t } = useTranslation();
   const state = useProjectCharacters(open, project, props, {
-    netRetry: t("drama:common.netRetry"),
-    photoError: t("drama:cast.create.photoError"),
     translate: (key) => t(key),
   });
   const { selected, busy, confirmation } = state;

@@ -6,7 +6,7 @@ import {
   uploadCharacterReference,
 } from "../../api";
 import type { ProjectCharacter, WorkspaceProject } from "../../api/models";
-import { useServiceMutation } from "../../ui";
+import { useFailureText, useServiceMutation } from "../../ui";
 import {
   anyPortraitPending,
   changesOf,
@@ -46,7 +46,7 @@ export function useProjectCharacters(
   open: boolean,
   project: WorkspaceProject,
   actions: CharactersActions,
-  texts: { netRetry: string; photoError: string; translate: (key: string) => string },
+  texts: { translate: (key: string) => string },
 ) {
   const characters: ProjectCharacter[] = project.characters ?? [];
   const [selectedId, setSelectedId] = useState<number | null>(null);
@@ -54,6 +54,7 @@ export function useProjectCharacters(
   const [notes, setNotes] = useState("");
   const [confirmation, setConfirmation] = useState<Confirmation>(null);
   const [error, setError] = useState("");
+  const failureText = useFailureText();
   const [stale, setStale] = useState(false);
   // The project re-read after a write is part of it: the buttons stay off until it is over.
   const write = useServiceMutation(
@@ -96,15 +97,13 @@ export function useProjectCharacters(
     marker: CharacterWrite["marker"],
     send: () => Promise<unknown>,
     after: CharacterWrite["after"],
-    fallback = texts.netRetry,
+    fallbackKey = "drama:common.netRetry",
   ) => {
     setError("");
     const outcome = await write.run({ marker, send, after });
     if (outcome.status !== "failed") return;
     setConfirmation(null);
-    setError(
-      outcome.error instanceof Error && outcome.error.message ? outcome.error.message : fallback,
-    );
+    setError(failureText(outcome.error, fallbackKey) ?? "");
     actions.onError(outcome.error);
   };
 
@@ -145,7 +144,7 @@ export function useProjectCharacters(
         if (value === null) return false;
         setStale(false);
       },
-      texts.photoError,
+      "drama:cast.create.photoError",
     );
   };
 

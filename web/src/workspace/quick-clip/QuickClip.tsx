@@ -1,5 +1,5 @@
 import { useRef } from "react";
-import { Button, Dialog, type RegistryDialogProps } from "../../ui";
+import { Button, Dialog, failureText, type RegistryDialogProps } from "../../ui";
 import { ClipLayers } from "./ClipLayers";
 import { ClipResult } from "./ClipResult";
 import { DurationStep } from "./DurationStep";
@@ -16,9 +16,6 @@ import "./styles/duration.css";
 import "./styles/footer.css";
 import "./styles/result.css";
 
-const messageOf = (error: unknown) =>
-  error instanceof Error && error.message.trim() ? error.message : "";
-
 /** One short image-to-video clip starring one of the user's actors, followed until it is ready. */
 export default function QuickClip({ open, onClose, args }: RegistryDialogProps<QuickClipArgs>) {
   const form = useClipForm(open, args ?? {}, onClose);
@@ -29,7 +26,9 @@ export default function QuickClip({ open, onClose, args }: RegistryDialogProps<Q
   const pricesLoading = sources.catalog === null && !sources.catalogError;
   const error =
     form.error ||
-    (sources.catalogError ? messageOf(sources.catalogError) || t("drama:common.netRetry") : "");
+    (sources.catalogError
+      ? (failureText(t, sources.catalogError, "drama:common.netRetry") ?? "")
+      : "");
   const label = !character
     ? form.pendingCast.length > 0 && form.readyCast.length === 0
       ? t("drama:cast.card.drawing")

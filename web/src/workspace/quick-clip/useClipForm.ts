@@ -3,12 +3,17 @@ import { useTranslation } from "react-i18next";
 import { affordableCount, fittingFirst } from "../../api";
 import type { ClipTask, TemplateFeedItem } from "../../api/types";
 import { currentApiLanguage } from "../../i18n";
-import { useServiceMutation, useShellMedia, useShellOpeners, useShellSession } from "../../ui";
+import {
+  failureText,
+  useServiceMutation,
+  useShellMedia,
+  useShellOpeners,
+  useShellSession,
+} from "../../ui";
 import { usePhotoActions } from "./clip-form/usePhotoActions";
 import { usePromptActions } from "./clip-form/usePromptActions";
 import { useResultActions } from "./clip-form/useResultActions";
 import {
-  messageOf,
   type ActionKind,
   type BusyKey,
   type ClipHost,
@@ -135,7 +140,7 @@ export function useClipForm(open: boolean, args: QuickClipArgs, onClose: () => v
     onTask: setTask,
     onFinal: sources.refreshBalance,
     onFailure: (failure) => {
-      setError(messageOf(failure) || t("drama:clip.taskUnavailableBody"));
+      setError(failureText(t, failure, "drama:clip.taskUnavailableBody") ?? "");
       host.onError(failure);
     },
   });

@@ -15,7 +15,7 @@ import {
   useShellSession,
   type ServiceRead,
 } from "../../ui";
-import type { ShotAction } from "./useShotAction";
+import { failureLine, type ShotAction } from "./useShotAction";
 
 type VersionLists = Record<StoryboardMediaKind, StoryboardVersion[]>;
 
@@ -61,8 +61,7 @@ export function ShotVersions({ shot, action, versions: read, onChanged }: ShotVe
 
   const fail = (error: unknown, live: () => boolean) => {
     if (!live()) return;
-    const message = error instanceof Error ? error.message.trim() : "";
-    action.setError(message ? { text: message } : { key: "drama:common.netRetry" });
+    action.setError(failureLine(error));
     session.onError(error);
   };
 

@@ -1,4 +1,6 @@
 import {
+  errorMessageKey,
+  failureLine,
   SorvantaApiError,
   type DialogueLine,
   type StoryboardVideoBody,
@@ -73,8 +75,6 @@ export function mediaFailureOf(error: unknown): MediaFailure {
     }
     if (reason === "realface_engine") return { kind: "error", key: "drama:errors.realfaceBody" };
   }
-  const message = error instanceof Error ? error.message.trim() : "";
-  return message
-    ? { kind: "error", text: message }
-    : { kind: "error", key: "drama:common.netRetry" };
+  const line = failureLine(error, "drama:common.netRetry") ?? errorMessageKey(error, "");
+  return "text" in line ? { kind: "error", text: line.text } : { kind: "error", key: line.key };
 }

@@ -1,13 +1,13 @@
 import { useCallback, useLayoutEffect, useRef, useState } from "react";
+import { failureLine as sharedFailureLine, type FailureWords } from "../../api";
 import { useServiceMutation } from "../../ui";
 
 /** A status or error text: a translation key with values, or the service's own words. */
-export type ShotLine = { key: string; values?: Record<string, unknown> } | { text: string };
+export type ShotLine = FailureWords;
 
-/** A failure's own message, else the network retry text. */
-export function failureLine(error: unknown): ShotLine {
-  const message = error instanceof Error ? error.message.trim() : "";
-  return message ? { text: message } : { key: "drama:common.netRetry" };
+/** A failure in the user's words; null for a lost session, which the root answers. */
+export function failureLine(error: unknown): ShotLine | null {
+  return sharedFailureLine(error, "drama:common.netRetry");
 }
 
 /**

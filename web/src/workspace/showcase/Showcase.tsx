@@ -5,6 +5,7 @@ import type { TemplateFeedItem } from "../../api/types";
 import {
   EmptyState,
   ErrorState,
+  failureText,
   Icon,
   LoadingState,
   useServiceRead,
@@ -215,9 +216,7 @@ export default function Showcase() {
       <ErrorState
         title={t("showcase:feed.errorTitle")}
         message={
-          feed.error instanceof Error && feed.error.message
-            ? feed.error.message
-            : t("showcase:feed.errorBody")
+          failureText(t, feed.error, "showcase:feed.errorBody") ?? t("showcase:feed.errorBody")
         }
         onRetry={() => void feed.reload()}
         retryLabel={t("showcase:feed.retry")}

@@ -1,5 +1,5 @@
 import { useCallback, useState } from "react";
-import { errorMessageKey, errorText } from "../../api";
+import { errorMessageKey, errorText, failureLine } from "../../api";
 import type { SavedRemoteFile } from "../../api/types";
 import { useServiceMutation } from "../../ui";
 import { fileNameOf } from "./worksRules";
@@ -10,21 +10,16 @@ export type SaveMessage =
   | { error: true; key: string }
   | { error: true; text: string };
 
-const codeShaped = /^[A-Z][A-Z0-9_]+(?::|$)/;
-
 /**
- * What a failed save says: the failure's own sentence, a known code's translation, or the
- * fallback. A bare code never reaches the user.
+ * What a failed save says: an export not ready yet, else the shared failure line. A bare code
+ * never reaches the user.
  */
 export function saveFailureMessage(error: unknown, fallbackKey: string): SaveMessage {
-  const message = errorText(error).trim();
-  if (message.startsWith("SORVANTA_EXPORT_NOT_READY")) {
+  if (errorText(error).trim().startsWith("SORVANTA_EXPORT_NOT_READY")) {
     return { error: true, key: "works.exportNotReady" };
   }
-  if (!message || codeShaped.test(message)) {
-    return { error: true, key: errorMessageKey(error, fallbackKey).key };
-  }
-  return { error: true, text: message };
+  const line = failureLine(error, fallbackKey) ?? errorMessageKey(error, fallbackKey);
+  return "text" in line ? { error: true, text: line.text } : { error: true, key: line.key };
 }
 
 export interface WorkSaves {

@@ -239,6 +239,10 @@ export default {
     },
     errors: {
       loginRequired: "Melde dich an, um loszulegen",
+      forbidden:
+        "Dafür fehlt dir die Berechtigung. Prüfe dein Abo oder Konto und versuche es erneut.",
+      notFound: "Das gibt es nicht mehr. Aktualisiere und versuche es erneut.",
+      tooMany: "Gerade zu viele Anfragen. Warte einen Moment und versuche es erneut.",
       serviceUnavailable:
         "Sorvanta ist vorübergehend nicht erreichbar. Bitte versuch es gleich noch einmal.",
       network: "Netzwerkfehler, bitte erneut versuchen",

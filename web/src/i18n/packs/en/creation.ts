@@ -238,6 +238,9 @@ export default {
     },
     errors: {
       loginRequired: "Sign in to start creating",
+      forbidden: "You don't have access to this. Check your plan or account, then try again.",
+      notFound: "This is no longer there. Refresh and try again.",
+      tooMany: "Too many requests right now. Wait a moment, then try again.",
       serviceUnavailable: "Sorvanta is temporarily unavailable. Please try again shortly.",
       network: "Network error, please retry",
       dailyCastLimit: "You've used up today's new-actor slots — try again tomorrow",

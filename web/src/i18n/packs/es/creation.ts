@@ -237,6 +237,9 @@ export default {
     },
     errors: {
       loginRequired: "Inicia sesión para empezar a crear",
+      forbidden: "No tienes acceso a esto. Revisa tu plan o tu cuenta y vuelve a intentarlo.",
+      notFound: "Esto ya no existe. Actualiza y vuelve a intentarlo.",
+      tooMany: "Demasiadas solicitudes ahora mismo. Espera un momento y vuelve a intentarlo.",
       serviceUnavailable:
         "Sorvanta no está disponible en este momento. Inténtalo de nuevo en breve.",
       network: "Error de red, inténtalo de nuevo",

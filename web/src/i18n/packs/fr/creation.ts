@@ -240,6 +240,10 @@ export default {
     },
     errors: {
       loginRequired: "Connectez-vous pour commencer à créer",
+      forbidden:
+        "Vous n'avez pas accès à ceci. Vérifiez votre offre ou votre compte, puis réessayez.",
+      notFound: "Cet élément n'existe plus. Actualisez, puis réessayez.",
+      tooMany: "Trop de demandes pour le moment. Patientez un instant, puis réessayez.",
       serviceUnavailable: "Sorvanta est momentanément indisponible. Réessayez dans un instant.",
       network: "Erreur réseau, veuillez réessayer",
       dailyCastLimit:

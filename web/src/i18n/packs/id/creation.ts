@@ -237,6 +237,9 @@ export default {
     },
     errors: {
       loginRequired: "Masuk untuk mulai berkarya",
+      forbidden: "Anda tidak memiliki akses ke sini. Periksa paket atau akun Anda, lalu coba lagi.",
+      notFound: "Item ini sudah tidak ada. Muat ulang, lalu coba lagi.",
+      tooMany: "Terlalu banyak permintaan saat ini. Tunggu sebentar, lalu coba lagi.",
       serviceUnavailable: "Sorvanta sedang tidak tersedia. Silakan coba lagi sebentar lagi.",
       network: "Kesalahan jaringan, silakan coba lagi",
       dailyCastLimit: "Jatah aktor baru hari ini sudah habis — coba lagi besok",

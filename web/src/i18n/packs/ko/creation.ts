@@ -234,6 +234,9 @@ export default {
     },
     errors: {
       loginRequired: "로그인하고 제작을 시작하세요",
+      forbidden: "이 작업에 대한 권한이 없습니다. 요금제나 계정을 확인한 뒤 다시 시도해 주세요.",
+      notFound: "더 이상 존재하지 않는 항목입니다. 새로 고친 뒤 다시 시도해 주세요.",
+      tooMany: "요청이 너무 많습니다. 잠시 후 다시 시도해 주세요.",
       serviceUnavailable: "Sorvanta를 일시적으로 사용할 수 없습니다. 잠시 후 다시 시도해 주세요.",
       network: "네트워크 오류입니다. 다시 시도해 주세요",
       dailyCastLimit: "오늘의 새 배우 슬롯을 모두 사용했어요 — 내일 다시 시도해 주세요",

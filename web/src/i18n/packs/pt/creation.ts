@@ -235,6 +235,9 @@ export default {
     },
     errors: {
       loginRequired: "Entre para começar a criar",
+      forbidden: "Você não tem acesso a isto. Verifique seu plano ou sua conta e tente novamente.",
+      notFound: "Isto não existe mais. Atualize e tente novamente.",
+      tooMany: "Muitas solicitações no momento. Aguarde um pouco e tente novamente.",
       serviceUnavailable:
         "O Sorvanta está temporariamente indisponível. Tente novamente em instantes.",
       network: "Erro de rede, tente novamente",

@@ -224,6 +224,9 @@ export default {
     },
     errors: {
       loginRequired: "登录后开始创作",
+      forbidden: "你没有权限执行此操作。请检查你的套餐或账号后再试。",
+      notFound: "该内容已不存在。请刷新后再试。",
+      tooMany: "请求过于频繁。请稍等片刻再试。",
       serviceUnavailable: "Sorvanta 暂时无法使用，请稍后再试。",
       network: "网络错误，请重试",
       dailyCastLimit: "今天的新演员名额已用完——明天再试吧",

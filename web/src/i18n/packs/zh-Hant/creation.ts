@@ -224,6 +224,9 @@ export default {
     },
     errors: {
       loginRequired: "登入後開始創作",
+      forbidden: "你沒有權限執行此操作。請檢查你的方案或帳號後再試。",
+      notFound: "該內容已不存在。請重新整理後再試。",
+      tooMany: "請求過於頻繁。請稍候片刻再試。",
       serviceUnavailable: "Sorvanta 暫時無法使用，請稍後再試。",
       network: "網路錯誤，請重試",
       dailyCastLimit: "今天的新演員名額已用完——明天再試吧",

@@ -1,4 +1,4 @@
-import { isUncertainFailure } from "../../../api";
+import { errorText, isUncertainFailure } from "../../../api";
 import { mediaGateFromError, operationKindOf, type OperationAction } from "../episodeRules";
 import type { PendingOperation } from "../operationOutcome";
 import type { Line } from "../sheetState";
@@ -37,8 +37,7 @@ export function submitRefusal(action: OperationAction, error: unknown): SubmitRe
       success: { key: "productionStatus.requestUnknown" },
     };
   }
-  const message = error instanceof Error ? error.message : "";
-  const gate = action === "media" ? mediaGateFromError(message) : null;
+  const gate = action === "media" ? mediaGateFromError(errorText(error)) : null;
   return {
     kind: "refused",
     gate,

@@ -39,6 +39,3 @@ export interface ClipSession {
   setTask: Setter<ClipTask | null>;
   setForm: Setter<ClipFields>;
 }
-
-export const messageOf = (error: unknown) =>
-  error instanceof Error && error.message.trim() ? error.message : "";

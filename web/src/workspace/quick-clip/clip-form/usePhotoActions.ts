@@ -1,8 +1,8 @@
 import { postAssetCheck, isPersonVerdict, uploadImage } from "../../../api";
 import type { CastCharacter } from "../../../api/types";
-import { httpsUrl } from "../../../ui";
+import { failureText, httpsUrl } from "../../../ui";
 import type { ReferenceAsset } from "../clipRules";
-import { messageOf, type AssetKind, type ClipSession } from "./session";
+import { type AssetKind, type ClipSession } from "./session";
 
 type Photo = { fileName: string; url: string };
 
@@ -55,7 +55,7 @@ export function usePhotoActions(s: ClipSession, f: PhotoInputs) {
         else f.setReference({ ...photo, kind: assetKind });
       } catch (failure) {
         if (mine !== epoch.current) return;
-        setError(messageOf(failure) || t("showcase:errors.pickFailed"));
+        setError(failureText(t, failure, "showcase:errors.pickFailed") ?? "");
         host.onError(failure);
       }
     });

@@ -1,6 +1,7 @@
 import { saveRemoteFile } from "../../../api";
 import type { ClipTask } from "../../../api/types";
-import { messageOf, type ClipSession } from "./session";
+import { failureText } from "../../../ui";
+import type { ClipSession } from "./session";
 
 /** What leaving or reusing a finished clip needs beyond the shared session. */
 export interface ResultInputs {
@@ -30,7 +31,7 @@ export function useResultActions(s: ClipSession, f: ResultInputs) {
         }
       } catch (failure) {
         if (mine !== epoch.current) return;
-        setError(messageOf(failure) || t("desktop:works.saveFailed"));
+        setError(failureText(t, failure, "desktop:works.saveFailed") ?? "");
         host.onError(failure);
       }
     });

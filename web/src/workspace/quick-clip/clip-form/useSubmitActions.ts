@@ -1,6 +1,7 @@
 import { postImageToVideo } from "../../../api";
 import type { CastCharacter, QualityTier } from "../../../api/types";
 import { currentApiLanguage } from "../../../i18n";
+import { failureText } from "../../../ui";
 import { engineText, generationBody, generationRefusal } from "../clipRequests";
 import {
   sameClipContext,
@@ -9,7 +10,7 @@ import {
   type ReferenceAsset,
 } from "../clipRules";
 import type { useAssistedPrompt } from "../useAssistedPrompt";
-import { messageOf, type ClipSession } from "./session";
+import type { ClipSession } from "./session";
 
 /** The form as the main button and the generate request read it. */
 export interface SubmitInputs {
@@ -113,7 +114,9 @@ export function useSubmitActions(s: ClipSession, f: SubmitInputs) {
         setLayer({ kind: "overload", duration: refusal.duration });
         return;
       }
-      setError(refusal.key ? t(refusal.key) : messageOf(failure) || t("drama:common.netRetry"));
+      setError(
+        refusal.key ? t(refusal.key) : (failureText(t, failure, "drama:common.netRetry") ?? ""),
+      );
       host.onError(failure);
     }
   };
