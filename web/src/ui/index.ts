@@ -49,6 +49,7 @@ export { EmptyState, ErrorState, LoadingState } from "./states";
 export { isPassingFailure, retryWait, startFollow, type Follow, type FollowPlan } from "./follow";
 export { useFollow, type FollowOptions, type FollowState } from "./useFollow";
 export { ReconnectingLine } from "./ReconnectingLine";
+export { savedPlaceOf } from "./savedPlace";
 export { maxReferencePhotos, useReferencePhotos, type ReferencePhoto } from "./useReferencePhotos";
 export {
   useServiceMutation,
