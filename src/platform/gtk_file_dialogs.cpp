@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/shutdown.h"
+#include "files/save_folder.h"
 
 namespace sorvanta {
 namespace {
@@ -47,6 +48,14 @@ std::optional<std::filesystem::path> chosen_path(GtkFileChooser* chooser) {
   return path;
 }
 
+// The user's Downloads folder (as the desktop's user folders name it), else home.
+std::optional<std::filesystem::path> save_folder() {
+  const gchar* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  std::optional<std::filesystem::path> named;
+  if (downloads != nullptr) named = std::filesystem::path(downloads);
+  return save_start_folder(named, std::filesystem::path(g_get_home_dir()));
+}
+
 struct Pending {
   GtkFileChooserNative* dialog;
   std::promise<std::optional<std::filesystem::path>> answer;
@@ -78,6 +87,9 @@ std::optional<std::filesystem::path> GtkFileDialogs::ask(Request request) {
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(pending->dialog), TRUE);
     if (saving) {
       gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+      if (std::optional<std::filesystem::path> folder = save_folder()) {
+        gtk_file_chooser_set_current_folder(chooser, folder->c_str());
+      }
       gtk_file_chooser_set_current_name(chooser, request.suggested_name.c_str());
     }
     add_filters(chooser, request.filters);

@@ -1,5 +1,7 @@
 #include "platform/gtk_shell_window.h"
 
+#include <algorithm>
+
 namespace sorvanta {
 
 GtkShellWindow::GtkShellWindow(const WindowConfig& record, GtkWidget* content)
@@ -48,19 +50,35 @@ Outcome<Done> GtkShellWindow::set_logical_size(std::uint32_t width, std::uint32_
   return Done{};
 }
 
-Outcome<Done> GtkShellWindow::center() {
+GdkMonitor* GtkShellWindow::monitor() const {
   GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
   GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(window_));
-  GdkMonitor* monitor = native != nullptr ? gdk_display_get_monitor_at_window(display, native)
-                                          : gdk_display_get_primary_monitor(display);
-  if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
-  if (monitor == nullptr) return fail("no monitor to centre the window on");
+  GdkMonitor* found = native != nullptr ? gdk_display_get_monitor_at_window(display, native)
+                                        : gdk_display_get_primary_monitor(display);
+  return found != nullptr ? found : gdk_display_get_monitor(display, 0);
+}
+
+std::optional<LogicalRect> GtkShellWindow::work_area() {
+  GdkMonitor* shown_on = monitor();
+  if (shown_on == nullptr) return std::nullopt;
   GdkRectangle area{};
-  gdk_monitor_get_workarea(monitor, &area);
+  gdk_monitor_get_workarea(shown_on, &area);
+  if (area.width <= 0 || area.height <= 0) return std::nullopt;
+  return LogicalRect{area.x, area.y, static_cast<std::uint32_t>(area.width),
+                     static_cast<std::uint32_t>(area.height)};
+}
+
+Outcome<Done> GtkShellWindow::center() {
+  const std::optional<LogicalRect> area = work_area();
+  if (!area) return fail("no monitor to centre the window on");
   gint width = 0;
   gint height = 0;
   gtk_window_get_size(window_, &width, &height);
-  gtk_window_move(window_, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
+  const LogicalPoint origin =
+      centred_origin(LogicalSize{static_cast<std::uint32_t>(std::max(width, 0)),
+                                 static_cast<std::uint32_t>(std::max(height, 0))},
+                     *area);
+  gtk_window_move(window_, origin.x, origin.y);
   return Done{};
 }
 

@@ -16,6 +16,7 @@ class GtkShellWindow final : public ShellWindow {
   GtkWindow* gtk_window() const { return window_; }
 
   std::optional<PhysicalSize> inner_size() override;
+  std::optional<LogicalRect> work_area() override;
   Outcome<Done> set_logical_size(std::uint32_t width, std::uint32_t height) override;
   Outcome<Done> center() override;
   Outcome<Done> show() override;
@@ -24,6 +25,7 @@ class GtkShellWindow final : public ShellWindow {
   Outcome<Done> toggle_maximize() override;
 
  private:
+  GdkMonitor* monitor() const;
   static gboolean remember_press(GtkWidget* widget, GdkEventButton* event, gpointer self);
 
   GtkWindow* window_;

@@ -18,7 +18,8 @@ struct SetupContext {
 };
 
 // Runs once when the event loop has started: registers the updater, then
-// brings the window "main" to a usable size, shows and focuses it. The first
+// brings the window "main" to a usable size that fits its monitor's work area
+// (centred there), shows and focuses it. The first
 // failing step ends the hook with its error.
 Outcome<Done> setup_hook(const SetupContext& context);
 

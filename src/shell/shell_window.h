@@ -15,7 +15,11 @@ class ShellWindow {
   virtual ~ShellWindow() = default;
   // nullopt when the window system cannot tell.
   virtual std::optional<PhysicalSize> inner_size() = 0;
+  // The work area of the monitor the window is on (or will open on); nullopt
+  // when the window system cannot tell.
+  virtual std::optional<LogicalRect> work_area() = 0;
   virtual Outcome<Done> set_logical_size(std::uint32_t width, std::uint32_t height) = 0;
+  // Centres the window in its monitor's work area (centred_origin).
   virtual Outcome<Done> center() = 0;
   virtual Outcome<Done> show() = 0;
   virtual Outcome<Done> focus() = 0;

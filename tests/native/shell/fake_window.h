@@ -12,10 +12,12 @@ namespace sorvanta {
 class FakeWindow final : public ShellWindow {
  public:
   std::optional<PhysicalSize> size = PhysicalSize{1440, 900};
+  std::optional<LogicalRect> area = LogicalRect{0, 0, 1920, 1080};
   std::set<std::string> failing;
   std::vector<std::string> requests;
 
   std::optional<PhysicalSize> inner_size() override { return size; }
+  std::optional<LogicalRect> work_area() override { return area; }
   Outcome<Done> set_logical_size(std::uint32_t width, std::uint32_t height) override {
     return record("size " + std::to_string(width) + "x" + std::to_string(height), "size");
   }

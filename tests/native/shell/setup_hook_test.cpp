@@ -53,6 +53,32 @@ TEST(SetupHook, ResizesAndCentresOnlyAWindowBelowTheMinimum) {
   }
 }
 
+struct AreaCase {
+  const char* name;
+  std::optional<LogicalRect> area;
+  std::vector<std::string> requests;
+};
+
+TEST(SetupHook, CutsTheFirstSizeToTheWorkAreaAndCentresIt) {
+  const AreaCase cases[] = {
+      {"fits", LogicalRect{0, 0, 1920, 1080}, {"show", "focus"}},
+      {"1280 x 720 screen",
+       LogicalRect{0, 0, 1280, 720},
+       {"size 1280x720", "center", "show", "focus"}},
+      {"panel below", LogicalRect{0, 0, 1600, 860}, {"size 1440x860", "center", "show", "focus"}},
+      {"smaller than the minimum",
+       LogicalRect{0, 0, 1024, 600},
+       {"size 1080x680", "center", "show", "focus"}},
+      {"unreadable area", std::nullopt, {"show", "focus"}},
+  };
+  for (const AreaCase& c : cases) {
+    HookRun setup;
+    setup.window.area = c.area;
+    EXPECT_TRUE(setup.run().ok()) << c.name;
+    EXPECT_EQ(setup.window.requests, c.requests) << c.name;
+  }
+}
+
 TEST(SetupHook, UpdaterFailureStopsBeforeAnyWindowRequest) {
   HookRun setup;
   setup.window.size = PhysicalSize{800, 600};

@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { getMyOrders, getPointsHistory } from "../api";
 import type { OrderItem, PointsHistoryItem } from "../api/types";
 import { Icon, useServiceRead } from "../ui";
-import { formatDateTime, formatNumber, mergeById } from "./accountFormat";
+import { formatDateTime, formatMoney, formatNumber, mergeById } from "./accountFormat";
 import { useAccountCentre } from "./accountCentreState";
 import { activityEntries, statusClassSuffix, type ActivityEntry } from "./activity";
 import { useNewAnswer } from "./useNewAnswer";
@@ -137,7 +137,7 @@ function ActivityRow({ row }: { row: ActivityEntry }) {
       <div className="account-activity-amount">
         {row.delta === null ? (
           <>
-            <strong>{row.money}</strong>
+            <strong>{row.money && formatMoney(row.money.amount, row.money.currency)}</strong>
             {row.status && (
               <small
                 className={`account-activity-state account-state-${statusClassSuffix(row.status)}`}

@@ -2,6 +2,7 @@ import type { UserProfile } from "../api/types";
 import {
   currentUiLanguage,
   formatDateTime as formatDateTimeIn,
+  formatMoney as formatMoneyIn,
   formatNumber as formatNumberIn,
 } from "../i18n";
 
@@ -12,6 +13,14 @@ export function formatDateTime(value: unknown, language: unknown = currentUiLang
 
 export function formatNumber(value: number, language: unknown = currentUiLanguage()): string {
   return formatNumberIn(value, language);
+}
+
+export function formatMoney(
+  amount: number,
+  currency: string,
+  language: unknown = currentUiLanguage(),
+): string {
+  return formatMoneyIn(amount, currency, language);
 }
 
 /** A missing or unreadable date counts as the epoch: it sorts last and prints as "—". */

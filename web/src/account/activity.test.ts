@@ -68,10 +68,11 @@ describe("activityEntries", () => {
       ],
       t,
     );
+    const usd = { amount: 9.99, currency: "USD" };
     expect(rows.map((row) => [row.title, row.money, row.status])).toEqual([
-      ["Gift", "USD 9.99", "Pending Refund"],
-      ["label:vip2", "USD 9.99", null],
-      ["custom_pack", "USD 9.99", null],
+      ["Gift", usd, "Pending Refund"],
+      ["label:vip2", usd, null],
+      ["custom_pack", usd, null],
       ["mine:pointsHistory.usageDetails", null, null],
     ]);
     expect(statusClassSuffix("Pending Refund")).toBe("pendingrefund");

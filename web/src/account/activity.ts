@@ -6,7 +6,8 @@ export interface ActivityEntry {
   id: string;
   at: unknown;
   delta: number | null;
-  money: string | null;
+  /** Formatted when shown, so that it follows the interface language. */
+  money: { amount: number; currency: string } | null;
   status: string | null;
   title: string;
 }
@@ -34,7 +35,7 @@ export function orderEntry(item: OrderItem, t: Translate): ActivityEntry {
     id: `order-${item.id}`,
     at: item.paidAt || item.createdAt,
     delta: null,
-    money: `${item.currency} ${item.amount}`,
+    money: { amount: Number(item.amount), currency: String(item.currency ?? "") },
     status: item.status === "success" ? null : String(item.status ?? ""),
     title:
       item.description ||

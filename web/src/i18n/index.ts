@@ -15,6 +15,7 @@ export { currentUiLanguage, useDisplayFormat, type DisplayFormat } from "./displ
 export {
   formatCounter,
   formatDateTime,
+  formatMoney,
   formatNumber,
   formatPercent,
   formatShortDate,

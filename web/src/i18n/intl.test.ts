@@ -3,6 +3,7 @@ import {
   formatCounter,
   formatDateTime,
   formatInterpolated,
+  formatMoney,
   formatPercent,
   formatShortDate,
 } from "./intl";
@@ -33,5 +34,14 @@ describe("display formats follow the interface language", () => {
     expect(formatInterpolated("1144", "de")).toBe("1144");
     expect(formatInterpolated(Number.POSITIVE_INFINITY, "en")).toBe(Number.POSITIVE_INFINITY);
     expect(formatInterpolated(undefined, "en")).toBeUndefined();
+  });
+
+  it.each([
+    [19.99, "usd", "de", "19,99\u00a0$"],
+    [1250, "JPY", "ja", "￥1,250"],
+    [5, "credits!", "de", "5 credits!"],
+    [5, "", "en", "5"],
+  ])("writes %s %j in %s as %j", (amount, currency, language, text) => {
+    expect(formatMoney(amount, currency, language)).toBe(text);
   });
 });

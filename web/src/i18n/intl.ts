@@ -40,6 +40,27 @@ export function formatNumber(value: number, language: unknown): string {
   );
 }
 
+/**
+ * An amount of money in the interface language with its currency ("19,99 $" in German). An
+ * unknown currency code keeps the code beside the number.
+ */
+export function formatMoney(amount: number, currency: string, language: unknown): string {
+  const code = currency.trim().toUpperCase();
+  try {
+    return withFallback(
+      (locale) =>
+        formatterOf(
+          `money ${code}`,
+          locale,
+          () => new Intl.NumberFormat(locale, { style: "currency", currency: code }),
+        ).format(amount),
+      language,
+    );
+  } catch {
+    return `${formatNumber(amount, language)} ${currency}`.trim();
+  }
+}
+
 /** A share from 0 to 100 as the interface language writes a percentage ("60%", "60 %"). */
 export function formatPercent(value: number, language: unknown): string {
   return withFallback(

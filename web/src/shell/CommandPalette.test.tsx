@@ -45,6 +45,13 @@ const labels = () => screen.queryAllByRole("listitem").map((row) => row.textCont
 const positions = () =>
   screen.queryAllByRole("listitem").map((row) => Number(row.getAttribute("aria-posinset")));
 
+describe("CommandPalette field", () => {
+  it("sits in a row that rings it while it has the focus, as its own outline is off", () => {
+    const { field } = openPalette();
+    expect(field.closest(".field-ring-row")).not.toBeNull();
+  });
+});
+
 describe("CommandPalette with 200 projects", () => {
   it("narrows the results as one types, and Enter opens the first match", async () => {
     const { field, results, selectProject, onClose } = openPalette();

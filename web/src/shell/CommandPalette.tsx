@@ -127,7 +127,7 @@ function OpenPalette({ onClose }: { onClose: () => void }) {
       backdropClassName="palette-backdrop"
       className="command-palette"
     >
-      <div className="palette-search">
+      <div className="palette-search field-ring-row">
         <Icon name="search" size={18} />
         <input
           ref={field}

@@ -51,6 +51,20 @@ describe("VideoPreview", () => {
     expect(screen.queryAllByRole("button", { name: "Subtitles" })).toHaveLength(switches);
   });
 
+  it.each([
+    [1080, 1920, "0.5625"],
+    [1920, 1080, String(1920 / 1080)],
+    [0, 0, null],
+  ])("a %ix%i picture gives the player its shape (%s), so cues stay inside it", (w, h, ratio) => {
+    preview();
+    const video = document.querySelector("video")!;
+    Object.defineProperty(video, "videoWidth", { configurable: true, value: w });
+    Object.defineProperty(video, "videoHeight", { configurable: true, value: h });
+    fireEvent(video, new Event("loadedmetadata"));
+    expect(video.classList.contains("video-preview-picture")).toBe(ratio !== null);
+    expect(video.style.getPropertyValue("--picture-ratio") || null).toBe(ratio);
+  });
+
   it("follows the player's sound and keeps Escape from dialogs underneath", () => {
     const underneath = vi.fn();
     window.addEventListener("keydown", underneath);

@@ -1,4 +1,11 @@
-import { useEffect, useLayoutEffect, useRef, useState, type SyntheticEvent } from "react";
+import {
+  useEffect,
+  useLayoutEffect,
+  useRef,
+  useState,
+  type CSSProperties,
+  type SyntheticEvent,
+} from "react";
 import { useTranslation } from "react-i18next";
 import { Icon } from "../ui/Icon";
 import { httpsUrl } from "../ui/safeUrl";
@@ -57,6 +64,7 @@ export function VideoPreview({
   const source = httpsUrl(url);
   const open = source !== null;
   const [orientation, setOrientation] = useState<PreviewOrientation>("landscape");
+  const [pictureRatio, setPictureRatio] = useState<number | null>(null);
   const [subtitlesShown, setSubtitlesShown] = useState(true);
   const [detached, setDetached] = useState(false);
   const video = useRef<HTMLVideoElement>(null);
@@ -67,6 +75,7 @@ export function VideoPreview({
   useLayoutEffect(() => {
     // eslint-disable-next-line react-hooks/set-state-in-effect -- reset before paint so the old layout never shows
     setOrientation("landscape");
+    setPictureRatio(null);
     setSubtitlesShown(true);
     setDetached(false);
   }, [source, subtitleVtt]);
@@ -139,6 +148,8 @@ export function VideoPreview({
   const onMetadata = (event: SyntheticEvent<HTMLVideoElement>) => {
     const element = event.currentTarget;
     setOrientation(orientationOf(element.videoWidth, element.videoHeight));
+    const ratio = element.videoWidth / element.videoHeight;
+    setPictureRatio(Number.isFinite(ratio) && ratio > 0 ? ratio : null);
   };
 
   const onVolume = (event: SyntheticEvent<HTMLVideoElement>) => {
@@ -218,6 +229,14 @@ export function VideoPreview({
             autoPlay
             controls
             playsInline
+            // The player is as large as the picture, so that subtitles are sized and wrapped
+            // within the picture rather than across the letterbox around it.
+            className={pictureRatio ? "video-preview-picture" : undefined}
+            style={
+              pictureRatio
+                ? ({ "--picture-ratio": String(pictureRatio) } as CSSProperties)
+                : undefined
+            }
             muted={muted}
             onLoadedMetadata={onMetadata}
             onVolumeChange={onVolume}

@@ -52,6 +52,7 @@ export { useFollow, type FollowOptions, type FollowState } from "./useFollow";
 export { ReconnectingLine } from "./ReconnectingLine";
 export { PasteCutLine, usePasteCut } from "./PasteCut";
 export { useServiceUnreachable } from "./useServiceUnreachable";
+export { savedPlaceOf } from "./savedPlace";
 export { maxReferencePhotos, useReferencePhotos, type ReferencePhoto } from "./useReferencePhotos";
 export {
   useServiceMutation,

@@ -60,7 +60,7 @@ export default function CastLibrary() {
   const loadError = cast.error ? t(errorMessageKey(cast.error, "drama:common.netRetry").key) : "";
 
   return (
-    <section className="cast-library" aria-labelledby="cast-library-title">
+    <main className="cast-library" aria-labelledby="cast-library-title">
       <header className="cast-library-header">
         <div className="cast-library-heading">
           <p className="cast-library-kicker">{t("drama:cast.library.kicker")}</p>
@@ -172,7 +172,7 @@ export default function CastLibrary() {
           onChanged={cast.reload}
         />
       )}
-    </section>
+    </main>
   );
 }
 

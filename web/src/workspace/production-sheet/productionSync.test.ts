@@ -314,3 +314,25 @@ describe("reads and the draft", () => {
     expect(vi.getTimerCount()).toBe(0);
   });
 });
+
+describe("saving a result", () => {
+  const target = { id: "pdf-9", kind: "pdf", project: { id: "9", title: "Night Shift" } } as never;
+
+  it.each([
+    [
+      "saved: the line says where the file went",
+      { bytes: 10, path: "/home/mira/Downloads/Night Shift-script.pdf" },
+      "saved",
+      {
+        key: "works.savedIn",
+        values: { file: "Night Shift-script.pdf", folder: "/home/mira/Downloads" },
+      },
+    ],
+    ["dialog cancelled: nothing is said", null, null, null],
+  ])("%s", async (_name, answer, result, line) => {
+    const { sync, api } = setup({ reads: [done()] });
+    Object.assign(api, { exportArtifact: vi.fn(async () => answer) });
+    expect(await sync.exportTarget(target)).toBe(result);
+    expect(sync.state.success).toEqual(line);
+  });
+});

@@ -22,6 +22,7 @@ import {
   type SavedRemoteFile,
   type WholeclipGroup,
 } from "../../api";
+import { savedPlaceOf } from "../../ui";
 import { isScriptUnusable, mediaGateFromError, scriptUnusableMessage } from "./episodeRules";
 import { EpisodeSync, type SyncServices } from "./episode-sync";
 import type { ContinuityResult } from "./sheetState";
@@ -270,7 +271,7 @@ export class ProductionSync extends EpisodeSync {
   async exportTarget(target: ExportTarget): Promise<"saved" | "failed" | null> {
     if (this.state.busy) return null;
     this.patch({ success: null });
-    return this.saveFile("export", () => this.api.exportArtifact(target), "works.savedLocal");
+    return this.saveFile("export", () => this.api.exportArtifact(target), true);
   }
 
   async saveShotVideo(
@@ -281,20 +282,23 @@ export class ProductionSync extends EpisodeSync {
     return this.saveFile(`save-video-${shotId}`, () => this.api.saveRemoteFile(url, name, "video"));
   }
 
+  /** `announce`: the status line says how the save went, and where the file went. */
   private async saveFile(
     marker: string,
     save: () => Promise<SavedRemoteFile | null>,
-    savedKey?: string,
+    announce = false,
   ): Promise<"saved" | "failed" | null> {
     const outcome = await this.runAction(marker, false, save);
     if (!outcome) return null;
     if (!outcome.ok) {
-      if (savedKey) this.patch({ error: { key: "desktop:works.saveFailed" } });
+      if (announce) this.patch({ error: { key: "desktop:works.saveFailed" } });
       this.report(outcome.error);
       return "failed";
     }
     if (outcome.value === null) return null;
-    if (savedKey) this.patch({ success: { key: savedKey } });
+    if (announce) {
+      this.patch({ success: { key: "works.savedIn", values: savedPlaceOf(outcome.value.path) } });
+    }
     return "saved";
   }
 }

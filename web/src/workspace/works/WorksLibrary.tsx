@@ -84,25 +84,15 @@ export default function WorksLibrary() {
     void saves.run(
       `clip-${clip.id}`,
       () => saveRemoteFile(resultUrlOf(clip), name, "video"),
-      "works.savedLocal",
       "desktop:works.saveFailed",
     );
   };
 
   const exportTarget = (target: ExportTarget) =>
-    void saves.run(
-      target.id,
-      () => exportArtifact(target),
-      "drama:reader.editSaved",
-      "drama:export.failed",
-    );
+    void saves.run(target.id, () => exportArtifact(target), "drama:export.failed");
 
   const messageText = (message: SaveMessage) =>
-    "text" in message
-      ? message.text
-      : !message.error && message.fileName
-        ? `${t(message.key)} · ${message.fileName}`
-        : t(message.key);
+    "text" in message ? message.text : t(message.key, "values" in message ? message.values : {});
 
   const alerts = [
     history.historyError && "quickClipHistory.historyError",

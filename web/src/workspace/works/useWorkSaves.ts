@@ -1,12 +1,11 @@
 import { useCallback, useState } from "react";
 import { errorMessageKey, errorText, failureLine } from "../../api";
 import type { SavedRemoteFile } from "../../api/types";
-import { useServiceMutation } from "../../ui";
-import { fileNameOf } from "./worksRules";
+import { savedPlaceOf, useServiceMutation } from "../../ui";
 
-/** The line under the works after a save: a translation key, maybe the file name, or a text. */
+/** The line under the works after a save: a translation key with its values, or a text. */
 export type SaveMessage =
-  | { error: false; key: string; fileName?: string }
+  | { error: false; key: string; values?: Record<string, string> }
   | { error: true; key: string }
   | { error: true; text: string };
 
@@ -26,11 +25,10 @@ export interface WorkSaves {
   /** The save under way ("clip-{id}" or an export target's id), or null. */
   busyKey: string | null;
   message: SaveMessage | null;
-  /** Runs one save at a time; a cancelled dialog shows nothing. */
+  /** Runs one save at a time; a cancelled dialog shows nothing, a save says where it went. */
   run: (
     key: string,
     save: () => Promise<SavedRemoteFile | null>,
-    savedKey: string,
     failureKey: string,
   ) => Promise<void>;
   show: (message: SaveMessage | null) => void;
@@ -46,13 +44,17 @@ export function useWorkSaves(onError: (error: unknown) => void): WorkSaves {
   const start = saving.run;
 
   const run = useCallback<WorkSaves["run"]>(
-    async (key, save, savedKey, failureKey) => {
+    async (key, save, failureKey) => {
       const outcome = await start(key, () => {
         setMessage(null);
         return save();
       });
       if (outcome.status === "done" && outcome.value) {
-        setMessage({ error: false, key: savedKey, fileName: fileNameOf(outcome.value.path) });
+        setMessage({
+          error: false,
+          key: "works.savedIn",
+          values: savedPlaceOf(outcome.value.path),
+        });
       } else if (outcome.status === "failed") {
         onError(outcome.error);
         setMessage(saveFailureMessage(outcome.error, failureKey));

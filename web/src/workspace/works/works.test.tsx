@@ -340,7 +340,7 @@ describe("exports", () => {
       "Export video · Episode 7",
     ]);
     fireEvent.click(items[2]);
-    await screen.findByText("Saved · Night Shift-EP07.mp4");
+    await screen.findByText("Saved “Night Shift-EP07.mp4” in /home/mira");
     const save = shell.calls.find((call) => call.command === "save_remote_file");
     expect(save?.args).toEqual({
       url: "https://cos.test/e7.mp4",

@@ -142,8 +142,3 @@ export function typeCounts(input: CountInput): Record<WorksTypeFilter, string> {
           : String(input.collections),
   };
 }
-
-/** The file name part of a saved path. */
-export function fileNameOf(path: string): string {
-  return path.split(/[\\/]/).pop() ?? path;
-}

@@ -83,7 +83,7 @@ export default {
       assemblyHint: "Alle Shots sind gedreht. Schneide sie zur Folge zusammen.",
       exportPdf: "Drehbuch als PDF exportieren",
       exportVideo: "Video exportieren",
-      savedLocal: "Lokal gespeichert",
+      savedIn: "„{{file}}“ gespeichert in {{folder}}",
     },
   },
 } satisfies DesktopTexts;

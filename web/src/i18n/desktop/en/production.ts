@@ -77,7 +77,7 @@ export default {
       assemblyHint: "Every shot is filmed. Assemble them into the episode.",
       exportPdf: "Export script PDF",
       exportVideo: "Export video",
-      savedLocal: "Saved locally",
+      savedIn: "Saved “{{file}}” in {{folder}}",
     },
   },
 } satisfies DesktopTexts;

@@ -77,7 +77,7 @@ export default {
       assemblyHint: "Todos los planos están rodados. Móntalos en el episodio.",
       exportPdf: "Exportar guion en PDF",
       exportVideo: "Exportar vídeo",
-      savedLocal: "Guardado en el equipo",
+      savedIn: "«{{file}}» guardado en {{folder}}",
     },
   },
 } satisfies DesktopTexts;

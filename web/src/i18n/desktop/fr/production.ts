@@ -80,7 +80,7 @@ export default {
       assemblyHint: "Tous les plans sont tournés. Montez-les en épisode.",
       exportPdf: "Exporter le script en PDF",
       exportVideo: "Exporter la vidéo",
-      savedLocal: "Enregistré en local",
+      savedIn: "« {{file}} » enregistré dans {{folder}}",
     },
   },
 } satisfies DesktopTexts;

@@ -78,7 +78,7 @@ export default {
       assemblyHint: "Semua shot sudah direkam. Rakit menjadi episode.",
       exportPdf: "Ekspor naskah PDF",
       exportVideo: "Ekspor video",
-      savedLocal: "Tersimpan di perangkat",
+      savedIn: "“{{file}}” tersimpan di {{folder}}",
     },
   },
 } satisfies DesktopTexts;

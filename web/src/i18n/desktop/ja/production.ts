@@ -73,7 +73,7 @@ export default {
       assemblyHint: "全ショットの撮影が完了しました。エピソードに合成できます。",
       exportPdf: "脚本PDFを書き出す",
       exportVideo: "動画を書き出す",
-      savedLocal: "ローカルに保存しました",
+      savedIn: "「{{file}}」を {{folder}} に保存しました",
     },
   },
 } satisfies DesktopTexts;

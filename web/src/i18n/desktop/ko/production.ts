@@ -76,7 +76,7 @@ export default {
       assemblyHint: "모든 샷이 촬영됐어요. 에피소드로 합치세요.",
       exportPdf: "대본 PDF 내보내기",
       exportVideo: "영상 내보내기",
-      savedLocal: "기기에 저장했어요",
+      savedIn: "‘{{file}}’ 파일을 {{folder}}에 저장했어요",
     },
   },
 } satisfies DesktopTexts;

@@ -78,7 +78,7 @@ export default {
       assemblyHint: "Todos os planos foram filmados. Monte-os no episódio.",
       exportPdf: "Exportar roteiro em PDF",
       exportVideo: "Exportar vídeo",
-      savedLocal: "Salvo localmente",
+      savedIn: "“{{file}}” salvo em {{folder}}",
     },
   },
 } satisfies DesktopTexts;

@@ -71,7 +71,7 @@ export default {
       assemblyHint: "ถ่ายครบทุกช็อตแล้ว รวมเป็นตอนได้เลย",
       exportPdf: "ส่งออกบทเป็น PDF",
       exportVideo: "ส่งออกวิดีโอ",
-      savedLocal: "บันทึกลงเครื่องแล้ว",
+      savedIn: "บันทึก “{{file}}” ไว้ที่ {{folder}} แล้ว",
     },
   },
 } satisfies DesktopTexts;

@@ -71,7 +71,7 @@ export default {
       assemblyHint: "所有镜头已拍摄，可以合成本集了。",
       exportPdf: "导出剧本 PDF",
       exportVideo: "导出视频",
-      savedLocal: "已保存到本地",
+      savedIn: "已将“{{file}}”保存到 {{folder}}",
     },
   },
 } satisfies DesktopTexts;

@@ -71,7 +71,7 @@ export default {
       assemblyHint: "所有鏡頭已拍攝，可以合成本集了。",
       exportPdf: "匯出劇本 PDF",
       exportVideo: "匯出影片",
-      savedLocal: "已儲存到本機",
+      savedIn: "已將「{{file}}」儲存到 {{folder}}",
     },
   },
 } satisfies DesktopTexts;
