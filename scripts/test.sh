@@ -65,7 +65,7 @@ say "Configuring and building the test flavour in $build"
 mkdir -p "$build"
 built=1
 cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DSORVANTA_WERROR=ON \
-  -DSORVANTA_LOOPBACK_PORT="$port" &&
+  -DSORVANTA_LOOPBACK_PORT="$port" -DSORVANTA_BUILD_BENCHMARKS=ON &&
   cmake --build "$build" -j"$(nproc)" || { record build 0 1; built=0; }
 
 say "Configuring and building the sanitizer flavour in $asan_build"

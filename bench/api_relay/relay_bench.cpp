@@ -1,11 +1,15 @@
-// Relay round trips through the command function against plain libcurl that
-// keeps one connection open (the floor a user's own client reaches), and 50
+// Relay round trips through the command function, as the page's requests
+// take them, and the relay's own call alone, against plain libcurl that keeps
+// one connection open (the floor a user's own client reaches); and 50
 // concurrent relays while app_info keeps answering. One side per process, so
 // run.sh can alternate them run by run. Needs the fake service of the build
 // running (run.sh starts it).
 //
-//   relay_bench relay <requests>    the relay command, ms per request
-//   relay_bench curl <requests>     one libcurl handle reused, ms per request
+//   relay_bench command <requests> [path]  dispatch_command("api_request") on the
+//                                   task runner, waiting for its answer, ms per request
+//   relay_bench relay <requests> [path]    the relay's call itself, ms per request
+//   relay_bench curl <requests> [path]     one libcurl handle reused, ms per request
+// The path is the profile read unless given (a seeded project's detail, say).
 //   relay_bench concurrent          50 held relays and app_info's latency meanwhile
 #include <curl/curl.h>
 #include <sys/resource.h>
@@ -35,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kConcurrent = 50;
-constexpr const char* kPath = "v1/users/get_user_info";
+constexpr const char* kProfilePath = "v1/users/get_user_info";
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -50,8 +54,8 @@ std::size_t discard(char*, std::size_t size, std::size_t count, void* out) {
 // that keeps its connection from request to request.
 class PlainCurl {
  public:
-  PlainCurl(const AppConfig& config, const std::string& token)
-      : curl_(curl_easy_init()), url_(api_url(config, kPath)) {
+  PlainCurl(const AppConfig& config, const std::string& token, const std::string& path)
+      : curl_(curl_easy_init()), url_(api_url(config, path)) {
     const std::string connect_to = "::127.0.0.1:" + std::to_string(config.loopback_port);
     hosts_ = curl_slist_append(nullptr, connect_to.c_str());
     const std::string version = config.version;
@@ -129,6 +133,17 @@ struct Session {
   }
 };
 
+// One request as the page sends it: the command's arguments as JSON, run on the
+// task runner, answered with the page's text of the reply.
+bool command_request(const CommandEnv& env, const std::string& path) {
+  std::promise<bool> answered;
+  CommandAnswer answer{[&](std::string) { answered.set_value(true); },
+                       [&](std::string) { answered.set_value(false); }};
+  dispatch_command("api_request", {{"method", "GET"}, {"path", path}, {"language", "en"}}, env,
+                   std::move(answer));
+  return answered.get_future().get();
+}
+
 int concurrent() {
   auto& fake = testing::FakeServiceControl::instance();
   fake.reset();
@@ -170,15 +185,22 @@ int concurrent() {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   const int requests = argc > 2 ? std::atoi(argv[2]) : 0;
+  const std::string path = argc > 3 ? argv[3] : kProfilePath;
   if (mode == "concurrent") return concurrent();
-  if ((mode != "relay" && mode != "curl") || requests <= 0) {
-    std::fprintf(stderr, "usage: relay_bench relay|curl <requests> | concurrent\n");
+  if ((mode != "command" && mode != "relay" && mode != "curl") || requests <= 0) {
+    std::fprintf(stderr, "usage: relay_bench command|relay|curl <requests> [path] | concurrent\n");
     return 2;
   }
   Session session;
-  if (mode == "relay") {
-    return time_requests("relay", requests, [&] { return api_get(session.env, kPath, "en").ok(); });
+  if (mode == "command") {
+    ThreadTaskRunner tasks;
+    session.env.tasks = &tasks;
+    return time_requests("command", requests, [&] { return command_request(session.env, path); });
   }
-  PlainCurl plain(session.config, session.token);
+  if (mode == "relay") {
+    return time_requests("relay", requests,
+                         [&] { return api_get(session.env.for_service(), path, "en").ok(); });
+  }
+  PlainCurl plain(session.config, session.token, path);
   return time_requests("curl", requests, [&] { return plain.get(); });
 }

@@ -9,9 +9,6 @@ build=${1:-$root/build-bench}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" --target sorvanta_shell sorvanta_assets
-c++ -std=c++20 -O2 -o "$build/asset_decode_bench" "$root/bench/assets/asset_decode.cpp" \
-  -I"$root/src" -I"$build/generated" \
-  "$build/src/libsorvanta_shell.a" "$build/src/libsorvanta_core.a" "$build/web/libsorvanta_assets.a" \
-  $(pkg-config --libs libbrotlidec libsodium)
-"$build/asset_decode_bench"
+cmake -S "$root" -B "$build" -DSORVANTA_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target asset_decode_bench
+"$build/bench/asset_decode_bench"

@@ -20,7 +20,8 @@ runs=${2:-5}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" --target sorvanta_app >/dev/null
+cmake -S "$root" -B "$build" -DSORVANTA_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target files_bench >/dev/null
 build=$(cd "$build" && pwd)
 port=$(sed -n 's/^#define SORVANTA_LOOPBACK_PORT \([0-9]*\)$/\1/p' "$build/generated/core/build_settings.h")
 [ "${port:-0}" -gt 0 ] || { echo "a test or demo build is needed" >&2; exit 1; }
@@ -30,13 +31,6 @@ control="http://127.0.0.1:$control_port"
 work=$(mktemp -d)
 trap 'node "$root/tests/fake-service/daemon.js" stop --pid-file "$work/service.pid" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 
-echo "building the bench program"
-assets=""
-[ -f "$build/web/libsorvanta_assets.a" ] && assets="$build/web/libsorvanta_assets.a"
-c++ -std=c++20 -O2 -I"$root/src" -I"$build/generated" "$root/bench/files/files_bench.cpp" \
-  $(for l in app account files updater shell service core; do printf "%s " "$build/src/libsorvanta_$l.a"; done)$assets \
-  $(pkg-config --libs libcurl icu-uc icu-i18n libbrotlidec libsodium libjpeg libpng libwebp \
-    libwebpdemux zlib) -lpthread -o "$work/files_bench"
 
 # Peak resident memory in MiB and wall seconds of a command, from /usr/bin/time -v.
 measure() {
@@ -54,7 +48,7 @@ convert -size 3840x2160 -seed 12 plasma:fractal -blur 0x6 -depth 8 -alpha set -c
   -evaluate set 90% +channel "$work/frame.png"
 
 prepare_ours() {
-  measure "$work/files_bench" prepare "$1" "$2" "$work/ours.jpg"
+  measure "$build/bench/files_bench" prepare "$1" "$2" "$work/ours.jpg"
   ours_s=$wall ours_rss=$rss
 }
 
@@ -103,7 +97,7 @@ save_curl() {
 }
 
 save_ours() {
-  measure "$work/files_bench" save "$1" video "$work/ours.mp4"
+  measure "$build/bench/files_bench" save "$1" video "$work/ours.mp4"
   ours_s=$wall ours_rss=$rss
   rm -f "$work/ours.mp4"
 }

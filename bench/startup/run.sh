@@ -12,12 +12,12 @@ runs="${2:-7}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DSORVANTA_FLAVOR=test -DCMAKE_BUILD_TYPE=Release
 fi
+cmake -S "$root" -B "$build" -DSORVANTA_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target sorvanta-studio || [ -x "$build/src/sorvanta-studio" ]
-c++ -std=c++20 -O2 -o "$build/minimal_window" "$root/bench/startup/minimal_window.cpp" \
-  $(pkg-config --cflags --libs gtk+-3.0 webkit2gtk-4.1)
+cmake --build "$build" --target minimal_window
 work="$build/bench-startup"
 rm -rf "$work"
 mkdir -p "$work"
 with_private_keyring "$work/home" throwaway xvfb-run -a -s "-screen 0 1920x1080x24" \
-  node "$root/bench/startup/startup.mjs" "$build/src/sorvanta-studio" "$build/minimal_window" \
+  node "$root/bench/startup/startup.mjs" "$build/src/sorvanta-studio" "$build/bench/minimal_window" \
   "$build/web-dist" "$work" "$runs"

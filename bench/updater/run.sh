@@ -30,10 +30,8 @@ size=$((200 * 1024 * 1024))
 name="Sorvanta-Studio-9.0.0-build1-x64-setup.exe"
 url="https://updates.veltrop.test/sorvanta/releases/$name"
 
-echo "building the bench program"
-c++ -std=c++20 -O2 -I"$root/src" -I"$build/generated" "$root/bench/updater/updater_bench.cpp" \
-  $(for l in app account files updater shell service core; do printf "%s " "$build/src/libsorvanta_$l.a"; done)$(pkg-config --libs libcurl libsodium zlib icu-uc) \
-  -o "$work/updater_bench"
+cmake -S "$root" -B "$build" -DSORVANTA_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target updater_bench >/dev/null
 
 node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port "$control_port" \
   --ca-dir "$build/fake-service-ca" --pid-file "$work/service.pid"
@@ -53,9 +51,9 @@ echo "download of $((size / 1048576)) MiB, $runs runs each, in turn (order swapp
 for run in $(seq "$runs"); do
   if [ $((run % 2)) -eq 1 ]; then
     c=$(curl_run /dev/null)
-    /usr/bin/time -v "$work/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
+    /usr/bin/time -v "$build/bench/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
   else
-    /usr/bin/time -v "$work/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
+    /usr/bin/time -v "$build/bench/updater_bench" download "$url" >"$work/ours.txt" 2>"$work/time.txt"
     c=$(curl_run /dev/null)
   fi
   ours=$(sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' "$work/ours.txt")
@@ -87,7 +85,7 @@ minisign_run() {
 # Also the seconds of the call alone inside the updater's process (the package already in
 # memory, as after a download), to be set beside minisign.
 updater_run() {
-  echo "$(whole_process "$work/updater_bench" verify "$work/package" "$work/package.minisig" \
+  echo "$(whole_process "$build/bench/updater_bench" verify "$work/package" "$work/package.minisig" \
     "$build/updater-signing/minisign.pub") $(sed -n 's/.*call=\([0-9.]*\).*/\1/p' "$work/out.txt")"
 }
 : >"$work/verify-ratios.txt"

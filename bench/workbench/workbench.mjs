@@ -18,7 +18,8 @@
 // Each run is a fresh program; prints every run and the min / median / max, and the
 // load average before and after.
 //   node workbench.mjs <program> <build dir> <service port> <work dir> [runs] [mode]
-//   (mode: paint, memory, poll, signin, palette, or both = paint and memory)
+//   (mode: paint, memory, poll, signin, palette, or both = paint and memory; paint and both
+//   take the series' size after a colon, episodes x shots: paint:30x100)
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -32,12 +33,13 @@ import { Session, waitForDriver } from "../../tests/e2e/lib/webdriver.mjs";
 import { freePort } from "../../tests/e2e/lib/free-port.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const [program, build, portText, work, runsText = "5", mode = "both"] = process.argv.slice(2);
+const [program, build, portText, work, runsText = "5", modeText = "both"] = process.argv.slice(2);
+// "paint" and "both" open a series of 12 episodes × 40 shots; "paint:30x100" another size.
+const [mode, sizeText = "12x40"] = modeText.split(":");
 const runs = Number(runsText);
-const EPISODES = 12;
-const SHOTS = 40;
-const OPENED = 50;
-const CHECKPOINTS = [1, 10, OPENED];
+const [EPISODES, SHOTS] = sizeText.split("x").map(Number);
+const CHECKPOINTS = [1, 10, 50, 150];
+const OPENED = CHECKPOINTS.at(-1);
 const TIMED = 5; // projects of each kind opened per run in the paint measure
 const FIRST_CARDS = 12; // the cards a new shot board draws for its first frame
 const BIG = "Harbor Lights";
@@ -162,8 +164,9 @@ async function timedSignIn(app, projects) {
 // seen by a mutation observer; `painted`, a task posted from the first animation frame
 // after that, so it runs once that frame's style, layout and paint are done; `whole`,
 // when all its shot cards are in the page (the board draws the rest a frame later).
-const open = (app, title, shots) =>
-  app.session.executeAsync(
+const open = async (app, title, shots) => {
+  await reveal(app, title);
+  return app.session.executeAsync(
     `const [title, shots, done] = arguments;
      const row = [...document.querySelectorAll(".project-row")]
        .find((r) => r.querySelector(".project-row-title")?.textContent === title);
@@ -208,6 +211,32 @@ const open = (app, title, shots) =>
      row.click();
      check();`,
     [title, shots],
+  );
+};
+
+// Scrolls the rail until the entry is drawn (it draws only the rows in view), then lets the
+// rail settle there, so the click that follows is timed alone.
+const reveal = (app, title) =>
+  app.session.executeAsync(
+    `const [title, done] = arguments;
+     const list = document.querySelector(".project-list");
+     const find = () => [...list.querySelectorAll(".project-row")]
+       .find((r) => r.querySelector(".project-row-title")?.textContent === title);
+     const frames = (n, then) => requestAnimationFrame(() => (n > 1 ? frames(n - 1, then) : then()));
+     let top = 0;
+     const step = () => {
+       const row = find();
+       if (row) {
+         row.scrollIntoView({ block: "nearest" });
+         return frames(2, () => done(true));
+       }
+       if (top > list.scrollHeight) return done(false);
+       list.scrollTop = top;
+       top += Math.max(1, list.clientHeight / 2);
+       frames(2, step);
+     };
+     step();`,
+    [title],
   );
 
 async function opened(app, title, shots) {
@@ -299,9 +328,9 @@ async function paintRun(service, dir) {
   }
 }
 
-// Memory after 1, 10 and 50 projects opened, each time back on the first one. The first
+// Memory after 1, 10, 50 and 150 projects opened, each time back on the first one. The first
 // few projects raise the engine's heap and caches once; what is held per project opened
-// shows as the slope from 10 to 50.
+// shows as the slope from 10 to 50 and from 50 to 150.
 async function memoryRun(service, dir) {
   await service.reset({ demo: false });
   await service.control("POST", "/projects", {
@@ -693,7 +722,7 @@ async function main() {
     }
   }
   if (mode !== "paint") {
-    const [one, some, all] = CHECKPOINTS;
+    const [one, ...later] = CHECKPOINTS;
     for (const [key, name] of [
       ["rssKb", "web process rss"],
       ["pssKb", "web process pss"],
@@ -706,10 +735,14 @@ async function main() {
           )} MiB`,
         );
       }
-      const slope = memory.map((m) => (m[all][key] - m[some][key]) / (all - some));
-      const growth = memory.map((m) => (m[all][key] - m[one][key]) / 1024);
-      console.log(`${name}, ${one} to ${all} opened: ${spread(growth, 1)} MiB`);
-      console.log(`${name}, per project opened from ${some} to ${all}: ${spread(slope)} KiB`);
+      for (const [index, all] of later.entries()) {
+        if (index === 0) continue;
+        const some = later[index - 1];
+        const slope = memory.map((m) => (m[all][key] - m[some][key]) / (all - some));
+        const growth = memory.map((m) => (m[all][key] - m[one][key]) / 1024);
+        console.log(`${name}, ${one} to ${all} opened: ${spread(growth, 1)} MiB`);
+        console.log(`${name}, per project opened from ${some} to ${all}: ${spread(slope)} KiB`);
+      }
     }
   }
 }
