@@ -148,16 +148,15 @@ function subtitleCues(boards) {
   });
 }
 
-/** The cues as WebVTT and as SubRip; none: no subtitles at all. */
+/** The cues as WebVTT and as SubRip (an episode without lines has a WebVTT file without cues). */
 function subtitleFiles(cues) {
   const vtt = cues.map((c) => `${clock(c.start, ".")} --> ${clock(c.end, ".")}\n${c.text}`);
   const srt = cues.map(
     (c, i) => `${i + 1}\n${clock(c.start, ",")} --> ${clock(c.end, ",")}\n${c.text}`,
   );
-  if (cues.length === 0) return { vtt: "", srt: "" };
   return {
     vtt: `${["WEBVTT", ...vtt].join("\n\n")}\n`,
-    srt: `${srt.join("\n\n")}\n`,
+    srt: srt.length ? `${srt.join("\n\n")}\n` : "",
   };
 }
 
@@ -171,7 +170,10 @@ function assembleEpisode(state, episode, options) {
     "video/mp4",
     demoVideo(boards.map((b) => ({ palette: videoPalette(b), seconds: shotSeconds(b) }))),
   );
-  const files = subtitleFiles(options && options.subtitles === false ? [] : subtitleCues(boards));
+  const files =
+    options && options.subtitles === false
+      ? { vtt: "", srt: "" }
+      : subtitleFiles(subtitleCues(boards));
   episode.subtitleVtt = files.vtt;
   episode.subtitleSrt = files.srt;
   episode.assembledDurationSec = boards.reduce((n, b) => n + shotSeconds(b), 0);

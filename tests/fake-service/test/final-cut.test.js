@@ -108,6 +108,11 @@ test("subtitles are the episode's lines at the times their shots are on screen",
 
   assembleEpisode(state, episode, { subtitles: false });
   assert.deepEqual([episode.subtitleVtt, episode.subtitleSrt], ["", ""]);
+
+  // Without lines to say, the file holds no cues.
+  for (const board of episode.storyboards) board.dialogueLines = [];
+  assembleEpisode(state, episode, {});
+  assert.deepEqual([episode.subtitleVtt, episode.subtitleSrt], ["WEBVTT\n", ""]);
 });
 
 test("joined clips keep every frame, a key frame where each begins, and sound no longer than the picture", () => {
