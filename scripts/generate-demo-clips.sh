@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the fake service's own clips, once per build (the fake service runs this
 # at its first start and keeps the result in the build folder): for each of the
-# demo's palettes a one-second, wordless 9:16 clip, VP9 and Opus in MP4 like
-# the service's videos, which the fake service strings together into shot
-# videos and final cuts of any whole number of seconds. Uses what the set-up
+# demo's palettes a one-second, wordless clip in 9:16 and one in 16:9, VP9 and
+# Opus in MP4 like the service's videos, which the fake service strings
+# together into shot videos and final cuts of any whole number of seconds. Uses what the set-up
 # installs: ImageMagick for the stills, g++ and the web view's GStreamer
 # runtime (vpx, isomp4, opus, imagefreeze) for the encoding.
 # Usage: scripts/generate-demo-clips.sh <out dir>
@@ -29,37 +29,49 @@ palettes=(
   "rain #3c4a5c #8a9bb0 #e9f1ff #1c232d"
   "ember #2a1220 #a2452f #ffcf70 #170a10"
 )
-width=360
-height=640
+# shape width height
+shapes=(
+  "9x16 360 640"
+  "16x9 640 360"
+)
 fps=12
 pipeline=""
 seed=1
 for row in "${palettes[@]}"; do
   read -r name top bottom glow ground <<<"$row"
-  convert -size "${width}x${height}" "gradient:${top}-${bottom}" \
-    \( -size "${width}x${height}" -seed "$seed" "plasma:${top}-${bottom}" -blur 0x12 \) \
-    -compose soft-light -composite \
-    -fill "${glow}55" -draw "circle $((width * 2 / 3)),$((height / 3)) $((width * 2 / 3 + width / 6)),$((height / 3))" \
-    -fill "$ground" -draw "rectangle 0,$((height * 72 / 100)) $width,$height" \
-    -strip -quality 90 "$work/$name.jpg"
+  for shape_row in "${shapes[@]}"; do
+    read -r shape width height <<<"$shape_row"
+    clip="$name-$shape"
+    # Drawn at half size: the plasma is soft anyway, and this is three times quicker.
+    half_w=$((width / 2)) half_h=$((height / 2))
+    convert -size "${half_w}x${half_h}" "gradient:${top}-${bottom}" \
+      \( -size "${half_w}x${half_h}" -seed "$seed" "plasma:${top}-${bottom}" -blur 0x6 \) \
+      -compose soft-light -composite -resize "${width}x${height}!" \
+      -fill "${glow}55" -draw "circle $((width * 2 / 3)),$((height / 3)) $((width * 2 / 3 + height / 10)),$((height / 3))" \
+      -fill "$ground" -draw "rectangle 0,$((height * 72 / 100)) $width,$height" \
+      -strip -quality 90 "$work/$clip.jpg"
+    # One second: a keyframe and eleven more frames of the still, and silence.
+    pipeline+=" filesrc location=$work/$clip.jpg ! jpegdec ! videoconvert"
+    pipeline+=" ! imagefreeze num-buffers=$fps ! video/x-raw,framerate=$fps/1 ! videoconvert"
+    pipeline+=" ! video/x-raw,format=I420"
+    pipeline+=" ! vp9enc deadline=1 cpu-used=8 keyframe-max-dist=$fps target-bitrate=120000"
+    # Debian's VP9 parser is not installed: name what the muxer asks of the stream.
+    pipeline+=" ! capssetter caps=\"video/x-vp9,chroma-format=(string)4:2:0,bit-depth-luma=(uint)8,bit-depth-chroma=(uint)8\""
+    pipeline+=" ! queue ! mux_$name$shape.video_0"
+    pipeline+=" audiotestsrc wave=silence num-buffers=50 samplesperbuffer=960"
+    pipeline+=" ! audio/x-raw,rate=48000,channels=1 ! opusenc ! queue ! mux_$name$shape.audio_0"
+    pipeline+=" mp4mux name=mux_$name$shape faststart=true ! filesink location=$work/$clip.mp4"
+  done
   seed=$((seed + 1))
-  # One second: a keyframe and eleven more frames of the still, and silence.
-  pipeline+=" filesrc location=$work/$name.jpg ! jpegdec ! videoconvert"
-  pipeline+=" ! imagefreeze num-buffers=$fps ! video/x-raw,framerate=$fps/1 ! videoconvert"
-  pipeline+=" ! video/x-raw,format=I420"
-  pipeline+=" ! vp9enc deadline=1 cpu-used=8 keyframe-max-dist=$fps target-bitrate=120000"
-  # Debian's VP9 parser is not installed: name what the muxer asks of the stream.
-  pipeline+=" ! capssetter caps=\"video/x-vp9,chroma-format=(string)4:2:0,bit-depth-luma=(uint)8,bit-depth-chroma=(uint)8\""
-  pipeline+=" ! queue ! mux_$name.video_0"
-  pipeline+=" audiotestsrc wave=silence num-buffers=50 samplesperbuffer=960"
-  pipeline+=" ! audio/x-raw,rate=48000,channels=1 ! opusenc ! queue ! mux_$name.audio_0"
-  pipeline+=" mp4mux name=mux_$name faststart=true ! filesink location=$work/$name.mp4"
 done
 "$work/run-media-pipeline" "$pipeline"
 
 mkdir -p "$out"
 for row in "${palettes[@]}"; do
   read -r name _ <<<"$row"
-  cp "$work/$name.mp4" "$out/segment-$name.mp4"
+  for shape_row in "${shapes[@]}"; do
+    read -r shape _ <<<"$shape_row"
+    cp "$work/$name-$shape.mp4" "$out/segment-$name-$shape.mp4"
+  done
 done
 echo "demo clips written to $out"

@@ -2,7 +2,9 @@
 # Draws the fake service's showcase media: template posters, lead portraits and
 # a few seconds of video per sample (a slow push-in on the poster with a soft
 # tone), written to tests/fake-service/demo/media. The output is committed, so tests
-# never need these tools; run this again only to change the media. Needs
+# never need these tools; run this again only to change the media. (Shot
+# videos and final cuts are not these: scripts/generate-demo-clips.sh makes
+# them wordless, at the fake service's first start.) Needs
 # ImageMagick (convert), ffmpeg with libvpx and libopus, and DejaVu fonts.
 # Videos are MP4, as the service's are, but carry VP9 and Opus: the web view
 # plays those with the stock GStreamer plugins (isomp4, vpx, opus), where

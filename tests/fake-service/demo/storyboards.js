@@ -93,12 +93,23 @@ function drawImage(state, board, { hd = false, source = "ai" } = {}) {
     palette: palettes[board.id % palettes.length],
     motif: motifs[board.boardNo % motifs.length],
   };
-  const svg = scene({ ...look, seed: board.id * 7 + version + (hd ? 100 : 0) });
+  const svg = scene({
+    ...look,
+    ratio: ratioOf(state, board.episodeId),
+    seed: board.id * 7 + version + (hd ? 100 : 0),
+  });
   const url = storeSvg(state, `board-${board.id}-v${version}.svg`, svg);
   addVersion(state, board, "image", url, source);
   board.imageStatus = "done";
   board.imageProgress = null;
   board.userUploaded = source === "upload";
+}
+
+/** The aspect ratio of the project an episode belongs to ("16:9" or "9:16"). */
+function ratioOf(state, episodeId) {
+  const episode = state.episodes.find((e) => e.id === episodeId);
+  const project = episode && state.projects.find((p) => p.id === episode.projectId);
+  return project && project.videoRatio === "16:9" ? "16:9" : "9:16";
 }
 
 function shotSeconds(board) {
@@ -117,7 +128,10 @@ function filmVideo(state, board) {
   const url = state.storeFile(
     `shot-${board.id}-v${version}.mp4`,
     "video/mp4",
-    demoVideo([{ palette: board.id + version, seconds: shotSeconds(board) }]),
+    demoVideo(
+      [{ palette: board.id + version, seconds: shotSeconds(board) }],
+      ratioOf(state, board.episodeId),
+    ),
   );
   addVersion(state, board, "video", url, "ai");
   board.videoStatus = "done";
@@ -169,16 +183,15 @@ function subtitleCues(boards) {
   });
 }
 
-/** The cues as WebVTT and as SubRip; none: no subtitles at all. */
+/** The cues as WebVTT and as SubRip (an episode without lines has a WebVTT file without cues). */
 function subtitleFiles(cues) {
   const vtt = cues.map((c) => `${clock(c.start, ".")} --> ${clock(c.end, ".")}\n${c.text}`);
   const srt = cues.map(
     (c, i) => `${i + 1}\n${clock(c.start, ",")} --> ${clock(c.end, ",")}\n${c.text}`,
   );
-  if (cues.length === 0) return { vtt: "", srt: "" };
   return {
     vtt: `${["WEBVTT", ...vtt].join("\n\n")}\n`,
-    srt: `${srt.join("\n\n")}\n`,
+    srt: srt.length ? `${srt.join("\n\n")}\n` : "",
   };
 }
 
@@ -190,9 +203,15 @@ function assembleEpisode(state, episode, options) {
   episode.assembledVideoUrl = state.storeFile(
     name,
     "video/mp4",
-    demoVideo(boards.map((b) => ({ palette: videoPalette(b), seconds: shotSeconds(b) }))),
+    demoVideo(
+      boards.map((b) => ({ palette: videoPalette(b), seconds: shotSeconds(b) })),
+      ratioOf(state, episode.id),
+    ),
   );
-  const files = subtitleFiles(options && options.subtitles === false ? [] : subtitleCues(boards));
+  const files =
+    options && options.subtitles === false
+      ? { vtt: "", srt: "" }
+      : subtitleFiles(subtitleCues(boards));
   episode.subtitleVtt = files.vtt;
   episode.subtitleSrt = files.srt;
   episode.assembledDurationSec = boards.reduce((n, b) => n + shotSeconds(b), 0);

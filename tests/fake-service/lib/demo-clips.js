@@ -1,6 +1,6 @@
 "use strict";
 // The videos the fake service makes: wordless one-second clips, one per demo
-// palette, generated once by scripts/generate-demo-clips.sh into a folder of
+// palette and aspect ratio, generated once by scripts/generate-demo-clips.sh into a folder of
 // the build (the test CA's neighbour `fake-service-media`; in-process tests a
 // temporary folder), then strung together into shot videos and final cuts of
 // the length they stand for.
@@ -66,12 +66,13 @@ function useMediaDir(dir) {
   segments.clear();
 }
 
-function segment(palette) {
-  if (!segments.has(palette)) {
+function segment(palette, shape) {
+  const name = `segment-${palette}-${shape}.mp4`;
+  if (!segments.has(name)) {
     ensureDemoClips(folder);
-    segments.set(palette, fs.readFileSync(path.join(folder, `segment-${palette}.mp4`)));
+    segments.set(name, fs.readFileSync(path.join(folder, name)));
   }
-  return segments.get(palette);
+  return segments.get(name);
 }
 
 /** The palette of a shot's video, by its place in the list (any whole number). */
@@ -79,10 +80,12 @@ function paletteAt(index) {
   return PALETTES[((index % PALETTES.length) + PALETTES.length) % PALETTES.length];
 }
 
-/** A video of whole seconds (at least one): parts of {palette index, seconds}, in order. */
-function demoVideo(parts) {
+/** A video of whole seconds (at least one a part) in the project's aspect ratio
+ * ("16:9", else 9:16): parts of {palette index, seconds}, in order. */
+function demoVideo(parts, ratio) {
+  const shape = ratio === "16:9" ? "16x9" : "9x16";
   const pieces = parts.flatMap(({ palette, seconds }) =>
-    Array(Math.max(1, Math.round(seconds))).fill(segment(paletteAt(palette))),
+    Array(Math.max(1, Math.round(seconds))).fill(segment(paletteAt(palette), shape)),
   );
   return joinMp4(pieces);
 }

@@ -95,8 +95,13 @@ function trackOf(buf, trak) {
     (b) => b.type === "vmhd" || b.type === "smhd",
   );
   const slice = (box) => buf.subarray(box.start, box.end);
+  const tkhd = child(buf, trak, "tkhd");
+  const sizeAt = tkhd.body + (buf[tkhd.body] === 1 ? 88 : 76);
   return {
     handler,
+    // The picture's size (16.16 fixed point in the track header); 0 for sound.
+    width: buf.readUInt32BE(sizeAt) / 65536,
+    height: buf.readUInt32BE(sizeAt + 4) / 65536,
     timescale: timescaleOf(buf, child(buf, mdia, "mdhd")),
     raw: {
       tkhd: slice(child(buf, trak, "tkhd")),

@@ -9,7 +9,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { FakeService } = require("../lib/service");
 const { joinMp4, readMp4, mp4Seconds } = require("../lib/mp4");
-const { assembleEpisode, filmVideo } = require("../demo/storyboards");
+const { assembleEpisode, drawImage, filmVideo } = require("../demo/storyboards");
 
 const SHOWCASE = path.join(__dirname, "..", "demo", "media");
 
@@ -23,11 +23,19 @@ function started() {
 const stored = (state, url) =>
   state.fileStore.get(decodeURIComponent(url.split("/files/").pop())).data;
 
-function episodeWith(state, shots) {
+/** An episode of shots [seconds, lines], in a project of that aspect ratio when one is named. */
+function episodeWith(state, shots, videoRatio) {
+  const episodeId = state.newId();
+  if (videoRatio) {
+    const projectId = state.newId();
+    state.projects.push(/** @type {any} */ ({ id: projectId, videoRatio }));
+    state.episodes.push(/** @type {any} */ ({ id: episodeId, projectId }));
+  }
   return {
-    id: state.newId(),
+    id: episodeId,
     storyboards: shots.map(([durationSec, dialogueLines], i) => ({
       id: state.newId(),
+      episodeId,
       boardNo: i + 1,
       durationSec,
       dialogueLines,
@@ -73,6 +81,25 @@ test("a final cut is its shots one after another, as long as the episode", () =>
   }
 });
 
+test("shot videos and final cuts take the project's aspect ratio", () => {
+  const { state } = started();
+  for (const [ratio, size] of [
+    ["9:16", [360, 640]],
+    ["16:9", [640, 360]],
+  ]) {
+    const episode = episodeWith(state, [[2, []]], ratio);
+    filmVideo(state, episode.storyboards[0]);
+    assembleEpisode(state, episode, {});
+    for (const url of [episode.storyboards[0].videoUrl, episode.assembledVideoUrl]) {
+      const video = readMp4(stored(state, url)).tracks.find((t) => t.handler === "vide");
+      assert.deepEqual([video.width, video.height], size, ratio);
+    }
+    drawImage(state, episode.storyboards[0]);
+    const frame = stored(state, episode.storyboards[0].imageUrl).toString("utf8");
+    assert.match(frame, new RegExp(`viewBox="0 0 ${size[0] * 1.5} ${size[1] * 1.5}"`), ratio);
+  }
+});
+
 test("subtitles are the episode's lines at the times their shots are on screen", () => {
   const { state } = started();
   const episode = episodeWith(state, [
@@ -108,6 +135,11 @@ test("subtitles are the episode's lines at the times their shots are on screen",
 
   assembleEpisode(state, episode, { subtitles: false });
   assert.deepEqual([episode.subtitleVtt, episode.subtitleSrt], ["", ""]);
+
+  // Without lines to say, the file holds no cues.
+  for (const board of episode.storyboards) board.dialogueLines = [];
+  assembleEpisode(state, episode, {});
+  assert.deepEqual([episode.subtitleVtt, episode.subtitleSrt], ["WEBVTT\n", ""]);
 });
 
 test("joined clips keep every frame, a key frame where each begins, and sound no longer than the picture", () => {
