@@ -11,7 +11,7 @@ const { serveMedia } = require("../lib/showcase-media");
 const { storyTexts } = require("../lib/story-texts");
 const { LIMITS, shortened } = require("../lib/text-limits");
 const { scriptEpisode, finishScript, productionSteps } = require("../lib/episode-writing");
-const { TEXTS, feed, localized, textsOf } = require("../demo/showcase");
+const { TEXTS, feed, localized, textsOf, episodeTitlesOf } = require("../demo/showcase");
 
 const TIERS = ["standard", "hd", "cinema"];
 const SHOTS_PER_EPISODE = 4;
@@ -51,14 +51,24 @@ function priceOf(template, tier, user) {
   return tierOf(user) > 0 && member > 0 && member < list ? member : list;
 }
 
+// The drama's title with the lead's name, shortened to the title's limit; the name is kept
+// whole when it leaves the title room.
+function castTitle(title, lead) {
+  const suffix = ` · ${lead}`;
+  const room = LIMITS.projectTitle - [...suffix].length;
+  if (room >= 10) return `${shortened(title, room)}${suffix}`;
+  return shortened(title, LIMITS.projectTitle);
+}
+
 function castProject(ctx, template, body) {
   const lead = body.characterPhotos[0].displayName || template.protagonistName;
   const [title, genre] = textsOf(template.id, body.lang);
   const texts = storyTexts(body.lang);
+  const titles = episodeTitlesOf(template.id, body.lang);
   return {
     id: ctx.state.newId(),
     userId: ctx.user.id,
-    title: shortened(`${title} · ${lead}`, LIMITS.projectTitle),
+    title: castTitle(title, lead),
     synopsis: "",
     inputText: "",
     status: "script_generating",
@@ -79,8 +89,8 @@ function castProject(ctx, template, body) {
     videoProvider: "standard",
     videoResolution: { standard: "480p", hd: "720p", cinema: "1080p" }[body.tier],
     outline: Array.from({ length: template.episodeCount }, (_, i) => {
-      const known = template.episodes.find((e) => e.episodeNo === i + 1);
-      const episodeTitle = known ? known.title : texts.episodeN(i + 1);
+      const known = template.episodes.findIndex((e) => e.episodeNo === i + 1);
+      const episodeTitle = known >= 0 ? titles[known] : texts.episodeN(i + 1);
       return {
         episodeNo: i + 1,
         title: episodeTitle,

@@ -331,6 +331,8 @@ test("cast me delivers the first episode re-made with the user's lead, for the p
   assert.equal(detail.characters[0].imageUrl, photoUrl);
   assert.ok(detail.project.outline[0].synopsis.includes("Hauptrolle"), "in the order's language");
   assert.ok([...detail.project.title].length <= TITLE_LIMIT);
+  assert.match(detail.project.title, /^Der letzte Zug.* · Mira$/u);
+  assert.equal(episode.title, "Der Brief");
   // Nothing is left to buy: a frame batch has no work.
   const quote = await call(service, "POST", `/v1/tobrel/drama/project/${projectId}/media-batch`, {
     dryRun: true,
