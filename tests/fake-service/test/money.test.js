@@ -245,6 +245,17 @@ test("what the service writes for a project is in the request's language and wit
       assert.ok(lang === "ja" || /[\s,.]/.test(next), `${lang}: cut between words: ${title}`);
     }
     assert.equal(review.project.outline[0].title, texts.oneNight[0], lang);
+    const { hooks } = await call(
+      service,
+      "POST",
+      `/v1/tobrel/drama/project/${projectId}/title-hooks`,
+      {},
+    );
+    hooks.forEach((hook, i) => {
+      const [before, after] = texts.titleHooks[0][i].split("{s}");
+      assert.ok([...hook.text].length <= TITLE_LIMIT, `${lang}: ${hook.text}`);
+      assert.ok(hook.text.startsWith(before) && hook.text.endsWith(after), `${lang}: ${hook.text}`);
+    });
     assert.ok(texts.names.includes(review.characters.at(-1).name), lang);
     await call(service, "POST", `/v1/tobrel/drama/project/${projectId}/confirm`, {});
     const ready = await readUntil(service, projectId, (d) => d.project.status === "script_ready");
