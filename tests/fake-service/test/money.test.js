@@ -20,7 +20,6 @@ function started() {
   const service = new FakeService({ demo: true });
   service.loadRoutes(path.join(__dirname, "..", "routes"));
   service.start();
-  setPriceOverrides(null);
   return service;
 }
 
@@ -156,6 +155,9 @@ test("ledger rows are named in the project's language, refunds and rewards inclu
     // The seeded history is named in the reader's language.
     const seeded = (await ledger(service, lang)).find((r) => r.id === 113);
     assert.equal(seeded.note, LEDGER_TEXTS[lang].portrait.replace("{s}", "Lan Yue"));
+    const orders = await call(service, "GET", "/v1/payments/my-orders", undefined, lang);
+    const refund = orders.items.find((o) => o.id === 6203);
+    assert.equal(refund.status, LEDGER_TEXTS[lang].pendingRefund, lang);
   }
 });
 
