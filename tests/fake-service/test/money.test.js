@@ -24,8 +24,8 @@ function started() {
 }
 
 /** One API request as the page sends it, in the interface language `lang`; the reply's data. */
-async function call(service, method, target, body, lang = "en") {
-  const token = service.state.signIn(PRO);
+async function call(service, method, target, body, lang = "en", userId = PRO) {
+  const token = service.state.signIn(userId);
   const raw = Buffer.from(body === undefined ? "" : JSON.stringify(body));
   const reply = await service.routeReply(
     { method, headers: { authorization: `Bearer ${token}`, "x-custom-lang": lang } },
@@ -42,8 +42,9 @@ function creditsOf(service) {
   return user.credits + (user.extraCredits || 0);
 }
 
-async function ledger(service, lang = "en") {
-  return (await call(service, "GET", "/v1/users/points-history?limit=50", undefined, lang)).items;
+async function ledger(service, lang = "en", userId = PRO) {
+  const target = "/v1/users/points-history?limit=50";
+  return (await call(service, "GET", target, undefined, lang, userId)).items;
 }
 
 /** Reads the project until `done` holds of its detail (the service moves on as it is read). */
@@ -226,6 +227,27 @@ test("each invitation's rewards in the ledger add up to what the invite tab show
   );
 });
 
+test("a redeemed invite code credits both accounts, each with its ledger row", async () => {
+  const service = started();
+  const friend = {
+    id: 1003,
+    nickname: "Ada Lovelace",
+    credits: 0,
+    registeredAt: new Date().toISOString(),
+  };
+  service.state.users.push(friend);
+  const inviter = creditsOf(service);
+  await call(service, "POST", "/v1/users/referral/use-code", { code: "MIRA2026" }, "de", friend.id);
+  const [welcome] = await ledger(service, "en", friend.id);
+  assert.deepEqual([welcome.action, welcome.amount, friend.credits], [1, 300, 300]);
+  assert.equal(welcome.note, LEDGER_TEXTS.de.welcome.replace("{s}", "MIRA2026"));
+  const [invite] = await ledger(service);
+  assert.equal(creditsOf(service) - inviter, invite.amount);
+  assert.equal(invite.note, "Invite reward: Ada Lovelace joined");
+  const [record] = (await call(service, "GET", "/v1/users/referral/records")).list;
+  assert.equal(record.referrerReward + record.conversionReward, invite.amount);
+});
+
 test("what the service writes for a project is in the request's language and within the limits", async () => {
   for (const lang of LANGUAGES) {
     const texts = STORY_TEXTS[lang];
@@ -282,6 +304,7 @@ test("an added episode filmed all the way goes through every step with content, 
   const service = started();
   const project = service.state.projects.find((p) => p.canAddEpisode && p.userId === PRO);
   assert.ok(project, "the demo has a project to continue");
+  project.videoResolution = "480p";
   const { actions, tiers } = priceCatalogue();
   const tier = tiers.find((t) => t.businessResolution === project.videoResolution) || tiers[0];
   const video = tier.durations.find((d) => d.seconds === (project.videoDuration || 5));
