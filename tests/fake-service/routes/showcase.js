@@ -5,7 +5,6 @@
 // episode re-made with the user's lead, from script to final cut, for the price
 // the order showed.
 const { charge } = require("../lib/balance");
-const { tierOf } = require("../lib/user_record");
 const { schedule } = require("../lib/progress");
 const { serveMedia } = require("../lib/showcase-media");
 const { storyTexts } = require("../lib/story-texts");
@@ -43,12 +42,12 @@ function orderRefusal(ctx, template, body) {
   return null;
 }
 
-// What the user pays: members the member price when it is lower.
-function priceOf(template, tier, user) {
+// What the user pays, as the order shows it: the member price when it is lower.
+function priceOf(template, tier) {
   const entry = (template.castCreditsByEpisode || []).find((e) => e.episodeNo === 1);
   const list = entry ? entry[tier] : template.castPerEpisodeByTier[tier];
   const member = entry ? entry[`${tier}Member`] : template.castPerEpisodeMemberByTier[tier];
-  return tierOf(user) > 0 && member > 0 && member < list ? member : list;
+  return member > 0 && member < list ? member : list;
 }
 
 // The drama's title with the lead's name, shortened to the title's limit; the name is kept
@@ -194,7 +193,7 @@ module.exports = (service) => {
     const lead = body.characterPhotos[0].displayName || template.protagonistName;
     const project = castProject(ctx, template, body);
     const item = { kind: "castMe", subject: project.title, lang: project.lang };
-    if (!charge(ctx.state, ctx.user, priceOf(template, body.tier, ctx.user), item)) {
+    if (!charge(ctx.state, ctx.user, priceOf(template, body.tier), item)) {
       return ctx.fail(40201, "Not enough credits", 402, {
         reason: "insufficient_credits",
       });

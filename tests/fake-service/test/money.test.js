@@ -339,6 +339,53 @@ test("an added episode filmed all the way goes through every step with content, 
   );
 });
 
+test("a free account pays the payable price a cast-me order and a quick clip show", async () => {
+  const FREE = 1002;
+  const service = started();
+  const user = service.state.userById(FREE);
+  const template = service.state.templates.find((t) => t.kind === "drama");
+  const before = user.credits;
+  await call(
+    service,
+    "POST",
+    `/v1/tobrel/drama/template/${template.id}/cast`,
+    {
+      idempotencyKey: "cast-me-free",
+      tier: "standard",
+      characterPhotos: [{ photoUrl: "https://sorvanta-media.cos.test/uploads/leo.jpg" }],
+      lang: "en",
+    },
+    "en",
+    FREE,
+  );
+  const entry = template.castCreditsByEpisode.find((e) => e.episodeNo === 1);
+  assert.equal(before - user.credits, Math.min(entry.standard, entry.standardMember));
+
+  const lead = service.state.cast.find((c) => c.userId === FREE && c.imageStatus === "done");
+  const tier = priceCatalogue().tiers[0];
+  const [five] = tier.durations;
+  const beforeClip = user.credits;
+  await call(
+    service,
+    "POST",
+    "/v1/tobrel/image-to-video",
+    {
+      prompt: "Leo waves from a rainy rooftop.",
+      ratio: "9:16",
+      clipMode: "subject",
+      subjectReference: true,
+      model: tier.provider,
+      resolution: tier.businessResolution,
+      duration: five.seconds,
+      castCharacterId: lead.id,
+      imageUrl: lead.imageUrl,
+    },
+    "en",
+    FREE,
+  );
+  assert.equal(beforeClip - user.credits, Math.min(five.credits, five.memberCredits));
+});
+
 test("cast me delivers the first episode re-made with the user's lead, for the price shown", async () => {
   const service = started();
   const template = service.state.templates.find((t) => t.kind === "drama");
