@@ -144,7 +144,8 @@ test(
   async (app) => {
     const data = fs.mkdtempSync(path.join(os.tmpdir(), "sorvanta-demo-data-"));
     const idea = "A keeper of lost umbrellas finds her own.";
-    const rowOfIdea = () => exists(app, projectRow("A keeper of lost umbrellas"));
+    // The title is the idea's first words that fit the title's 30 characters.
+    const rowOfIdea = () => exists(app, projectRow("A keeper of lost umbrellas…"));
     try {
       app.service.restart(["--demo", "--data-dir", data]);
       await signInByCommands(app);

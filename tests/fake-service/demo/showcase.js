@@ -2,7 +2,8 @@
 // The published showcase: clip and drama templates with their media and texts.
 const { mediaUrl } = require("../lib/showcase-media");
 
-// Texts per language the service has them in; others read the English.
+// Texts per language the service has them in; others read the English. The
+// dramas, which a user casts themself into, have theirs in every language.
 const TEXTS = {
   201: {
     en: ["Cat Chef", "A ginger cat in a chef's hat flips a pancake, catches it, and takes a bow."],
@@ -48,20 +49,90 @@ const TEXTS = {
     hans: ["开往港城的末班车", "悬疑"],
     hant: ["開往港城的末班車", "懸疑"],
     ja: ["港町行き最終列車", "ミステリー"],
+    ko: ["하버시티행 막차", "미스터리"],
+    es: ["El último tren a Harbor City", "Misterio"],
+    th: ["รถไฟเที่ยวสุดท้ายสู่ฮาร์เบอร์ซิตี้", "ลึกลับ"],
+    id: ["Kereta Terakhir ke Harbor City", "Misteri"],
+    pt: ["O Último Trem para Harbor City", "Mistério"],
+    de: ["Der letzte Zug nach Harbor City", "Krimi"],
+    fr: ["Le dernier train pour Harbor City", "Mystère"],
   },
   212: {
     en: ["Paper Moon Bakery", "Fantasy romance"],
     hans: ["纸月亮面包店", "奇幻爱情"],
     hant: ["紙月亮麵包店", "奇幻愛情"],
     ja: ["ペーパームーン・ベーカリー", "ファンタジー・ロマンス"],
+    ko: ["페이퍼 문 베이커리", "판타지 로맨스"],
+    es: ["Panadería Luna de Papel", "Romance fantástico"],
+    th: ["ร้านเบเกอรี่พระจันทร์กระดาษ", "โรแมนซ์แฟนตาซี"],
+    id: ["Toko Roti Bulan Kertas", "Romansa fantasi"],
+    pt: ["Padaria Lua de Papel", "Romance de fantasia"],
+    de: ["Bäckerei Papiermond", "Fantasy-Romanze"],
+    fr: ["La Boulangerie Lune de Papier", "Romance fantastique"],
   },
   213: {
     en: ["Jade Hill Heir", "Family saga"],
     hans: ["翠山继承人", "家族传奇"],
     hant: ["翠山繼承人", "家族傳奇"],
     ja: ["翠山の後継者", "家族サーガ"],
+    ko: ["비취산의 후계자", "가족 대하극"],
+    es: ["La heredera de Jade Hill", "Saga familiar"],
+    th: ["ทายาทแห่งเขาหยก", "มหากาพย์ครอบครัว"],
+    id: ["Pewaris Bukit Giok", "Saga keluarga"],
+    pt: ["A Herdeira de Jade Hill", "Saga familiar"],
+    de: ["Die Erbin von Jade Hill", "Familiensaga"],
+    fr: ["L'Héritière de Jade Hill", "Saga familiale"],
   },
 };
+
+// The titles of the dramas' episodes, in the order of their episodes, by language.
+const EPISODE_TITLES = {
+  211: {
+    en: ["The Letter", "Platform Nine", "Harbor Lights"],
+    hans: ["信", "九号站台", "港口灯火"],
+    hant: ["信", "九號月台", "港口燈火"],
+    ja: ["手紙", "9番線", "港の灯"],
+    ko: ["편지", "9번 승강장", "항구의 불빛"],
+    es: ["La carta", "Andén nueve", "Luces del puerto"],
+    th: ["จดหมาย", "ชานชาลาที่เก้า", "แสงไฟท่าเรือ"],
+    id: ["Surat", "Peron Sembilan", "Cahaya Pelabuhan"],
+    pt: ["A Carta", "Plataforma Nove", "Luzes do Porto"],
+    de: ["Der Brief", "Gleis neun", "Hafenlichter"],
+    fr: ["La lettre", "Quai numéro neuf", "Lumières du port"],
+  },
+  212: {
+    en: ["Midnight Opens", "The Memory Tart", "Last Batch"],
+    hans: ["午夜开张", "记忆挞", "最后一炉"],
+    hant: ["午夜開張", "記憶撻", "最後一爐"],
+    ja: ["真夜中に開店", "記憶のタルト", "最後のひと窯"],
+    ko: ["자정의 개점", "기억의 타르트", "마지막 반죽"],
+    es: ["Abre a medianoche", "La tarta de los recuerdos", "La última hornada"],
+    th: ["เปิดร้านตอนเที่ยงคืน", "ทาร์ตแห่งความทรงจำ", "ขนมอบชุดสุดท้าย"],
+    id: ["Buka Tengah Malam", "Tart Kenangan", "Adonan Terakhir"],
+    pt: ["Abre à Meia-Noite", "A Torta das Memórias", "A Última Fornada"],
+    de: ["Um Mitternacht geöffnet", "Die Erinnerungstarte", "Die letzte Backrunde"],
+    fr: ["Ouvert à minuit", "La tarte aux souvenirs", "La dernière fournée"],
+  },
+  213: {
+    en: ["Two Harvests"],
+    hans: ["两季收成"],
+    hant: ["兩季收成"],
+    ja: ["二度の収穫"],
+    ko: ["두 번의 수확"],
+    es: ["Dos cosechas"],
+    th: ["สองฤดูเก็บเกี่ยว"],
+    id: ["Dua Panen"],
+    pt: ["Duas Colheitas"],
+    de: ["Zwei Ernten"],
+    fr: ["Deux récoltes"],
+  },
+};
+
+/** A drama's episode titles in that language, in its episodes' order. */
+function episodeTitlesOf(id, lang) {
+  const table = EPISODE_TITLES[id];
+  return table[String(lang || "").toLowerCase()] || table.en;
+}
 
 function textsOf(id, lang) {
   const table = TEXTS[id];
@@ -161,4 +232,4 @@ function localized(item, lang) {
     : { ...item, title, genre: second };
 }
 
-module.exports = { TEXTS, feed, localized, textsOf };
+module.exports = { TEXTS, feed, localized, textsOf, episodeTitlesOf };

@@ -65,6 +65,13 @@ const STORY_TEXTS = {
       ["A quiet goodbye", "The lead decides to leave town, and someone runs to stop them."],
     ],
     episodeN: (n) => `Episode ${n}`,
+    continuityIssue: "The umbrella left on the train is back in her hand.",
+    complianceHint: "Some violent moments may be filmed off-screen.",
+    titleHooks: [
+      ["Who Waits at {s}?", "{s}: Strangers, Then Family", "Twenty Years Before {s}"],
+      ["The Secret of {s}", "Cold Hearts, Warm {s}", "{s}, One Night Later"],
+      ["Don't Look Back at {s}", "Enemies of {s}", "{s}: The Last Day"],
+    ],
     starring: (lead, title) => `${lead} takes the lead in “${title}”.`,
   },
   ja: {
@@ -111,6 +118,13 @@ const STORY_TEXTS = {
       ["静かな別れ", "主人公は町を出ると決め、誰かが引き止めに走る。"],
     ],
     episodeN: (n) => `第${n}話`,
+    continuityIssue: "電車に置き忘れた傘が、また彼女の手にある。",
+    complianceHint: "暴力的な場面の一部は画面外で描かれる場合があります。",
+    titleHooks: [
+      ["{s}で待つのは誰？", "{s}：他人から家族へ", "{s}の二十年前"],
+      ["{s}の秘密", "冷たい心と{s}", "{s}、一夜明けて"],
+      ["{s}を振り返るな", "{s}の敵", "{s}：最後の日"],
+    ],
     starring: (lead, title) => `「${title}」で${lead}が主役を演じる。`,
   },
   hans: {
@@ -150,6 +164,13 @@ const STORY_TEXTS = {
       ["无声的告别", "主角决定离开小镇，有人奔跑着去挽留。"],
     ],
     episodeN: (n) => `第${n}集`,
+    continuityIssue: "落在列车上的伞又回到了她手里。",
+    complianceHint: "部分暴力场面可能会以画外方式呈现。",
+    titleHooks: [
+      ["谁在{s}等待？", "{s}：从陌生人到家人", "{s}的二十年前"],
+      ["{s}的秘密", "冷酷的心，温暖的{s}", "{s}，一夜之后"],
+      ["别回头看{s}", "{s}之敌", "{s}：最后一天"],
+    ],
     starring: (lead, title) => `${lead}在《${title}》中担任主角。`,
   },
   hant: {
@@ -189,6 +210,13 @@ const STORY_TEXTS = {
       ["無聲的告別", "主角決定離開小鎮，有人奔跑著去挽留。"],
     ],
     episodeN: (n) => `第${n}集`,
+    continuityIssue: "落在列車上的傘又回到了她手裡。",
+    complianceHint: "部分暴力場面可能會以畫外方式呈現。",
+    titleHooks: [
+      ["誰在{s}等待？", "{s}：從陌生人到家人", "{s}的二十年前"],
+      ["{s}的祕密", "冷酷的心，溫暖的{s}", "{s}，一夜之後"],
+      ["別回頭看{s}", "{s}之敵", "{s}：最後一天"],
+    ],
     starring: (lead, title) => `${lead}在《${title}》中擔任主角。`,
   },
   ko: {
@@ -239,6 +267,13 @@ const STORY_TEXTS = {
       ["조용한 작별", "주인공이 마을을 떠나기로 하고, 누군가 그를 붙잡으러 달려간다."],
     ],
     episodeN: (n) => `제${n}화`,
+    continuityIssue: "기차에 두고 내린 우산이 다시 그녀의 손에 들려 있다.",
+    complianceHint: "일부 폭력적인 장면은 화면 밖에서 처리될 수 있습니다.",
+    titleHooks: [
+      ["{s}에서 기다리는 사람은?", "{s}: 남에서 가족으로", "{s}, 20년 전"],
+      ["{s}의 비밀", "차가운 마음, 따뜻한 {s}", "{s}, 하룻밤 뒤"],
+      ["{s}를 돌아보지 마", "{s}의 적들", "{s}: 마지막 날"],
+    ],
     starring: (lead, title) => `${lead}이(가) 「${title}」의 주인공을 맡는다.`,
   },
   es: {
@@ -307,6 +342,13 @@ const STORY_TEXTS = {
       ["Una despedida en silencio", "Decide irse del pueblo, y alguien corre para detenerla."],
     ],
     episodeN: (n) => `Episodio ${n}`,
+    continuityIssue: "El paraguas que se quedó en el tren vuelve a estar en su mano.",
+    complianceHint: "Algunos momentos violentos podrían filmarse fuera de cámara.",
+    titleHooks: [
+      ["¿Quién espera en {s}?", "{s}: de extraños a familia", "Veinte años antes de {s}"],
+      ["El secreto de {s}", "Corazones fríos, {s}", "{s}, una noche después"],
+      ["No mires atrás: {s}", "Enemigos de {s}", "{s}: el último día"],
+    ],
     starring: (lead, title) => `${lead} protagoniza «${title}».`,
   },
   th: {
@@ -346,6 +388,13 @@ const STORY_TEXTS = {
       ["การจากลาอันเงียบงัน", "ตัวเอกตัดสินใจออกจากเมือง และมีใครบางคนวิ่งไปรั้งไว้"],
     ],
     episodeN: (n) => `ตอนที่ ${n}`,
+    continuityIssue: "ร่มที่ลืมไว้บนรถไฟกลับมาอยู่ในมือเธออีกครั้ง",
+    complianceHint: "ฉากความรุนแรงบางฉากอาจถ่ายทำนอกกล้อง",
+    titleHooks: [
+      ["ใครรออยู่ที่{s}?", "{s}: จากคนแปลกหน้าสู่ครอบครัว", "ยี่สิบปีก่อน{s}"],
+      ["ความลับของ{s}", "ใจเย็นชา {s}อบอุ่น", "{s} หนึ่งคืนต่อมา"],
+      ["อย่าหันกลับไปมอง{s}", "ศัตรูแห่ง{s}", "{s}: วันสุดท้าย"],
+    ],
     starring: (lead, title) => `${lead} รับบทนำใน “${title}”`,
   },
   id: {
@@ -415,6 +464,13 @@ const STORY_TEXTS = {
       ],
     ],
     episodeN: (n) => `Episode ${n}`,
+    continuityIssue: "Payung yang tertinggal di kereta kembali ada di tangannya.",
+    complianceHint: "Beberapa adegan kekerasan mungkin difilmkan di luar layar.",
+    titleHooks: [
+      ["Siapa Menunggu di {s}?", "{s}: Dari Asing Jadi Keluarga", "Dua Puluh Tahun Sebelum {s}"],
+      ["Rahasia {s}", "Hati Dingin, {s} Hangat", "{s}, Semalam Kemudian"],
+      ["Jangan Menoleh ke {s}", "Musuh {s}", "{s}: Hari Terakhir"],
+    ],
     starring: (lead, title) => `${lead} menjadi pemeran utama dalam “${title}”.`,
   },
   pt: {
@@ -483,6 +539,13 @@ const STORY_TEXTS = {
       ["Um adeus silencioso", "Ela decide deixar a cidade, e alguém corre para impedi-la."],
     ],
     episodeN: (n) => `Episódio ${n}`,
+    continuityIssue: "O guarda-chuva esquecido no trem está de novo na mão dela.",
+    complianceHint: "Alguns momentos violentos podem ser filmados fora de cena.",
+    titleHooks: [
+      ["Quem Espera em {s}?", "{s}: de Estranhos a Família", "Vinte Anos Antes de {s}"],
+      ["O Segredo de {s}", "Corações Frios, {s}", "{s}, Uma Noite Depois"],
+      ["Não Olhe Para Trás: {s}", "Inimigos de {s}", "{s}: O Último Dia"],
+    ],
     starring: (lead, title) => `${lead} estrela “${title}”.`,
   },
   de: {
@@ -553,6 +616,13 @@ const STORY_TEXTS = {
       ],
     ],
     episodeN: (n) => `Folge ${n}`,
+    continuityIssue: "Der im Zug vergessene Schirm ist wieder in ihrer Hand.",
+    complianceHint: "Einige gewaltsame Momente werden womöglich außerhalb des Bildes gezeigt.",
+    titleHooks: [
+      ["Wer wartet in {s}?", "{s}: Erst Fremde, dann Familie", "Zwanzig Jahre vor {s}"],
+      ["Das Geheimnis von {s}", "Kalte Herzen, {s}", "{s}, eine Nacht später"],
+      ["Schau nicht zurück: {s}", "Feinde von {s}", "{s}: Der letzte Tag"],
+    ],
     starring: (lead, title) => `${lead} spielt die Hauptrolle in „${title}“.`,
   },
   fr: {
@@ -626,6 +696,13 @@ const STORY_TEXTS = {
       ],
     ],
     episodeN: (n) => `Épisode ${n}`,
+    continuityIssue: "Le parapluie oublié dans le train est de retour dans sa main.",
+    complianceHint: "Certains moments violents pourraient être filmés hors champ.",
+    titleHooks: [
+      ["Qui attend à {s} ?", "{s} : d'inconnus à famille", "Vingt ans avant {s}"],
+      ["Le secret de {s}", "Cœurs froids, {s}", "{s}, une nuit plus tard"],
+      ["Ne te retourne pas : {s}", "Les ennemis de {s}", "{s} : le dernier jour"],
+    ],
     starring: (lead, title) => `${lead} tient le premier rôle dans « ${title} ».`,
   },
 };

@@ -9,7 +9,6 @@ const { charge, refund } = require("../lib/balance");
 const { priceCatalogue } = require("../lib/prices");
 const { mediaUrl } = require("../lib/showcase-media");
 const { visibleCast } = require("../lib/cast-member");
-const { tierOf: memberTierOf } = require("../lib/user_record");
 const { takeFault } = require("../lib/faults");
 
 const QUEUED_MS = 1500;
@@ -125,10 +124,8 @@ function startClip(ctx) {
   const refusal = startRefusal(ctx, body);
   if (refusal) return refusal;
   const entry = tierOf(body).durations.find((d) => d.seconds === body.duration);
-  const price =
-    memberTierOf(ctx.user) > 0 && entry.memberCredits < entry.credits
-      ? entry.memberCredits
-      : entry.credits;
+  // The payable price the clip's confirmation shows: the member price when it is lower.
+  const price = entry.memberCredits < entry.credits ? entry.memberCredits : entry.credits;
   const ledger = { kind: "clip", subject: body.prompt.trim(), lang: ctx.headers["x-custom-lang"] };
   if (!charge(ctx.state, ctx.user, price, ledger)) {
     return ctx.fail(40201, "Not enough credits", 402, {

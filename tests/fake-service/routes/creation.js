@@ -17,7 +17,7 @@ const { ownProject } = require("../lib/drama");
 const { ownCollection } = require("../lib/collection");
 
 const READS_TO_OUTLINE = 3;
-const READS_TO_SCRIPT = 2;
+const READS_TO_SCRIPT = 3;
 const STYLES = [
   "realistic",
   "photoreal",
@@ -146,8 +146,9 @@ function writeOutline(state, project) {
   state.characters.push(...charactersOf(state, project));
 }
 
-// A branching story starts with its first episode; the later ones follow the
-// directions the user picks as the story goes on.
+// A branching story starts at once with its characters and its first episode, whose script
+// is written over the next reads; the later episodes follow the directions the user picks as
+// the story goes on.
 function startFirstEpisode(state, project) {
   const [first] = outlineOf(state, project);
   project.outline = [first];
@@ -274,9 +275,8 @@ function createProject(ctx) {
   }
   ctx.state.projects.unshift(project);
   ctx.state.creationKeys.set(`${ctx.user.id}:${body.idempotencyKey}`, id);
-  schedule(ctx.state, id, [
-    { afterReads: READS_TO_OUTLINE, apply: oneshot ? writeOutline : startFirstEpisode },
-  ]);
+  if (oneshot) schedule(ctx.state, id, [{ afterReads: READS_TO_OUTLINE, apply: writeOutline }]);
+  else startFirstEpisode(ctx.state, project);
   return ctx.ok({ projectId: id, deduped: false });
 }
 

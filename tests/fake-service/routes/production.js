@@ -10,6 +10,7 @@ const { takeFault } = require("../lib/faults");
 const { priceCatalogue } = require("../lib/prices");
 const { charge, refund } = require("../lib/balance");
 const { storyTexts } = require("../lib/story-texts");
+const { LIMITS, shortened } = require("../lib/text-limits");
 const { breakdown, drawImage, filmVideo, videoPrice } = require("../demo/storyboards");
 
 const SCRIPT_LIMIT = 5000;
@@ -65,7 +66,7 @@ const rewriteItem = (state, episode) => {
 
 function rewritten(content, instruction, lang) {
   const note = instruction ? ` (${instruction})` : "";
-  return `${content.trim()}\n\n${storyTexts(lang).afterBeat}${note}`;
+  return shortened(`${content.trim()}\n\n${storyTexts(lang).afterBeat}${note}`, LIMITS.script);
 }
 
 /** Starts the script's slow work: generating now, finished after a few reads,
@@ -149,7 +150,7 @@ module.exports = (service) => {
     episode.content = content;
     episode.contentDirty = true;
     const hint = /\b(kill|blood|gun)\b/i.test(content)
-      ? { message: "Some violent moments may be filmed off-screen." }
+      ? { message: storyTexts(projectFor(ctx.state, episode).lang).complianceHint }
       : null;
     return ctx.ok({ saved: true, ...(hint ? { complianceHint: hint } : {}) });
   });
@@ -240,7 +241,7 @@ module.exports = (service) => {
       ? [
           {
             episodeNo: earlier.episodeNo,
-            issue: "The umbrella left on the train is back in her hand.",
+            issue: storyTexts(projectFor(ctx.state, episode).lang).continuityIssue,
           },
         ]
       : [];
@@ -263,7 +264,7 @@ module.exports = (service) => {
         return ctx.fail(40000, "videoDesc is required", 400);
       }
       board.videoDesc = entry.videoDesc.trim();
-      board.scene = board.videoDesc.slice(0, 60);
+      board.scene = shortened(board.videoDesc, 60);
       board.dialogueLines = Array.isArray(entry.dialogueLines)
         ? entry.dialogueLines.map((l) => ({
             speaker: String(l.speaker || ""),

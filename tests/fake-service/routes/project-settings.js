@@ -4,6 +4,8 @@
 const { tones, projectOf, notFound, touch, isText } = require("../lib/drama");
 const { ownCollection } = require("../lib/collection");
 const { priceCatalogue } = require("../lib/prices");
+const { storyTexts } = require("../lib/story-texts");
+const { LIMITS, shortened } = require("../lib/text-limits");
 
 const toneOpen = ["script_ready", "images_generating", "images_ready"];
 const resolutions = Object.fromEntries(
@@ -11,21 +13,20 @@ const resolutions = Object.fromEntries(
 );
 const hookStyles = ["suspense", "contrast", "timejump"];
 
+// Titles built around the project's own, in its language, each within the title's limit: a
+// long title is shortened (between words) to leave the pattern room.
 function hooksFor(project, round) {
-  const subject = (project.title || "the story").replace(/^(the|a|an)\s+/i, "");
-  const sets = [
-    [
-      `Who Waits at ${subject}?`,
-      `${subject}: Strangers, Then Family`,
-      `Twenty Years Before ${subject}`,
-    ],
-    [`The Secret of ${subject}`, `Cold Hearts, Warm ${subject}`, `${subject}, One Night Later`],
-    [`Don't Look Back at ${subject}`, `Enemies of ${subject}`, `${subject}: The Last Day`],
-  ];
-  return sets[round % sets.length].map((text, i) => ({
-    style: hookStyles[i],
-    text: [...text].slice(0, 30).join(""),
-  }));
+  const sets = storyTexts(project.lang).titleHooks;
+  const subject = (project.title || storyTexts(project.lang).untitled)
+    .replace(/…$/u, "")
+    .replace(/^(the|a|an)\s+/i, "");
+  return sets[round % sets.length].map((pattern, i) => {
+    const room = LIMITS.projectTitle - [...pattern.replace("{s}", "")].length;
+    return {
+      style: hookStyles[i],
+      text: shortened(pattern.replace("{s}", shortened(subject, room)), LIMITS.projectTitle),
+    };
+  });
 }
 
 module.exports = (service) => {

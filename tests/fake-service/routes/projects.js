@@ -3,7 +3,7 @@
 // the drama price catalogue and styles, and closing the account. The demo
 // projects belong to every signed-in user (the fake service has one demo user).
 
-const { priceCatalogue, scriptsPrice } = require("../lib/prices");
+const { priceCatalogue, scriptsPrice, setPriceOverrides } = require("../lib/prices");
 const { rememberQuote } = require("../lib/quotes");
 const { advanceOnRead } = require("../lib/progress");
 const { projectOf, ownProjects, publicProject } = require("../lib/drama");
@@ -107,6 +107,16 @@ module.exports = (service) => {
     if (!project) return ctx.fail(40401, "Project not found", 404);
     advanceOnRead(ctx.state, project);
     return ctx.ok(detailOf(ctx.state, project));
+  });
+
+  // Every reset starts from the catalogue's own prices.
+  service.seed(() => setPriceOverrides(null));
+
+  // For tests: prices that change after a quote (actions: {name: {credits, memberCredits}},
+  // tiers: {tier: 5-second list price}); a request that follows a quote is still charged it.
+  service.control("POST", "/prices", (ctx) => {
+    setPriceOverrides(ctx.json);
+    return priceCatalogue();
   });
 
   service.route("GET", "/v1/tobrel/quality-tiers", (ctx) => {

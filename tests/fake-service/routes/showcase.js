@@ -5,13 +5,12 @@
 // episode re-made with the user's lead, from script to final cut, for the price
 // the order showed.
 const { charge } = require("../lib/balance");
-const { tierOf } = require("../lib/user_record");
 const { schedule } = require("../lib/progress");
 const { serveMedia } = require("../lib/showcase-media");
 const { storyTexts } = require("../lib/story-texts");
 const { LIMITS, shortened } = require("../lib/text-limits");
 const { scriptEpisode, finishScript, productionSteps } = require("../lib/episode-writing");
-const { TEXTS, feed, localized, textsOf } = require("../demo/showcase");
+const { TEXTS, feed, localized, textsOf, episodeTitlesOf } = require("../demo/showcase");
 
 const TIERS = ["standard", "hd", "cinema"];
 const SHOTS_PER_EPISODE = 4;
@@ -43,22 +42,32 @@ function orderRefusal(ctx, template, body) {
   return null;
 }
 
-// What the user pays: members the member price when it is lower.
-function priceOf(template, tier, user) {
+// What the user pays, as the order shows it: the member price when it is lower.
+function priceOf(template, tier) {
   const entry = (template.castCreditsByEpisode || []).find((e) => e.episodeNo === 1);
   const list = entry ? entry[tier] : template.castPerEpisodeByTier[tier];
   const member = entry ? entry[`${tier}Member`] : template.castPerEpisodeMemberByTier[tier];
-  return tierOf(user) > 0 && member > 0 && member < list ? member : list;
+  return member > 0 && member < list ? member : list;
+}
+
+// The drama's title with the lead's name, shortened to the title's limit; the name is kept
+// whole when it leaves the title room.
+function castTitle(title, lead) {
+  const suffix = ` · ${lead}`;
+  const room = LIMITS.projectTitle - [...suffix].length;
+  if (room >= 10) return `${shortened(title, room)}${suffix}`;
+  return shortened(title, LIMITS.projectTitle);
 }
 
 function castProject(ctx, template, body) {
   const lead = body.characterPhotos[0].displayName || template.protagonistName;
   const [title, genre] = textsOf(template.id, body.lang);
   const texts = storyTexts(body.lang);
+  const titles = episodeTitlesOf(template.id, body.lang);
   return {
     id: ctx.state.newId(),
     userId: ctx.user.id,
-    title: shortened(`${title} · ${lead}`, LIMITS.projectTitle),
+    title: castTitle(title, lead),
     synopsis: "",
     inputText: "",
     status: "script_generating",
@@ -79,8 +88,8 @@ function castProject(ctx, template, body) {
     videoProvider: "standard",
     videoResolution: { standard: "480p", hd: "720p", cinema: "1080p" }[body.tier],
     outline: Array.from({ length: template.episodeCount }, (_, i) => {
-      const known = template.episodes.find((e) => e.episodeNo === i + 1);
-      const episodeTitle = known ? known.title : texts.episodeN(i + 1);
+      const known = template.episodes.findIndex((e) => e.episodeNo === i + 1);
+      const episodeTitle = known >= 0 ? titles[known] : texts.episodeN(i + 1);
       return {
         episodeNo: i + 1,
         title: episodeTitle,
@@ -184,7 +193,7 @@ module.exports = (service) => {
     const lead = body.characterPhotos[0].displayName || template.protagonistName;
     const project = castProject(ctx, template, body);
     const item = { kind: "castMe", subject: project.title, lang: project.lang };
-    if (!charge(ctx.state, ctx.user, priceOf(template, body.tier, ctx.user), item)) {
+    if (!charge(ctx.state, ctx.user, priceOf(template, body.tier), item)) {
       return ctx.fail(40201, "Not enough credits", 402, {
         reason: "insufficient_credits",
       });

@@ -20,13 +20,12 @@ function started() {
   const service = new FakeService({ demo: true });
   service.loadRoutes(path.join(__dirname, "..", "routes"));
   service.start();
-  setPriceOverrides(null);
   return service;
 }
 
 /** One API request as the page sends it, in the interface language `lang`; the reply's data. */
-async function call(service, method, target, body, lang = "en") {
-  const token = service.state.signIn(PRO);
+async function call(service, method, target, body, lang = "en", userId = PRO) {
+  const token = service.state.signIn(userId);
   const raw = Buffer.from(body === undefined ? "" : JSON.stringify(body));
   const reply = await service.routeReply(
     { method, headers: { authorization: `Bearer ${token}`, "x-custom-lang": lang } },
@@ -43,8 +42,9 @@ function creditsOf(service) {
   return user.credits + (user.extraCredits || 0);
 }
 
-async function ledger(service, lang = "en") {
-  return (await call(service, "GET", "/v1/users/points-history?limit=50", undefined, lang)).items;
+async function ledger(service, lang = "en", userId = PRO) {
+  const target = "/v1/users/points-history?limit=50";
+  return (await call(service, "GET", target, undefined, lang, userId)).items;
 }
 
 /** Reads the project until `done` holds of its detail (the service moves on as it is read). */
@@ -156,6 +156,9 @@ test("ledger rows are named in the project's language, refunds and rewards inclu
     // The seeded history is named in the reader's language.
     const seeded = (await ledger(service, lang)).find((r) => r.id === 113);
     assert.equal(seeded.note, LEDGER_TEXTS[lang].portrait.replace("{s}", "Lan Yue"));
+    const orders = await call(service, "GET", "/v1/payments/my-orders", undefined, lang);
+    const refund = orders.items.find((o) => o.id === 6203);
+    assert.equal(refund.status, LEDGER_TEXTS[lang].pendingRefund, lang);
   }
 });
 
@@ -224,6 +227,27 @@ test("each invitation's rewards in the ledger add up to what the invite tab show
   );
 });
 
+test("a redeemed invite code credits both accounts, each with its ledger row", async () => {
+  const service = started();
+  const friend = {
+    id: 1003,
+    nickname: "Ada Lovelace",
+    credits: 0,
+    registeredAt: new Date().toISOString(),
+  };
+  service.state.users.push(friend);
+  const inviter = creditsOf(service);
+  await call(service, "POST", "/v1/users/referral/use-code", { code: "MIRA2026" }, "de", friend.id);
+  const [welcome] = await ledger(service, "en", friend.id);
+  assert.deepEqual([welcome.action, welcome.amount, friend.credits], [1, 300, 300]);
+  assert.equal(welcome.note, LEDGER_TEXTS.de.welcome.replace("{s}", "MIRA2026"));
+  const [invite] = await ledger(service);
+  assert.equal(creditsOf(service) - inviter, invite.amount);
+  assert.equal(invite.note, "Invite reward: Ada Lovelace joined");
+  const [record] = (await call(service, "GET", "/v1/users/referral/records")).list;
+  assert.equal(record.referrerReward + record.conversionReward, invite.amount);
+});
+
 test("what the service writes for a project is in the request's language and within the limits", async () => {
   for (const lang of LANGUAGES) {
     const texts = STORY_TEXTS[lang];
@@ -245,6 +269,17 @@ test("what the service writes for a project is in the request's language and wit
       assert.ok(lang === "ja" || /[\s,.]/.test(next), `${lang}: cut between words: ${title}`);
     }
     assert.equal(review.project.outline[0].title, texts.oneNight[0], lang);
+    const { hooks } = await call(
+      service,
+      "POST",
+      `/v1/tobrel/drama/project/${projectId}/title-hooks`,
+      {},
+    );
+    hooks.forEach((hook, i) => {
+      const [before, after] = texts.titleHooks[0][i].split("{s}");
+      assert.ok([...hook.text].length <= TITLE_LIMIT, `${lang}: ${hook.text}`);
+      assert.ok(hook.text.startsWith(before) && hook.text.endsWith(after), `${lang}: ${hook.text}`);
+    });
     assert.ok(texts.names.includes(review.characters.at(-1).name), lang);
     await call(service, "POST", `/v1/tobrel/drama/project/${projectId}/confirm`, {});
     const ready = await readUntil(service, projectId, (d) => d.project.status === "script_ready");
@@ -269,6 +304,7 @@ test("an added episode filmed all the way goes through every step with content, 
   const service = started();
   const project = service.state.projects.find((p) => p.canAddEpisode && p.userId === PRO);
   assert.ok(project, "the demo has a project to continue");
+  project.videoResolution = "480p";
   const { actions, tiers } = priceCatalogue();
   const tier = tiers.find((t) => t.businessResolution === project.videoResolution) || tiers[0];
   const video = tier.durations.find((d) => d.seconds === (project.videoDuration || 5));
@@ -303,6 +339,53 @@ test("an added episode filmed all the way goes through every step with content, 
   );
 });
 
+test("a free account pays the payable price a cast-me order and a quick clip show", async () => {
+  const FREE = 1002;
+  const service = started();
+  const user = service.state.userById(FREE);
+  const template = service.state.templates.find((t) => t.kind === "drama");
+  const before = user.credits;
+  await call(
+    service,
+    "POST",
+    `/v1/tobrel/drama/template/${template.id}/cast`,
+    {
+      idempotencyKey: "cast-me-free",
+      tier: "standard",
+      characterPhotos: [{ photoUrl: "https://sorvanta-media.cos.test/uploads/leo.jpg" }],
+      lang: "en",
+    },
+    "en",
+    FREE,
+  );
+  const entry = template.castCreditsByEpisode.find((e) => e.episodeNo === 1);
+  assert.equal(before - user.credits, Math.min(entry.standard, entry.standardMember));
+
+  const lead = service.state.cast.find((c) => c.userId === FREE && c.imageStatus === "done");
+  const tier = priceCatalogue().tiers[0];
+  const [five] = tier.durations;
+  const beforeClip = user.credits;
+  await call(
+    service,
+    "POST",
+    "/v1/tobrel/image-to-video",
+    {
+      prompt: "Leo waves from a rainy rooftop.",
+      ratio: "9:16",
+      clipMode: "subject",
+      subjectReference: true,
+      model: tier.provider,
+      resolution: tier.businessResolution,
+      duration: five.seconds,
+      castCharacterId: lead.id,
+      imageUrl: lead.imageUrl,
+    },
+    "en",
+    FREE,
+  );
+  assert.equal(beforeClip - user.credits, Math.min(five.credits, five.memberCredits));
+});
+
 test("cast me delivers the first episode re-made with the user's lead, for the price shown", async () => {
   const service = started();
   const template = service.state.templates.find((t) => t.kind === "drama");
@@ -331,6 +414,8 @@ test("cast me delivers the first episode re-made with the user's lead, for the p
   assert.equal(detail.characters[0].imageUrl, photoUrl);
   assert.ok(detail.project.outline[0].synopsis.includes("Hauptrolle"), "in the order's language");
   assert.ok([...detail.project.title].length <= TITLE_LIMIT);
+  assert.match(detail.project.title, /^Der letzte Zug.* · Mira$/u);
+  assert.equal(episode.title, "Der Brief");
   // Nothing is left to buy: a frame batch has no work.
   const quote = await call(service, "POST", `/v1/tobrel/drama/project/${projectId}/media-batch`, {
     dryRun: true,
