@@ -332,9 +332,9 @@ describe("CastLibrary", () => {
   });
 
   it.each([
-    ["below the top plan", 2, true],
-    ["on the top plan", 3, false],
-  ])("a full cast says why %s, offering the upgrade: %s", async (_case, tier, offered) => {
+    ["below the top plan", true, 2],
+    ["on the top plan", false, 3],
+  ])("a full cast says why %s, offering the upgrade: %s", async (_case, offered, tier) => {
     const two = [1, 2].map((id) => character({ id, name: `Actor ${id}` }));
     getCast.mockResolvedValue({ characters: two, limit: 2, tier });
     const { openDialog } = show();
