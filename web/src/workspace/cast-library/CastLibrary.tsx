@@ -20,7 +20,8 @@ import {
 import { CastAppearances } from "./CastAppearances";
 import { CastEditor, type EditorTarget } from "./CastEditor";
 import { CastPicker } from "./CastPicker";
-import { anyPending, castIsFull, emptyCast, pollMs, userCast } from "./castRules";
+import { anyPending, castIsFull, emptyCast, pollMs, proTier, userCast } from "./castRules";
+import { UpgradeOffer } from "./UpgradeOffer";
 import "./castLibrary.css";
 
 /** The user's reusable characters; portraits still being drawn are read again every 4 s. */
@@ -78,7 +79,11 @@ export default function CastLibrary() {
         </div>
         <div className="cast-library-actions">
           {session.connected && (
-            <Button disabled={full} onClick={() => setPickerOpen(true)}>
+            <Button
+              disabled={full}
+              aria-describedby={full ? "cast-full-reason" : undefined}
+              onClick={() => setPickerOpen(true)}
+            >
               {t("drama:cast.entry.fromGenerated")}
             </Button>
           )}
@@ -87,11 +92,15 @@ export default function CastLibrary() {
             icon="plus"
             onClick={openNew}
             disabled={session.connected && full}
+            aria-describedby={session.connected && full ? "cast-full-reason" : undefined}
           >
             {t("drama:cast.newCharacter")}
           </Button>
         </div>
       </header>
+      {session.connected && full && (
+        <CastFullReason limit={list.limit} upgradable={list.tier < proTier} />
+      )}
       <ReconnectingLine shown={cast.reconnecting} />
       {!session.connected ? (
         <EmptyState
@@ -203,5 +212,18 @@ function CastCard({ character, onOpen }: { character: CastCharacter; onOpen: () 
       </span>
       {character.description && <span className="cast-card-desc">{character.description}</span>}
     </button>
+  );
+}
+
+/** Why a full cast takes no new character, and, below the top plan, the way to more room. */
+function CastFullReason({ limit, upgradable }: { limit: number; upgradable: boolean }) {
+  const { t } = useTranslation();
+  const full = t("castLimit.full", { count: limit });
+  return upgradable ? (
+    <UpgradeOffer id="cast-full-reason" text={`${full} ${t("drama:cast.limit.body")}`} />
+  ) : (
+    <p id="cast-full-reason" className="cast-note">
+      {full}
+    </p>
   );
 }

@@ -11,6 +11,7 @@ import {
   useShellSession,
 } from "../../ui";
 import { anyPending, freeRedrawsLeft, pollMs, proTier, redrawAllowed } from "./castRules";
+import { UpgradeOffer } from "./UpgradeOffer";
 
 type Action = "redraw" | "restyle";
 
@@ -46,6 +47,7 @@ export function StyleManager({
   const session = useShellSession();
   const [style, setStyle] = useState(styles[0] ?? "anime");
   const [pending, setPending] = useState<Action | null>(null);
+  const [upgradeNeeded, setUpgradeNeeded] = useState<string | null>(null);
   const pro = tier >= proTier;
   // Keyed by the character: an answer asked for another character never lands here.
   const versions = useServiceRead(["castStyles", character.id], () => getCastStyles(character.id), {
@@ -56,16 +58,18 @@ export function StyleManager({
     : t("drama:cast.redraw.freeLeft", { count: freeRedrawsLeft(character) });
 
   const askRedraw = () => {
+    setError("");
     if (!redrawAllowed(character, tier)) {
-      setError(t("drama:cast.redraw.proOnlyBody"));
+      setUpgradeNeeded("drama:cast.redraw.proOnlyBody");
       return;
     }
-    setError("");
+    setUpgradeNeeded(null);
     setPending("redraw");
   };
 
   const askRestyle = () => {
-    if (!pro) setError(t("drama:cast.restyle.proHint"));
+    setUpgradeNeeded(pro ? null : "drama:cast.restyle.proHint");
+    if (!pro) setError("");
     else if (restylePrice === undefined) setError(t("showcase:cast.priceUnavailable"));
     else {
       setError("");
@@ -112,6 +116,7 @@ export function StyleManager({
           <span className="cast-note">{freeLine}</span>
         </p>
       )}
+      {upgradeNeeded && <UpgradeOffer text={t(upgradeNeeded)} />}
       <div
         className="choice-group cast-choice"
         role="group"

@@ -330,4 +330,37 @@ describe("CastLibrary", () => {
       true,
     );
   });
+
+  it.each([
+    ["below the top plan", true, 2],
+    ["on the top plan", false, 3],
+  ])("a full cast says why %s, offering the upgrade: %s", async (_case, offered, tier) => {
+    const two = [1, 2].map((id) => character({ id, name: `Actor ${id}` }));
+    getCast.mockResolvedValue({ characters: two, limit: 2, tier });
+    const { openDialog } = show();
+    await screen.findByText("2 / 2");
+    const newCharacter = screen.getByRole("button", { name: "New character" });
+    const reason = document.getElementById(newCharacter.getAttribute("aria-describedby") ?? "");
+    expect(reason?.textContent).toMatch(/^Your cast is full: your plan keeps 2 characters\./);
+    const upgrade = screen.queryByRole("button", { name: "Membership & credits" });
+    expect(upgrade !== null).toBe(offered);
+    if (upgrade) {
+      fireEvent.click(upgrade);
+      expect(openDialog).toHaveBeenCalledWith("connection");
+    }
+  });
+
+  it.each([
+    ["a redraw after both free ones", "Redraw portrait", /You've used both free redraws/],
+    ["a restyle", /^Generate style/, /Restyling into new art styles is a Pro feature/],
+  ])("on the free tier, %s offers the upgrade", async (_case, button, told) => {
+    getCast.mockResolvedValue(castOf([character({ redrawCount: 2 })], 1));
+    getCastStyles.mockResolvedValue([]);
+    const { openDialog } = show();
+    fireEvent.click(await screen.findByRole("button", { name: /^Mira/ }));
+    fireEvent.click(await screen.findByRole("button", { name: button }));
+    await screen.findByText(told);
+    fireEvent.click(screen.getByRole("button", { name: "Membership & credits" }));
+    expect(openDialog).toHaveBeenCalledWith("connection");
+  });
 });
