@@ -1,8 +1,9 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { bindAppleAccount, getCheckUserBind } from "../api";
+import { bindAppleAccount, getCheckUserBind, isSignedOutFailure } from "../api";
 import { Icon, useServiceMutation, useServiceRead } from "../ui";
 import { useAccountCentre, useUnsaved } from "./accountCentreState";
+import { appleBindFailureText } from "./appleBinding";
 import { DeletionBlock } from "./DeletionBlock";
 import { LanguageRow } from "./LanguageRow";
 import { LegalLinks } from "./LegalLinks";
@@ -13,11 +14,14 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
   const { t } = useTranslation(["desktop", "common", "mine"]);
   const centre = useAccountCentre();
   const [boundNow, setBoundNow] = useState(false);
+  // Said under the Apple card, where the press was, not at the end of the centre.
+  const [bindFailure, setBindFailure] = useState<string | null>(null);
   // The binding with the account re-read it leads to; its refusals go to the centre's line.
   const bind = useServiceMutation(
     "apple-bind",
     async () => {
       centre.clearMessages();
+      setBindFailure(null);
       return (await bindAppleAccount()) as { status?: unknown } | null;
     },
     { onUnauthorized: (failure) => centre.fail(failure, "") },
@@ -39,10 +43,13 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
   const bindApple = async () => {
     if (appleBound || centre.busy) return;
     const outcome = await bind.run();
-    if (outcome.status === "failed") centre.fail(outcome.error, t("common:profile.bindError"));
+    if (outcome.status === "failed") {
+      if (isSignedOutFailure(outcome.error)) centre.fail(outcome.error, "");
+      else setBindFailure(appleBindFailureText(t, outcome.error));
+    }
     if (outcome.status !== "done") return;
     if (outcome.value?.status !== 1) {
-      centre.setError(t("common:profile.alreadyBindOther"));
+      setBindFailure(t("common:profile.alreadyBindOther"));
     } else {
       setBoundNow(true);
       centre.setNotice(t("common:profile.bindSuccess"));
@@ -82,6 +89,11 @@ export function SettingsTab({ updateSettings }: { updateSettings?: ReactNode }) 
           Apple
         </button>
       </section>
+      {bindFailure && (
+        <p className="account-connection-error" role="alert">
+          {bindFailure}
+        </p>
+      )}
       <LanguageRow onFailure={unknownFailure} />
       <section className="account-card legal-card">
         <strong>{t("mine:menu.agreement")}</strong>

@@ -114,8 +114,9 @@ const hostWithShot = (): ShellHost =>
     } as never,
   });
 
-const click = (name: string) =>
-  act(async () => fireEvent.click(screen.getByRole("button", { name })));
+const click = async (name: string) => {
+  await act(async () => fireEvent.click(screen.getByRole("button", { name })));
+};
 
 interface FailingScreen {
   name: string;

@@ -1,9 +1,10 @@
 import { useTranslation } from "react-i18next";
-import { errorMessageKey, getCastAppearances } from "../../api";
+import { getCastAppearances } from "../../api";
 import type { CastCharacter } from "../../api/types";
 import {
   Button,
   Dialog,
+  FailureLine,
   httpsUrl,
   styleLabel,
   useServiceRead,
@@ -86,9 +87,11 @@ export function CastAppearances({
         {t("drama:cast.appearances.castNew")}
       </Button>
       {reply.error ? (
-        <p className="cast-editor-error" role="alert">
-          {t(errorMessageKey(reply.error, "drama:series.loadFailed").key)}
-        </p>
+        <FailureLine
+          error={reply.error}
+          fallback="drama:series.loadFailed"
+          className="cast-editor-error"
+        />
       ) : reply.loading && !data ? (
         <p>{t("drama:common.generating")}</p>
       ) : projects.length === 0 ? (

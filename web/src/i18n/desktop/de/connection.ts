@@ -32,6 +32,9 @@ export default {
       missingCode: "Gib den Bestätigungscode ein, um fortzufahren.",
       sendFailed: "Der Bestätigungscode konnte nicht gesendet werden.",
       signInFailed: "Anmeldung bei Sorvanta fehlgeschlagen.",
+      appleExpired:
+        "Die Anmeldung mit Apple ist abgelaufen, bevor sie abgeschlossen war. Versuche es erneut.",
+      appleRejected: "Apple hat die Anmeldung nicht angenommen.",
       appleUnavailable:
         "Die Anmeldung mit Apple ist in diesem Build nicht verfügbar. Prüfe die Apple-Entwicklersignatur und versuche es erneut.",
       systemKeyring: "Schlüsselbund des Systems",

@@ -32,6 +32,8 @@ export default {
       missingCode: "Enter the verification code to continue.",
       sendFailed: "Could not send the verification code.",
       signInFailed: "Could not sign in to Sorvanta.",
+      appleExpired: "The Apple sign-in expired before it was finished. Try again.",
+      appleRejected: "Apple did not accept the sign-in.",
       appleUnavailable:
         "Apple sign-in is not available in this build. Check its Apple developer signing and try again.",
       systemKeyring: "system keyring",

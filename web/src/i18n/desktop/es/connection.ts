@@ -32,6 +32,8 @@ export default {
       missingCode: "Introduce el código de verificación para continuar.",
       sendFailed: "No se pudo enviar el código de verificación.",
       signInFailed: "No se pudo iniciar sesión en Sorvanta.",
+      appleExpired: "El inicio de sesión con Apple caducó antes de terminar. Inténtalo de nuevo.",
+      appleRejected: "Apple no aceptó el inicio de sesión.",
       appleUnavailable:
         "El inicio de sesión con Apple no está disponible en esta compilación. Revisa su firma de desarrollador de Apple e inténtalo de nuevo.",
       systemKeyring: "llavero del sistema",

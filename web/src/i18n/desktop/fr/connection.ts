@@ -33,6 +33,8 @@ export default {
       missingCode: "Saisissez le code de vérification pour continuer.",
       sendFailed: "Impossible d’envoyer le code de vérification.",
       signInFailed: "Impossible de se connecter à Sorvanta.",
+      appleExpired: "La connexion avec Apple a expiré avant d'être terminée. Réessayez.",
+      appleRejected: "Apple n'a pas accepté la connexion.",
       appleUnavailable:
         "La connexion avec Apple n’est pas disponible dans cette version. Vérifiez sa signature de développeur Apple et réessayez.",
       systemKeyring: "trousseau du système",

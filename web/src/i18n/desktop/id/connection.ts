@@ -32,6 +32,8 @@ export default {
       missingCode: "Masukkan kode verifikasi untuk melanjutkan.",
       sendFailed: "Tidak dapat mengirim kode verifikasi.",
       signInFailed: "Tidak dapat masuk ke Sorvanta.",
+      appleExpired: "Masuk dengan Apple kedaluwarsa sebelum selesai. Coba lagi.",
+      appleRejected: "Apple tidak menerima proses masuk.",
       appleUnavailable:
         "Masuk dengan Apple tidak tersedia di build ini. Periksa penandatanganan pengembang Apple lalu coba lagi.",
       systemKeyring: "gantungan kunci sistem",

@@ -32,6 +32,9 @@ export default {
       missingCode: "続行するには確認コードを入力してください。",
       sendFailed: "確認コードを送信できませんでした。",
       signInFailed: "Sorvanta にサインインできませんでした。",
+      appleExpired:
+        "Apple でのサインインが完了する前に期限切れになりました。もう一度お試しください。",
+      appleRejected: "Apple がサインインを受け付けませんでした。",
       appleUnavailable:
         "このビルドでは Apple でサインインを利用できません。Apple デベロッパ署名を確認してから再試行してください。",
       systemKeyring: "システムのキーリング",

@@ -32,6 +32,8 @@ export default {
       missingCode: "계속하려면 인증 코드를 입력하세요.",
       sendFailed: "인증 코드를 보낼 수 없습니다.",
       signInFailed: "Sorvanta에 로그인할 수 없습니다.",
+      appleExpired: "Apple 로그인이 완료되기 전에 만료되었습니다. 다시 시도하세요.",
+      appleRejected: "Apple이 로그인을 받아들이지 않았습니다.",
       appleUnavailable:
         "이 빌드에서는 Apple 로그인을 사용할 수 없습니다. Apple 개발자 서명을 확인한 후 다시 시도하세요.",
       systemKeyring: "시스템 키링",

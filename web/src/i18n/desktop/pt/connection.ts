@@ -32,6 +32,8 @@ export default {
       missingCode: "Digite o código de verificação para continuar.",
       sendFailed: "Não foi possível enviar o código de verificação.",
       signInFailed: "Não foi possível entrar no Sorvanta.",
+      appleExpired: "O login com a Apple expirou antes de ser concluído. Tente novamente.",
+      appleRejected: "A Apple não aceitou o login.",
       appleUnavailable:
         "O login com a Apple não está disponível nesta versão. Verifique a assinatura de desenvolvedor da Apple e tente novamente.",
       systemKeyring: "chaveiro do sistema",

@@ -32,6 +32,8 @@ export default {
       missingCode: "กรอกรหัสยืนยันเพื่อดำเนินการต่อ",
       sendFailed: "ส่งรหัสยืนยันไม่ได้",
       signInFailed: "ลงชื่อเข้าใช้ Sorvanta ไม่ได้",
+      appleExpired: "การลงชื่อเข้าใช้ด้วย Apple หมดเวลาก่อนเสร็จสิ้น โปรดลองอีกครั้ง",
+      appleRejected: "Apple ไม่ยอมรับการลงชื่อเข้าใช้",
       appleUnavailable: "บิลด์นี้ใช้การลงชื่อเข้าใช้ด้วย Apple ไม่ได้ ตรวจสอบการลงนามนักพัฒนา Apple แล้วลองอีกครั้ง",
       systemKeyring: "พวงกุญแจของระบบ",
     },

@@ -32,6 +32,8 @@ export default {
       missingCode: "请输入验证码后继续。",
       sendFailed: "无法发送验证码。",
       signInFailed: "无法登录 Sorvanta。",
+      appleExpired: "Apple 登录在完成前已过期。请重试。",
+      appleRejected: "Apple 未接受此次登录。",
       appleUnavailable: "此版本无法使用 Apple 登录。请检查 Apple 开发者签名后重试。",
       systemKeyring: "系统密钥环",
     },

@@ -32,6 +32,8 @@ export default {
       missingCode: "請輸入驗證碼以繼續。",
       sendFailed: "無法傳送驗證碼。",
       signInFailed: "無法登入 Sorvanta。",
+      appleExpired: "Apple 登入在完成前已過期。請再試一次。",
+      appleRejected: "Apple 未接受此次登入。",
       appleUnavailable: "此版本無法使用 Apple 登入。請檢查 Apple 開發者簽署後再試一次。",
       systemKeyring: "系統鑰匙圈",
     },

@@ -180,6 +180,7 @@ export default {
       notBind: "Nicht verknüpft",
       bindSuccess: "Verknüpfung erfolgreich",
       bindError: "Verknüpfung fehlgeschlagen",
+      bindErrorBecause: "Verknüpfung fehlgeschlagen: {{reason}}",
       alreadyBindOther: "Dieses Apple-Konto ist bereits mit einem anderen Konto verknüpft",
     },
     signin: {

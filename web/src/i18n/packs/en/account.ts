@@ -176,6 +176,7 @@ export default {
       notBind: "Not linked",
       bindSuccess: "Bind Success",
       bindError: "Bind Failed",
+      bindErrorBecause: "Bind Failed: {{reason}}",
       alreadyBindOther: "The Apple account has been bound to another account",
     },
     signin: {

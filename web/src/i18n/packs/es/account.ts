@@ -177,6 +177,7 @@ export default {
       notBind: "Sin vincular",
       bindSuccess: "Vinculada correctamente",
       bindError: "No se pudo vincular",
+      bindErrorBecause: "No se pudo vincular: {{reason}}",
       alreadyBindOther: "Esta cuenta de Apple ya está vinculada a otra cuenta",
     },
     signin: {

@@ -180,6 +180,7 @@ export default {
       notBind: "Non associé",
       bindSuccess: "Association réussie",
       bindError: "Échec de l'association",
+      bindErrorBecause: "Échec de l'association : {{reason}}",
       alreadyBindOther: "Ce compte Apple est déjà associé à un autre compte",
     },
     signin: {

@@ -176,6 +176,7 @@ export default {
       notBind: "Belum tertaut",
       bindSuccess: "Berhasil ditautkan",
       bindError: "Gagal menautkan",
+      bindErrorBecause: "Gagal menautkan: {{reason}}",
       alreadyBindOther: "Akun Apple ini sudah ditautkan ke akun lain",
     },
     signin: {

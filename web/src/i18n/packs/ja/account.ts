@@ -176,6 +176,7 @@ export default {
       notBind: "未連携",
       bindSuccess: "連携しました",
       bindError: "連携できませんでした",
+      bindErrorBecause: "連携できませんでした：{{reason}}",
       alreadyBindOther: "この Apple アカウントは別のアカウントに連携されています",
     },
     signin: {

@@ -174,6 +174,7 @@ export default {
       notBind: "연결 안 됨",
       bindSuccess: "연결했습니다",
       bindError: "연결하지 못했습니다",
+      bindErrorBecause: "연결하지 못했습니다: {{reason}}",
       alreadyBindOther: "이 Apple 계정은 다른 계정에 이미 연결되어 있습니다",
     },
     signin: {

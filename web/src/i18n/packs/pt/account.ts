@@ -178,6 +178,7 @@ export default {
       notBind: "Não vinculada",
       bindSuccess: "Vinculada com sucesso",
       bindError: "Falha ao vincular",
+      bindErrorBecause: "Falha ao vincular: {{reason}}",
       alreadyBindOther: "Esta conta Apple já está vinculada a outra conta",
     },
     signin: {

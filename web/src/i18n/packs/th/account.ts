@@ -174,6 +174,7 @@ export default {
       notBind: "ยังไม่เชื่อม",
       bindSuccess: "เชื่อมสำเร็จ",
       bindError: "เชื่อมไม่สำเร็จ",
+      bindErrorBecause: "เชื่อมไม่สำเร็จ: {{reason}}",
       alreadyBindOther: "บัญชี Apple นี้เชื่อมกับบัญชีอื่นแล้ว",
     },
     signin: {

@@ -174,6 +174,7 @@ export default {
       notBind: "未绑定",
       bindSuccess: "绑定成功",
       bindError: "绑定失败",
+      bindErrorBecause: "绑定失败：{{reason}}",
       alreadyBindOther: "该 Apple 账号已绑定到其他账户",
     },
     signin: {

@@ -174,6 +174,7 @@ export default {
       notBind: "未綁定",
       bindSuccess: "綁定成功",
       bindError: "綁定失敗",
+      bindErrorBecause: "綁定失敗：{{reason}}",
       alreadyBindOther: "此 Apple 帳號已綁定到其他帳戶",
     },
     signin: {
