@@ -161,6 +161,21 @@ describe("budgetVerdict", () => {
       { required: 58, insufficient: true, short: 8, tight: true },
     ],
     [
+      "a balance equal to the whole episode is not tight",
+      [budget, "step", 58, ok],
+      { required: 10, insufficient: false, short: 0, tight: false },
+    ],
+    [
+      "auto with a balance equal to the whole episode has enough",
+      [budget, "auto", 58, ok],
+      { required: 58, insufficient: false, short: 0, tight: false },
+    ],
+    [
+      "one credit under the whole episode is tight",
+      [budget, "step", 57, ok],
+      { required: 10, insufficient: false, short: 1, tight: true },
+    ],
+    [
       "auto without a total needs the charge now",
       [{ ...budget, total: null }, "auto", 50, ok],
       { required: 10, insufficient: false, short: null, tight: false },
