@@ -146,6 +146,10 @@ export async function signInByCommands(app, { reload = true, email = DEMO_EMAIL 
   if (reload) await app.reload();
 }
 
+// The line a save answers with: which file went into which folder.
+export const savedIn = (file, folder) =>
+  new RegExp(`^Saved “${escaped(file)}” in ${escaped(folder)}$`);
+
 // The project rail's list, a drama in it by the start of its title, and the sidebar's places.
 const projectList = byRole("list", "Dramas", { within: byRole("complementary", "Projects") });
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");

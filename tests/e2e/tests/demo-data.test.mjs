@@ -15,6 +15,7 @@ import {
   place,
   projectRow,
   projectRows,
+  savedIn,
   signInByCommands,
   textOf,
   typeInto,
@@ -128,7 +129,7 @@ test("a finished short of the demo saves its script as a PDF", async (app) => {
     await waitFor(() => click(app, byRole("button", "Export script PDF")), {
       what: "the script export",
     });
-    const saved = /^Saved · The Umbrella Exchange-script\.pdf$/;
+    const saved = savedIn("The Umbrella Exchange-script.pdf", folder);
     await waitFor(
       async () => fs.existsSync(pdfPath) && exists(app, byRole("status", null, { text: saved })),
       { what: "the saved script" },

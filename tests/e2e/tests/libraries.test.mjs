@@ -12,6 +12,7 @@ import {
   countOf,
   exists,
   place,
+  savedIn,
   signInByCommands as signIn,
   typeInto,
   withFinder,
@@ -111,7 +112,10 @@ test("restore a deleted drama from Works and save its script PDF", async (app) =
         fs.existsSync(pdfPath) &&
         exists(
           app,
-          byRole("status", null, { text: /^Saved · Midnight Radio-script\.pdf$/, within: main }),
+          byRole("status", null, {
+            text: savedIn("Midnight Radio-script.pdf", folder),
+            within: main,
+          }),
         ),
       { what: "the saved script" },
     );

@@ -18,6 +18,7 @@ import {
   countOf,
   elementOf,
   exists,
+  savedIn,
   signIn,
   textOf,
   typeKeys,
@@ -291,7 +292,7 @@ test(
       const videoPath = path.join(folder, "Night Shift-EP01.mp4");
       await app.service.answerNextDialog(videoPath);
       assert.ok(await click(app, byRole("button", /^Export video/, { within: sheet })));
-      await waitFor(() => says(app, "status", /Saved locally/), {
+      await waitFor(() => says(app, "status", savedIn("Night Shift-EP01.mp4", folder)), {
         ...slow,
         what: "the saved video",
       });
@@ -302,10 +303,11 @@ test(
       const pdfPath = path.join(folder, "Night Shift-script.pdf");
       await app.service.answerNextDialog(pdfPath);
       assert.ok(await click(app, byRole("button", /^Export script PDF/, { within: sheet })));
-      await waitFor(async () => fs.existsSync(pdfPath) && says(app, "status", /Saved locally/), {
-        ...slow,
-        what: "the saved script",
-      });
+      await waitFor(
+        async () =>
+          fs.existsSync(pdfPath) && says(app, "status", savedIn("Night Shift-script.pdf", folder)),
+        { ...slow, what: "the saved script" },
+      );
       const { url: pdfUrl } = await app.service.control("GET", "/last-export");
       assert.deepEqual(fs.readFileSync(pdfPath), await savedBytes(app, pdfUrl));
       assert.match(fs.readFileSync(pdfPath, "latin1"), /^%PDF-/);

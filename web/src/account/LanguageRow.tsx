@@ -1,5 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { changeUiLanguage, normalizeUiLanguage, uiLanguages } from "../i18n";
+import { Phrased } from "../ui";
 
 /** The interface language picker; a language that fails to load goes to `onFailure`. */
 export function LanguageRow({ onFailure }: { onFailure: (failure: unknown) => void }) {
@@ -9,7 +10,9 @@ export function LanguageRow({ onFailure }: { onFailure: (failure: unknown) => vo
     <div className="account-settings-row">
       <div>
         <strong>{t("account.language")}</strong>
-        <p>{t("account.languageDesc")}</p>
+        <p>
+          <Phrased text={t("account.languageDesc")} />
+        </p>
       </div>
       <select
         aria-label={t("account.language")}

@@ -10,6 +10,7 @@ export {
   localePackLoaders,
 } from "./localization";
 export { desktopTranslations } from "./desktop";
+export { breaksByPhrase, phrasesOf } from "./phrases";
 export type { TextTable } from "./texts";
 export { currentUiLanguage, useDisplayFormat, type DisplayFormat } from "./display";
 export {

@@ -162,3 +162,41 @@ describe("ProjectRail's cloud note", () => {
     expect(note()).toMatch(/^Cloud connected/);
   });
 });
+
+describe("ProjectRail sync note", () => {
+  /** The note's lines as the page may break them: the pieces between break opportunities. */
+  const breakable = () => {
+    const note = document.querySelector(".sync-note span")!;
+    const pieces = [""];
+    const walk = (parent: Node) => {
+      for (const child of parent.childNodes) {
+        if (child.nodeName === "WBR") pieces.push("");
+        else if (child.nodeType === Node.TEXT_NODE) pieces[pieces.length - 1] += child.textContent;
+        else walk(child);
+      }
+    };
+    walk(note);
+    return { pieces, keepsWords: note.querySelector(".phrased") !== null };
+  };
+
+  it.each([
+    [true, ["10", " ", "件の", "クラウド", "作品を", "同期しました。"]],
+    [false, ["サインインすると", "クラウドの", "作品を", "同期できます。"]],
+  ])("breaks Japanese only between phrases (signed in: %s)", async (connected, pieces) => {
+    try {
+      await act(() => changeUiLanguage("ja"));
+      render(
+        <ProjectRail
+          connected={connected}
+          projects={projects.slice(0, 10).map((p, i) => ({ ...p, remoteId: i + 1 }))}
+          selectedProjectId="local-1"
+          onSelectProject={() => {}}
+          onOpenCommands={() => {}}
+        />,
+      );
+      expect(breakable()).toEqual({ pieces, keepsWords: true });
+    } finally {
+      await act(() => changeUiLanguage("en"));
+    }
+  });
+});

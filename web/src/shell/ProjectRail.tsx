@@ -5,6 +5,7 @@ import type { WorkspaceProject } from "../api/models";
 import { useDisplayFormat, type DisplayFormat } from "../i18n";
 import { Icon } from "../ui/Icon";
 import { shortcutLabel, statusLabelKey } from "../ui/platform";
+import { Phrased } from "../ui/Phrased";
 import { ProjectCover } from "../ui/ProjectCover";
 import { useServiceUnreachable } from "../ui/useServiceUnreachable";
 import { useListWindow } from "./useListWindow";
@@ -143,12 +144,16 @@ export const ProjectRail = memo(function ProjectRail({
         ) : connected ? (
           <>
             <strong>{t("rail.cloudConnected")}</strong>
-            <span>{t("rail.cloudSynced", { count: cloudCount })}</span>
+            <span>
+              <Phrased text={t("rail.cloudSynced", { count: cloudCount })} />
+            </span>
           </>
         ) : (
           <>
             <strong>{t("rail.localPreview")}</strong>
-            <span>{t("rail.cloudAfterSignIn")}</span>
+            <span>
+              <Phrased text={t("rail.cloudAfterSignIn")} />
+            </span>
           </>
         )}
       </div>

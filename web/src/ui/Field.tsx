@@ -1,4 +1,5 @@
 import { useId, type ReactNode } from "react";
+import { Phrased } from "./Phrased";
 
 /** What a field's control spreads onto itself so that its label and error line name it. */
 export interface FieldControlProps {
@@ -33,7 +34,7 @@ export function Field({ label, error, hint, className, children }: FieldProps) {
   return (
     <div className={className ? `field ${className}` : "field"}>
       <label className="field-label" htmlFor={id}>
-        {label}
+        {typeof label === "string" ? <Phrased text={label} /> : label}
       </label>
       {children({
         id,

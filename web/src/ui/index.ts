@@ -33,6 +33,7 @@ export {
   type WorksTypeFilter,
 } from "./host";
 export { Icon, type IconName } from "./Icon";
+export { Phrased } from "./Phrased";
 export type { DialogArgs, DialogId, DialogOpening, OpenDialog } from "./dialogs";
 export type { Views } from "./views";
 export {

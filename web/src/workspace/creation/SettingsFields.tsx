@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { uiLanguages } from "../../i18n";
-import { Icon } from "../../ui";
+import { Icon, Phrased } from "../../ui";
 import {
   aspectRatios,
   episodeLengths,
@@ -77,7 +77,9 @@ function StyleCard({ style, selected, label, description, onChoose }: StyleCardP
       ) : (
         <img src={stylePreview(style)} alt="" loading="lazy" onError={() => setFailed(true)} />
       )}
-      <span className="creation-style-name">{label}</span>
+      <span className="creation-style-name">
+        <Phrased text={label} />
+      </span>
     </button>
   );
 }
