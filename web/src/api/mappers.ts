@@ -274,8 +274,15 @@ function mapDetail(d: ProjectDetail): WorkspaceProject {
   const project = projectFromCloud(d.project);
   const storyboards = Array.isArray(d.storyboards) ? d.storyboards : [];
   const episodes = Array.isArray(d.episodes) ? d.episodes : [];
+  // Each episode is handed its own boards, so a long series is walked once, not once an episode.
+  const boardsOf = new Map<unknown, CloudStoryboard[]>();
+  for (const board of storyboards) {
+    const boards = boardsOf.get(board.episodeId);
+    if (boards) boards.push(board);
+    else boardsOf.set(board.episodeId, [board]);
+  }
   project.episodes = episodes
-    .map((episode) => episodeFromCloud(episode, storyboards))
+    .map((episode) => episodeFromCloud(episode, boardsOf.get(episode.id) ?? []))
     .sort((a, b) => a.episodeNo - b.episodeNo);
   project.characters = Array.isArray(d.characters) ? d.characters : [];
   project.outline = d.project.outline;

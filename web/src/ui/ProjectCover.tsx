@@ -3,7 +3,8 @@ import { coverUrlOf } from "../api/shared";
 import { getProject } from "../api/endpoints/projects";
 import { projectFromDetail } from "../api/mappers";
 import type { WorkspaceProject } from "../api/models";
-import { projectCovers } from "./coverCache";
+import { projectCovers, rememberedCovers } from "./coverCache";
+import { RecentMap } from "./recentMap";
 import { httpsUrl } from "./safeUrl";
 import "./studioParts.css";
 
@@ -18,8 +19,8 @@ export interface ProjectCoverProps extends HTMLAttributes<HTMLDivElement> {
   pictureAfterPaint?: boolean;
 }
 
-/** Picture addresses drawn once in this page: drawn again, they cost no new load. */
-const drawnPictures = new Set<string>();
+/** Picture addresses drawn lately in this page: drawn again, they cost no new load. */
+const drawnPictures = new RecentMap<string, true>(rememberedCovers);
 
 /** False until two frames after the first render when `wait`, so the first one has painted. */
 function useFirstPaintPassed(wait: boolean): boolean {
@@ -107,7 +108,7 @@ export function ProjectCover({
   const address = found && (painted || drawnPictures.has(found)) ? found : null;
 
   useEffect(() => {
-    if (address) drawnPictures.add(address);
+    if (address) drawnPictures.set(address, true);
   }, [address]);
 
   const classes = [className, `cover-${project.cover}`, address && "has-media"]

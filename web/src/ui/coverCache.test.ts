@@ -21,6 +21,19 @@ describe("CoverCache", () => {
     expect(cache.known(2)).toBe("https://cdn.test/2.jpg");
   });
 
+  it("remembers the most recently used projects only, up to its limit", async () => {
+    const cache = new CoverCache(2);
+    cache.remember(1, "https://cdn.test/1.jpg");
+    await cache.load(2, async () => null);
+    expect(cache.known(1)).toBe("https://cdn.test/1.jpg");
+    cache.remember(3, "https://cdn.test/3.jpg");
+    expect([1, 2, 3].map((id) => cache.known(id))).toEqual([
+      "https://cdn.test/1.jpg",
+      undefined,
+      "https://cdn.test/3.jpg",
+    ]);
+  });
+
   it("forgets a failed read, so a later element asks again", async () => {
     const cache = new CoverCache();
     const read = vi
