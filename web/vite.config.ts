@@ -28,6 +28,7 @@ export default defineConfig({
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}"],
+    setupFiles: ["vitest.setup.ts"],
     // Rendering tests slow down on a loaded two-core machine; a stall still fails.
     testTimeout: 20000,
   },

@@ -35,8 +35,9 @@ constexpr std::size_t kContextStackSize = 8 * 1024 * 1024;
 // about a second of the shutdown request and their pauses end at once.
 constexpr std::chrono::seconds kTaskShutdownBound{5};
 
-// The program as it is assembled and run. It is never freed: it goes with
-// the process, after every command thread has ended.
+// The program as it is assembled and run. Once its page is shown it is never
+// freed: the loop's callbacks hold on to it, and it goes with the process after
+// every command thread has ended.
 struct Program {
   // Shared states, one instance each for the program's lifetime.
   QrLoginState qr_login;
@@ -111,8 +112,11 @@ Outcome<Done> set_up(Program& program) {
   return setup_hook(setup);
 }
 
-int run() {
-  auto* program = new Program();
+// The program up to an open display, or nullptr (the reason told on stderr)
+// when it cannot start; nothing of it has reached GTK's loop yet.
+std::unique_ptr<Program> assemble() {
+  auto program = std::make_unique<Program>();
+  Program* self = program.get();
   const AppConfig& config = app_config();
   program->env.config = &config;
   program->env.tasks = &program->tasks;
@@ -121,12 +125,20 @@ int run() {
   program->env.qr_login = &program->qr_login;
   program->env.updater = &program->updater;
   // Once an installer runs the program ends with exit code 0.
-  program->installer = make_installer_launcher(config, [program] { program->gtk.end(0); });
+  program->installer = make_installer_launcher(config, [self] { self->gtk.end(0); });
   program->env.installer = program->installer.get();
 
   program->context = build_context();
-  if (!program->context) return kStartupFailure;
-  if (!program->gtk.open_display()) return kStartupFailure;
+  if (!program->context) return nullptr;
+  if (!program->gtk.open_display()) return nullptr;
+  return program;
+}
+
+int run() {
+  std::unique_ptr<Program> assembled = assemble();
+  if (!assembled) return kStartupFailure;
+  Program* program = assembled.release();
+  const AppConfig& config = *program->env.config;
 
   program->gtk.show_page(*program->context, page_dispatch(program->env), program->opener);
   // Test builds let the driving test answer the dialogs through the fake service.

@@ -18,12 +18,6 @@ struct ApiClient::Settings {
 
 namespace {
 
-HttpsRules service_rules() {
-  HttpsRules rules;
-  rules.total_limit = std::chrono::seconds(60);
-  return rules;
-}
-
 // libcurl drops a header written as "name:" with nothing but blanks after it;
 // "name;" is its way to send one with an empty value, which is what a
 // receiver makes of a value of blanks.
@@ -116,7 +110,7 @@ Outcome<ApiReply> ApiClient::send(const ApiRequest& request) const {
 
   ReplyReader reader;
   HttpsResult result =
-      settings_->transport.exchange(settings_->route, service_rules(), exchange, reader);
+      settings_->transport.exchange(settings_->route, api_transport_rules(), exchange, reader);
 
   ApiReply reply;
   reply.status = static_cast<std::uint16_t>(reader.status());
@@ -172,6 +166,12 @@ Outcome<ApiClient> build_api_client(const AppConfig& config, const std::string& 
   if (!transport) return fail("could not initialize HTTP client: " + transport.error());
   return ApiClient(std::make_unique<ApiClient::Settings>(
       ApiClient::Settings{std::move(headers), https_route(config), std::move(transport).value()}));
+}
+
+HttpsRules api_transport_rules() {
+  HttpsRules rules;
+  rules.total_limit = std::chrono::seconds(60);
+  return rules;
 }
 
 std::string api_url(const AppConfig& config, std::string_view path) {

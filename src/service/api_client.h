@@ -73,6 +73,12 @@ Outcome<ApiClient> build_api_client(const AppConfig& config, const std::string& 
                                     const std::optional<std::string>& language,
                                     const std::optional<std::string>& token);
 
+struct HttpsRules;
+
+// The transport rules of every service request: the whole request, reply
+// included, ends within a minute, so a stalled service never holds a command.
+HttpsRules api_transport_rules();
+
 // The service base address, "/", and `path` appended as it is (query
 // included, nothing escaped).
 std::string api_url(const AppConfig& config, std::string_view path);

@@ -13,21 +13,30 @@ export function registeredTests() {
   return registered;
 }
 
-// Polls `probe` until it answers something truthy.
+// Polls `probe` until it answers something truthy. A probe that throws has
+// not found its thing yet (the page may still be drawing what it reads); the
+// last answer or error goes into the timeout's message.
 export async function waitFor(
   probe,
   { timeoutMs = 10000, intervalMs = 100, what = "condition" } = {},
 ) {
   const deadline = Date.now() + timeoutMs;
   let last;
+  let lastError;
   while (Date.now() < deadline) {
-    last = await probe();
-    if (last) return last;
+    try {
+      last = await probe();
+      lastError = undefined;
+      if (last) return last;
+    } catch (error) {
+      lastError = error;
+    }
     await new Promise((resolve) => setTimeout(resolve, intervalMs));
   }
-  throw new Error(
-    `timed out after ${timeoutMs} ms waiting for ${what} (last: ${JSON.stringify(last)})`,
-  );
+  const seen = lastError
+    ? `last error: ${lastError.message ?? lastError}`
+    : `last: ${JSON.stringify(last)}`;
+  throw new Error(`timed out after ${timeoutMs} ms waiting for ${what} (${seen})`);
 }
 
 // What a test drives: the program's page through WebDriver.
@@ -66,10 +75,7 @@ export class App {
   async reload(timeoutMs = 20000) {
     await this.run(`window.__e2eOldPage = true; location.reload();`);
     await waitFor(
-      () =>
-        this.run(`return !window.__e2eOldPage && document.readyState === "complete";`).catch(
-          () => false,
-        ),
+      () => this.run(`return !window.__e2eOldPage && document.readyState === "complete";`),
       { timeoutMs, what: "the reloaded page" },
     );
     await this.waitForPage(timeoutMs);

@@ -156,6 +156,18 @@ TEST_F(FilesCommandTest, PickedFilesThatAreNotUsableImages) {
   EXPECT_EQ(requests().size(), 0u);
 }
 
+// GCC says it builds with AddressSanitizer through a macro, clang through a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define SORVANTA_WITH_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SORVANTA_WITH_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef SORVANTA_WITH_ADDRESS_SANITIZER
+#define SORVANTA_WITH_ADDRESS_SANITIZER 0
+#endif
+
 // Holds the address space to what the process uses now plus `headroom`, for
 // as long as it lives.
 class AddressSpaceLimit {
@@ -181,7 +193,7 @@ class AddressSpaceLimit {
 };
 
 TEST_F(FilesCommandTest, NoMemoryForThePixelsIsAnAnswerNotACrash) {
-#ifdef __SANITIZE_ADDRESS__
+#if SORVANTA_WITH_ADDRESS_SANITIZER
   // The sanitizer reserves its shadow memory up front and aborts where the
   // program would see a failed allocation.
   GTEST_SKIP() << "capping the address space needs a build without AddressSanitizer";

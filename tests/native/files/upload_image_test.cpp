@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/image_orientation.h"
+#include "files/jpeg_encoder.h"
 #include "files/lanczos_resize.h"
 #include "files/rgb_on_white.h"
 #include "files/test_images.h"
@@ -272,6 +273,33 @@ TEST(PrepareUploadImage, OutputIsBaselineWithoutMetadata) {
   EXPECT_FALSE(contains("ICC_PROFILE"));
   EXPECT_TRUE(contains("\xFF\xC0"));   // baseline frame
   EXPECT_FALSE(contains("\xFF\xC2"));  // never progressive
+}
+
+// The best quality that meets the target goes out: the ladder is walked from
+// 85 down, and the answer is exactly that quality's encoding.
+TEST(EncodeWithin, AnswersTheBestQualityUnderTheTarget) {
+  const Pixels<std::uint8_t> picture = noise(320, 240, 3);
+  auto at = [&](int quality) {
+    Outcome<Bytes> encoded = encode_baseline_jpeg(picture, quality);
+    EXPECT_TRUE(encoded.ok());
+    return encoded.ok() ? *encoded : Bytes{};
+  };
+  struct Case {
+    const char* label;
+    std::size_t target;
+    int quality;
+  } cases[] = {
+      {"room for the best", at(85).size() + 1, 85},
+      {"one step short of the best", at(85).size(), 80},
+      {"just room for 70", at(70).size() + 1, 70},
+      {"only the worst fits", at(45).size(), 40},
+  };
+  for (const Case& c : cases) {
+    Outcome<Bytes> out = encode_within(picture, c.target);
+    ASSERT_TRUE(out.ok()) << c.label;
+    EXPECT_TRUE(*out == at(c.quality)) << c.label << ": " << out->size() << " bytes, "
+                                       << at(c.quality).size() << " at quality " << c.quality;
+  }
 }
 
 // Noise is the hardest content to compress; the targets sit between what its

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/header_value.h"
+#include "core/https_transport.h"
 #include "service/multipart.h"
 
 namespace sorvanta {
@@ -71,6 +72,14 @@ TEST(BuildApiClient, FixedHeadersInOrder) {
   // libcurl's way of sending a header with an empty value.
   EXPECT_EQ(anonymous->header_lines().at(4), "x-custom-lang;");
   EXPECT_EQ(anonymous->header_lines().size(), 7u);
+}
+
+// Without the limit a service that stops answering would hold the command's
+// thread, and the page's wait for it, for ever.
+TEST(ApiTransportRules, AWholeRequestEndsWithinAMinuteWithoutAProxy) {
+  const HttpsRules rules = api_transport_rules();
+  EXPECT_EQ(rules.total_limit, std::chrono::seconds(60));
+  EXPECT_FALSE(rules.system_proxy);
 }
 
 TEST(ApiUrl, JoinsWithOneSlashAndKeepsTheQuery) {
