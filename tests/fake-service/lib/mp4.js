@@ -163,38 +163,45 @@ function runLength(values) {
   return runs;
 }
 
-function sampleTable(track, chunkOffset) {
-  const { samples } = track;
+// A track's samples come in chunks, one per joined clip; `offsets` are where
+// its chunks start in the file.
+function sampleTable(track, offsets) {
+  const samples = track.chunks.flat();
   const stts = runLength(samples.map((s) => s.duration));
   const syncs = samples.flatMap((s, i) => (s.sync ? [i + 1] : []));
+  const perChunk = [];
+  track.chunks.forEach((chunk, i) => {
+    const last = perChunk[perChunk.length - 1];
+    if (!last || last[1] !== chunk.length) perChunk.push([i + 1, chunk.length, 1]);
+  });
   return box(
     "stbl",
     track.raw.stsd,
     fullBox("stts", [stts.length, ...stts.flat()]),
     ...(syncs.length === samples.length ? [] : [fullBox("stss", [syncs.length, ...syncs])]),
-    fullBox("stsc", [1, 1, samples.length, 1]),
+    fullBox("stsc", [perChunk.length, ...perChunk.flat()]),
     fullBox("stsz", [0, samples.length, ...samples.map((s) => s.data.length)]),
-    fullBox("stco", [1, chunkOffset]),
+    fullBox("stco", [offsets.length, ...offsets]),
   );
 }
 
+const duration = (samples) => samples.reduce((n, s) => n + s.duration, 0);
+
 function movie(first, tracks, offsets) {
-  const seconds = (t) => t.samples.reduce((n, s) => n + s.duration, 0) / t.timescale;
+  const seconds = (t) => duration(t.chunks.flat()) / t.timescale;
   const longest = Math.max(...tracks.map(seconds));
-  const traks = tracks.map((t, i) => {
-    const inMovie = Math.round(seconds(t) * first.timescale);
-    const inMedia = t.samples.reduce((n, s) => n + s.duration, 0);
-    return box(
+  const traks = tracks.map((t, i) =>
+    box(
       "trak",
-      withDuration(t.raw.tkhd, inMovie, 20, 28),
+      withDuration(t.raw.tkhd, Math.round(seconds(t) * first.timescale), 20, 28),
       box(
         "mdia",
-        withDuration(t.raw.mdhd, inMedia, 16, 24),
+        withDuration(t.raw.mdhd, duration(t.chunks.flat()), 16, 24),
         t.raw.hdlr,
         box("minf", t.raw.media, t.raw.dinf, sampleTable(t, offsets[i])),
       ),
-    );
-  });
+    ),
+  );
   return box(
     "moov",
     withDuration(first.mvhd, Math.round(longest * first.timescale), 16, 24),
@@ -203,42 +210,41 @@ function movie(first, tracks, offsets) {
 }
 
 /** One clip of the given clips played one after another. Each clip's other
- * tracks (its sound) end where its video ends, so that they stay together. */
+ * tracks (its sound) end where its video ends, so that they stay together;
+ * the tracks' chunks alternate clip by clip, as players reading the file from
+ * the start need. */
 function joinMp4(buffers) {
   const clips = buffers.map(readMp4);
   const first = clips[0];
-  const tracks = first.tracks.map((t) => ({ ...t, samples: [] }));
+  const tracks = first.tracks.map((t) => ({ ...t, chunks: [] }));
   for (const clip of clips) {
     const video = clip.tracks.find((t) => t.handler === "vide");
-    const length = video
-      ? video.samples.reduce((n, s) => n + s.duration, 0) / video.timescale
-      : Infinity;
+    const length = video ? duration(video.samples) / video.timescale : Infinity;
     clip.tracks.forEach((t, i) => {
+      const chunk = [];
       let time = 0;
       for (const sample of t.samples) {
         if (time / t.timescale >= length - 1e-9) break;
-        tracks[i].samples.push(sample);
+        chunk.push(sample);
         time += sample.duration;
       }
+      tracks[i].chunks.push(chunk);
     });
   }
   // The movie box's size does not depend on the offsets it holds.
-  const head = Buffer.concat([
-    first.ftyp,
-    movie(
-      first,
-      tracks,
-      tracks.map(() => 0),
-    ),
-  ]);
-  const mdatHeader = 8;
-  let at = head.length + mdatHeader;
-  const offsets = tracks.map((t) => {
-    const offset = at;
-    at += t.samples.reduce((n, s) => n + s.data.length, 0);
-    return offset;
+  const placeholder = tracks.map((t) => t.chunks.map(() => 0));
+  let at = first.ftyp.length + movie(first, tracks, placeholder).length + 8;
+  const offsets = tracks.map(() => /** @type {number[]} */ ([]));
+  const data = [];
+  clips.forEach((_, c) => {
+    tracks.forEach((t, i) => {
+      offsets[i].push(at);
+      for (const sample of t.chunks[c]) {
+        data.push(sample.data);
+        at += sample.data.length;
+      }
+    });
   });
-  const data = tracks.flatMap((t) => t.samples.map((s) => s.data));
   return Buffer.concat([first.ftyp, movie(first, tracks, offsets), box("mdat", ...data)]);
 }
 
