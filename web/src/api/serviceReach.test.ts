@@ -1,5 +1,10 @@
-import { afterEach, expect, it } from "vitest";
-import { isServiceUnreachable, noteRequestOutcome, noteServiceAnswered } from "./serviceReach";
+import { afterEach, expect, it, vi } from "vitest";
+import {
+  isServiceUnreachable,
+  noteRequestOutcome,
+  noteServiceAnswered,
+  onServiceAnswered,
+} from "./serviceReach";
 import { SorvantaApiError } from "./errors";
 
 afterEach(() => noteServiceAnswered());
@@ -26,5 +31,20 @@ it("a failure before sending leaves the state, and the next answer ends the outa
   noteRequestOutcome({ failure: new Error("SORVANTA_NETWORK_ERROR") });
   expect(isServiceUnreachable()).toBe(true);
   noteRequestOutcome({ reply: { status: 200, body: {} } });
+  expect(isServiceUnreachable()).toBe(false);
+});
+
+it.each([408, 429, 500, 502])("a %s reply wakes nothing that waits", (status) => {
+  const woken = vi.fn();
+  const stop = onServiceAnswered(woken);
+  noteRequestOutcome({ reply: { status, body: {} } });
+  stop();
+  expect(woken).not.toHaveBeenCalled();
+});
+
+it("a reply asking to try again later ends the outage", () => {
+  noteRequestOutcome({ failure: new Error("SORVANTA_NETWORK_ERROR") });
+  noteRequestOutcome({ failure: new Error("SORVANTA_NETWORK_ERROR") });
+  noteRequestOutcome({ reply: { status: 500, body: {} } });
   expect(isServiceUnreachable()).toBe(false);
 });

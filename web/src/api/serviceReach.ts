@@ -41,11 +41,17 @@ export function noteServiceUnreached(): void {
   setFailures(failuresInRow + 1);
 }
 
-/** Records what became of a request: its reply, or its failure. */
+/**
+ * Records what became of a request: its reply, or its failure. A reply asking to be tried again
+ * later (408, 429, any other 5xx) shows the service is reached but wakes nothing: two failing
+ * reads would otherwise wake each other without end.
+ */
 export function noteRequestOutcome(outcome: { reply: unknown } | { failure: unknown }): void {
   if ("reply" in outcome) {
-    const status = (outcome.reply as { status?: unknown } | null)?.status;
-    if (typeof status === "number" && gatewayStatuses.includes(status)) noteServiceUnreached();
+    const found = (outcome.reply as { status?: unknown } | null)?.status;
+    const status = typeof found === "number" ? found : 0;
+    if (gatewayStatuses.includes(status)) noteServiceUnreached();
+    else if (status === 408 || status === 429 || status >= 500) setFailures(0);
     else noteServiceAnswered();
   } else if (unreachableFailures.includes(errorText(outcome.failure).trim())) {
     noteServiceUnreached();
