@@ -114,6 +114,22 @@ const hostWithShot = (): ShellHost =>
     } as never,
   });
 
+/** The episode the production sheet reads, so that its writes are the requests that fail. */
+const episodeRead = (args: Args) =>
+  args?.method === "GET" && args.path === "v1/tobrel/drama/episode/7"
+    ? {
+        status: 200,
+        body: {
+          error: 0,
+          data: {
+            episode: { id: 7, episodeNo: 1, status: "done", content: "Script" },
+            storyboards: [],
+            projectStatus: "ongoing",
+          },
+        },
+      }
+    : undefined;
+
 const click = async (name: string) => {
   await act(async () => fireEvent.click(screen.getByRole("button", { name })));
 };
@@ -186,25 +202,36 @@ const screens: FailingScreen[] = [
     name: "the production sheet",
     show: () =>
       renderWithHost(<ProductionSheet open onClose={() => {}} args={undefined} />, hostWithShot()),
-    passes: (args) =>
-      args?.method === "GET" && args.path === "v1/tobrel/drama/episode/7"
-        ? {
-            status: 200,
-            body: {
-              error: 0,
-              data: {
-                episode: { id: 7, episodeNo: 1, status: "done", content: "Script" },
-                storyboards: [],
-                projectStatus: "ongoing",
-              },
-            },
-          }
-        : undefined,
+    passes: episodeRead,
     act: async () => {
       fireEvent.change(await screen.findByRole("textbox", { name: "Edit the script" }), {
         target: { value: "Script, edited" },
       });
       await click("Save script");
+    },
+  },
+  {
+    name: "the production sheet's AI rewrite",
+    show: () =>
+      renderWithHost(
+        <ProductionSheet open onClose={() => {}} args={undefined} />,
+        fakeHost({
+          ...hostWithShot(),
+          prices: {
+            prices: { tiers: [], actions: { rewrite: { credits: 8, memberCredits: 6 } } },
+            styles: { active: [] },
+          },
+        } as Partial<ShellHost>),
+      ),
+    passes: episodeRead,
+    act: async () => {
+      fireEvent.change(await screen.findByRole("textbox", { name: "AI rewrite" }), {
+        target: { value: "Make it rain harder." },
+      });
+      await click("AI rewrite");
+      await act(async () =>
+        fireEvent.click(await screen.findByRole("button", { name: /^Confirm/ })),
+      );
     },
   },
   {
@@ -250,9 +277,11 @@ afterEach(() => {
 });
 afterAll(() => vi.restoreAllMocks());
 
-/** The failure lines drawn: alerts, and error lines inside a status. */
-const alertTexts = () =>
-  [...document.querySelectorAll("[role=alert], .form-error")].map((line) => line.textContent ?? "");
+const textsOf = (selector: string) =>
+  [...document.querySelectorAll(selector)].map((line) => line.textContent?.trim() ?? "");
+/** Alerts and error lines; and status lines, where an outcome left unknown is said. */
+const failureTexts = () => textsOf("[role=alert], .form-error");
+const statusTexts = () => textsOf("[role=status]");
 
 describe.each(screens)("$name", ({ show, act: press, passes }) => {
   it.each(failureKinds)("says %s in words", async (kind, fail) => {
@@ -261,16 +290,20 @@ describe.each(screens)("$name", ({ show, act: press, passes }) => {
       return passes?.(args) ?? fail();
     });
     show();
+    const resting = new Set(statusTexts());
     await press?.();
-    const signedOut = kind === "a lost session";
-    if (!signedOut) {
-      await waitFor(() => expect(alertTexts().join("").trim()).not.toBe(""));
+    if (kind !== "a lost session") {
+      await waitFor(() =>
+        expect(
+          [...failureTexts(), ...statusTexts().filter((text) => !resting.has(text))].join(""),
+        ).not.toBe(""),
+      );
     } else {
       await waitFor(() =>
         expect(shell?.calls.some((call) => call.command === "api_request")).toBe(true),
       );
     }
-    for (const text of alertTexts()) {
+    for (const text of [...failureTexts(), ...statusTexts()]) {
       for (const machine of machineText) expect(text).not.toMatch(machine);
     }
   });
