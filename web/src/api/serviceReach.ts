@@ -53,9 +53,14 @@ export function noteRequestOutcome(outcome: { reply: unknown } | { failure: unkn
     if (gatewayStatuses.includes(status)) noteServiceUnreached();
     else if (status === 408 || status === 429 || status >= 500) setFailures(0);
     else noteServiceAnswered();
-  } else if (unreachableFailures.includes(errorText(outcome.failure).trim())) {
+  } else if (isUnreachedFailure(outcome.failure)) {
     noteServiceUnreached();
   }
+}
+
+/** A failure that never got the service's own answer: a cut connection or a gateway's page. */
+export function isUnreachedFailure(failure: unknown): boolean {
+  return unreachableFailures.includes(errorText(failure).trim());
 }
 
 /** Called when the service becomes unreachable or reachable again; answers the unsubscribe. */

@@ -127,6 +127,18 @@ describe("a follow waiting out its back-off", () => {
     expect(read).toHaveBeenCalledTimes(4);
   });
 
+  it("asked to wait by the service itself, it waits out its back-off", async () => {
+    vi.useFakeTimers();
+    const read = scripted([new SorvantaApiError("Slow down", 429), "done"]);
+    startFollow({ read, next: () => null });
+    await vi.advanceTimersByTimeAsync(0);
+    noteServiceAnswered();
+    await vi.advanceTimersByTimeAsync(2_999);
+    expect(read).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(read).toHaveBeenCalledTimes(2);
+  });
+
   it("stopped, it reads nothing when the service answers", async () => {
     vi.useFakeTimers();
     const read = scripted([new Error("SORVANTA_NETWORK_ERROR"), "late"]);

@@ -1,6 +1,6 @@
 import { SorvantaApiError } from "../api/errors";
 import { isSignedOutFailure } from "../api/errorMessage";
-import { onServiceAnswered } from "../api/serviceReach";
+import { isUnreachedFailure, onServiceAnswered } from "../api/serviceReach";
 
 /** The first wait after a passing failure; it doubles with each failure in a row. */
 export const firstRetryWait = 3_000;
@@ -69,10 +69,11 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
     stopWaking = null;
     if (wait !== null && !stopped) timer = setTimeout(() => void readNow(), wait);
   };
-  // A back-off is for an unreachable service: once anything gets an answer, try again at once.
-  const retryAfter = (wait: number) => {
+  // A read that could not reach the service tries again as soon as anything gets an answer; one
+  // the service itself asked to wait (429, 5xx) waits.
+  const retryAfter = (wait: number, error: unknown) => {
     planNext(wait);
-    if (!stopped) stopWaking = onServiceAnswered(() => void readNow());
+    if (!stopped && isUnreachedFailure(error)) stopWaking = onServiceAnswered(() => void readNow());
   };
   const settleFailures = () => {
     if (failures >= 2) plan.onReconnecting?.(false);
@@ -95,7 +96,7 @@ export function startFollow<T>(plan: FollowPlan<T>): Follow {
       failures += 1;
       plan.onPassingFailure?.(error, failures);
       if (failures === 2) plan.onReconnecting?.(true);
-      retryAfter(retryWait(failures));
+      retryAfter(retryWait(failures), error);
       return;
     }
     running = null;
