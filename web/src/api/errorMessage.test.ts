@@ -164,11 +164,7 @@ describe("failureLine", () => {
       new Error("The keyring is locked."),
       { text: "The keyring is locked." },
     ],
-    [
-      "a program's own slip",
-      new TypeError("Cannot read properties of undefined"),
-      { key: fallback },
-    ],
+    ["a program's own slip", new TypeError("Cannot read properties of null"), { key: fallback }],
     ["nothing at all", undefined, { key: fallback }],
   ])("%s", (_, error, line) => {
     expect(failureLine(error, fallback)).toEqual(line);

@@ -116,10 +116,13 @@ export function refusalLine(error: unknown, fallback: string): FailureWords {
   return own ? { text: own } : message;
 }
 
-/** A native command's own sentence (its refusal in words), not a code or a program's text. */
+/**
+ * A native command's own sentence (its refusal in words), not a code or a program's slip (a
+ * TypeError and its kin name what went wrong in the page, not for the user).
+ */
 function commandWords(error: unknown): string {
-  const own =
-    typeof error === "string" ? error.trim() : error instanceof Error ? error.message.trim() : "";
+  const plain = error instanceof Error && error.name === "Error";
+  const own = typeof error === "string" ? error.trim() : plain ? error.message.trim() : "";
   return own && !bareCode.test(own) && !machineShaped.test(own) ? own : "";
 }
 

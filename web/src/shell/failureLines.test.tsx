@@ -8,6 +8,7 @@ import {
   waitFor,
 } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { AccountCenter } from "../account/AccountCenter";
 import { ConnectionSheet } from "../account/ConnectionSheet";
 import type { WorkspaceEpisode, WorkspaceProject } from "../api";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
@@ -104,6 +105,14 @@ const project = {
   scriptPayable: 72,
 } as unknown as WorkspaceProject;
 
+const appInfo = {
+  appleAuthMode: "web",
+  distributionChannel: "direct",
+  name: "Sorvanta Studio",
+  version: "1.0.14",
+  platform: "linux",
+};
+
 const hostWithShot = (): ShellHost =>
   fakeHost({
     refreshProject: vi.fn(async () => undefined),
@@ -141,6 +150,8 @@ interface FailingScreen {
   act?: () => Promise<void>;
   /** A request that answers as it should, so the screen gets to the one that fails. */
   passes?: (args: Args) => unknown;
+  /** A native command besides the service requests that fails the same way. */
+  command?: string;
 }
 
 const screens: FailingScreen[] = [
@@ -242,13 +253,7 @@ const screens: FailingScreen[] = [
           <ConnectionSheet
             open
             connected
-            appInfo={{
-              appleAuthMode: "web",
-              distributionChannel: "direct",
-              name: "Sorvanta Studio",
-              version: "1.0.14",
-              platform: "linux",
-            }}
+            appInfo={appInfo}
             onClose={vi.fn()}
             onSendCode={vi.fn()}
             onConnect={vi.fn()}
@@ -258,6 +263,34 @@ const screens: FailingScreen[] = [
           />
         </RestartBlockerContext.Provider>,
       ),
+  },
+  {
+    name: "the account centre's Apple binding",
+    show: () =>
+      render(
+        <RestartBlockerContext.Provider value={createRestartBlockerRegistry().register}>
+          <AccountCenter
+            appInfo={appInfo}
+            profile={{ account: 10, nick_name: "Mira Chen", member_level: 3 }}
+            profileLoading={false}
+            onProfileChanged={vi.fn(async () => undefined)}
+            onDisconnect={vi.fn(async () => undefined)}
+            onDeleteAccount={vi.fn(async () => undefined)}
+            onClose={vi.fn()}
+          />
+        </RestartBlockerContext.Provider>,
+      ),
+    command: "account_bind_apple",
+    passes: (args) =>
+      String(args?.path).startsWith("v1/users/check_user_bind")
+        ? { status: 200, body: { error: 0, data: { apple: false } } }
+        : undefined,
+    act: async () => {
+      fireEvent.click(screen.getByRole("tab", { name: /Settings/ }));
+      const apple = await screen.findByRole("button", { name: "Apple" });
+      await waitFor(() => expect(apple.hasAttribute("disabled")).toBe(false));
+      await act(async () => fireEvent.click(apple));
+    },
   },
   {
     name: "the showcase",
@@ -283,10 +316,10 @@ const textsOf = (selector: string) =>
 const failureTexts = () => textsOf("[role=alert], .form-error");
 const statusTexts = () => textsOf("[role=status]");
 
-describe.each(screens)("$name", ({ show, act: press, passes }) => {
+describe.each(screens)("$name", ({ show, act: press, passes, command: failing }) => {
   it.each(failureKinds)("says %s in words", async (kind, fail) => {
     shell = installFakeShell((command, args) => {
-      if (command !== "api_request") return null;
+      if (command !== "api_request" && command !== failing) return null;
       return passes?.(args) ?? fail();
     });
     show();
