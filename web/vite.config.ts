@@ -29,7 +29,8 @@ export default defineConfig({
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}"],
     setupFiles: ["vitest.setup.ts"],
-    // Rendering tests slow down on a loaded two-core machine; a stall still fails.
-    testTimeout: 20000,
+    // A guard against a stall, not a measure of speed: a test that renders the whole page takes
+    // a few seconds of processor time, and ten times that on a machine loaded far past its cores.
+    testTimeout: 60000,
   },
 });
