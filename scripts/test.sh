@@ -155,13 +155,15 @@ run_fake_service_tests() {
   record_run fake-service "$rc" "$line"
 }
 
-run_end_to_end_tests() { # name build-dir port
-  local name="$1" dir="$2" service_port="$3"
+# The tests' time limits only catch a stall; they are stretched by a factor
+# so that a busy machine, or the slower sanitizer build, never trips them.
+run_end_to_end_tests() { # name build-dir port time-scale
+  local name="$1" dir="$2" service_port="$3" time_scale="$4"
   say "End-to-end tests ($name)"
   local log="$dir/e2e.log" rc line
   with_private_keyring "$dir/test-home/e2e" throwaway "${screen[@]}" \
     node "$root/tests/e2e/run.mjs" --app "$dir/src/sorvanta-studio" --build "$dir" \
-    --port "$service_port" 2>&1 | tee "$log"
+    --port "$service_port" --time-scale "$time_scale" 2>&1 | tee "$log"
   rc=${PIPESTATUS[0]}
   line=$(grep -E '^e2e: [0-9]+ passed, [0-9]+ failed' "$log" | tail -1)
   record_run "$name" "$rc" "$line"
@@ -193,12 +195,12 @@ check_sanitizer_reports() {
 run_page_checks
 run_fake_service_tests
 run_contract_tests
-[ "$built" -eq 0 ] || run_end_to_end_tests e2e "$build" "$port"
+[ "$built" -eq 0 ] || run_end_to_end_tests e2e "$build" "$port" 2
 if [ "$asan_built" -eq 1 ]; then
   rm -rf "$reports"
   mkdir -p "$reports"
   sanitized run_native_tests native-asan "$asan_build"
-  sanitized run_end_to_end_tests e2e-asan "$asan_build" "$asan_port"
+  sanitized run_end_to_end_tests e2e-asan "$asan_build" "$asan_port" 4
   check_sanitizer_reports
 fi
 finish

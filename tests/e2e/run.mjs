@@ -5,7 +5,7 @@
 // unlocked keyring.
 //
 //   node tests/e2e/run.mjs --app <sorvanta-studio> --build <build dir> --port <service port>
-//                          [--filter <text>]
+//                          [--filter <text>] [--time-scale <factor>]
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -13,7 +13,7 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { makeDesktop } from "./lib/desktop.mjs";
 import { FakeService } from "./lib/fake-service.mjs";
-import { App, registeredTests } from "./lib/harness.mjs";
+import { App, registeredTests, scaled, setTimeScale } from "./lib/harness.mjs";
 import { Session, waitForDriver } from "./lib/webdriver.mjs";
 import { freePort } from "./lib/free-port.mjs";
 
@@ -21,7 +21,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
 
 function options(argv) {
-  const out = { filter: "" };
+  const out = { filter: "", "time-scale": "1" };
   for (let i = 0; i < argv.length; i += 2) out[argv[i].replace(/^--/, "")] = argv[i + 1];
   for (const key of ["app", "build", "port"]) {
     if (!out[key]) throw new Error(`missing --${key}`);
@@ -29,6 +29,8 @@ function options(argv) {
   out.app = path.resolve(out.app);
   out.build = path.resolve(out.build);
   out.port = Number(out.port);
+  out.timeScale = Number(out["time-scale"]);
+  if (!(out.timeScale >= 1)) throw new Error("--time-scale must be a number of at least 1");
   return out;
 }
 
@@ -70,7 +72,7 @@ async function runOne(testCase, opts, service, workDir) {
   let session;
   try {
     session = await Session.start(driver.base, opts.app, []);
-    await session.setScriptTimeout(30000);
+    await session.setScriptTimeout(scaled(30000));
     const app = new App({ session, desktop, service });
     await app.waitForPage();
     // The keyring outlives each program: a session an earlier test left there is cleared, and
@@ -78,7 +80,7 @@ async function runOne(testCase, opts, service, workDir) {
     // session's 401, cleared the token itself and opened the sign-in sheet.
     await app.invoke("clear_access_token");
     await app.reload();
-    await withTimeout(testCase.fn(app), testCase.timeoutMs, testCase.name);
+    await withTimeout(testCase.fn(app), scaled(testCase.timeoutMs), testCase.name);
   } catch (error) {
     const shot = screenshot(path.join(dir, "screen.png"));
     error.message += shot ? `\n    screenshot: ${shot}` : "";
@@ -92,6 +94,7 @@ async function runOne(testCase, opts, service, workDir) {
 
 async function main() {
   const opts = options(process.argv.slice(2));
+  setTimeScale(opts.timeScale);
   if (!fs.existsSync(opts.app)) throw new Error(`no program at ${opts.app}`);
   const workDir = path.join(opts.build, "e2e");
   fs.rmSync(workDir, { recursive: true, force: true });

@@ -13,6 +13,18 @@ export function registeredTests() {
   return registered;
 }
 
+// Every time limit guards against a stall, not the machine's speed: a slower
+// build (the sanitizers') or a busy machine scales them all alike.
+let timeScale = 1;
+
+export function setTimeScale(scale) {
+  timeScale = scale;
+}
+
+export function scaled(ms) {
+  return ms * timeScale;
+}
+
 // Polls `probe` until it answers something truthy. A probe that throws has
 // not found its thing yet (the page may still be drawing what it reads); the
 // last answer or error goes into the timeout's message.
@@ -20,7 +32,8 @@ export async function waitFor(
   probe,
   { timeoutMs = 10000, intervalMs = 100, what = "condition" } = {},
 ) {
-  const deadline = Date.now() + timeoutMs;
+  const limit = scaled(timeoutMs);
+  const deadline = Date.now() + limit;
   let last;
   let lastError;
   while (Date.now() < deadline) {
@@ -36,7 +49,7 @@ export async function waitFor(
   const seen = lastError
     ? `last error: ${lastError.message ?? lastError}`
     : `last: ${JSON.stringify(last)}`;
-  throw new Error(`timed out after ${timeoutMs} ms waiting for ${what} (${seen})`);
+  throw new Error(`timed out after ${limit} ms waiting for ${what} (${seen})`);
 }
 
 // What a test drives: the program's page through WebDriver.
