@@ -3,12 +3,32 @@
 #include <algorithm>
 
 namespace sorvanta {
+namespace {
+
+// A select's popup list is a GTK tree view in a popup window. It is drawn in the page's colours,
+// so that it stays dark under a theme that has no dark variant or is forced light (GTK_THEME).
+constexpr const char* kPopupListStyle = R"(
+window treeview.view { background-color: #141925; color: #e6eaf2; }
+window treeview.view:selected { background-color: #f5a524; color: #0c0f16; }
+)";
+
+void style_popup_lists(GtkWidget* window) {
+  GtkCssProvider* provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, kPopupListStyle, -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gtk_widget_get_screen(window),
+                                            GTK_STYLE_PROVIDER(provider),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
+}
+
+}  // namespace
 
 GtkShellWindow::GtkShellWindow(const WindowConfig& record, GtkWidget* content)
     : window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))) {
   // The page is dark: native popups, tooltips and the file chooser match it.
   g_object_set(gtk_widget_get_settings(GTK_WIDGET(window_)), "gtk-application-prefer-dark-theme",
                TRUE, nullptr);
+  style_popup_lists(GTK_WIDGET(window_));
   gtk_window_set_title(window_, record.title.c_str());
   gtk_window_set_default_size(window_, record.width, record.height);
   GdkGeometry minimum{};
