@@ -194,8 +194,7 @@ function generatedFile(ctx) {
   };
 }
 
-// Players read videos in byte ranges: after loading a video's metadata they
-// stop, and go on later from where they were.
+// Like the object storage, whole or in the byte range a player asks for.
 function servedFile(ctx) {
   const file = ctx.state.fileStore.get(ctx.params.name);
   if (!file) return { status: 404, headers: { "content-type": "text/plain" }, body: "not found" };
