@@ -187,6 +187,13 @@ function sampleTable(track, offsets) {
 
 const duration = (samples) => samples.reduce((n, s) => n + s.duration, 0);
 
+/** The duration most of the samples have. */
+function usualDuration(samples) {
+  const counts = new Map();
+  for (const s of samples) counts.set(s.duration, (counts.get(s.duration) || 0) + 1);
+  return [...counts].sort((a, b) => b[1] - a[1])[0][0];
+}
+
 function movie(first, tracks, offsets) {
   const seconds = (t) => duration(t.chunks.flat()) / t.timescale;
   const longest = Math.max(...tracks.map(seconds));
@@ -221,12 +228,18 @@ function joinMp4(buffers) {
     const video = clip.tracks.find((t) => t.handler === "vide");
     const length = video ? duration(video.samples) / video.timescale : Infinity;
     clip.tracks.forEach((t, i) => {
+      // A clip's sound starts and ends on part frames (the encoder's delay is
+      // taken off the first and last packet's durations), yet a decoder makes a
+      // whole frame of each packet: once clips follow one another, every packet
+      // lasts a whole frame.
+      const frame = t === video ? 0 : usualDuration(t.samples);
       const chunk = [];
       let time = 0;
       for (const sample of t.samples) {
         if (time / t.timescale >= length - 1e-9) break;
-        chunk.push(sample);
-        time += sample.duration;
+        const timed = frame ? { ...sample, duration: frame } : sample;
+        chunk.push(timed);
+        time += timed.duration;
       }
       tracks[i].chunks.push(chunk);
     });

@@ -31,6 +31,28 @@ function rangeOf(header, size) {
   return start <= end && start < size ? { start, end } : null;
 }
 
+/** A stored body as a player asks for it: whole, or the byte range its Range header names. */
+function rangedReply(ctx, data, headers) {
+  const all = { ...headers, "accept-ranges": "bytes" };
+  const range = ctx.headers.range && rangeOf(ctx.headers.range, data.length);
+  if (ctx.headers.range && !range) {
+    return {
+      status: 416,
+      headers: { ...all, "content-range": `bytes */${data.length}` },
+      body: "",
+    };
+  }
+  if (!range) return { status: 200, headers: all, bodyBase64: data.toString("base64") };
+  return {
+    status: 206,
+    headers: {
+      ...all,
+      "content-range": `bytes ${range.start}-${range.end}/${data.length}`,
+    },
+    bodyBase64: data.subarray(range.start, range.end + 1).toString("base64"),
+  };
+}
+
 function mediaReply(ctx) {
   const name = ctx.params.name;
   const file = NAME.test(name) ? path.join(MEDIA_DIR, name) : null;
@@ -41,34 +63,14 @@ function mediaReply(ctx) {
       body: "not found",
     };
   }
-  const data = fs.readFileSync(file);
-  const type = TYPES[name.split(".").pop()];
-  const headers = {
-    "content-type": type,
-    "accept-ranges": "bytes",
+  return rangedReply(ctx, fs.readFileSync(file), {
+    "content-type": TYPES[name.split(".").pop()],
     "cache-control": "max-age=3600",
-  };
-  const range = ctx.headers.range && rangeOf(ctx.headers.range, data.length);
-  if (ctx.headers.range && !range) {
-    return {
-      status: 416,
-      headers: { ...headers, "content-range": `bytes */${data.length}` },
-      body: "",
-    };
-  }
-  if (!range) return { status: 200, headers, bodyBase64: data.toString("base64") };
-  return {
-    status: 206,
-    headers: {
-      ...headers,
-      "content-range": `bytes ${range.start}-${range.end}/${data.length}`,
-    },
-    bodyBase64: data.subarray(range.start, range.end + 1).toString("base64"),
-  };
+  });
 }
 
 function serveMedia(service) {
   service.route("GET", "/showcase/:name", mediaReply, { host: MEDIA_HOST });
 }
 
-module.exports = { mediaUrl, serveMedia, rangeOf };
+module.exports = { mediaUrl, serveMedia, rangeOf, rangedReply };

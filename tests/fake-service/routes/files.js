@@ -5,6 +5,7 @@
 
 const { uploadedImage } = require("../demo/storyboards");
 const { characterOf, boardOf } = require("../lib/drama");
+const { rangedReply } = require("../lib/showcase-media");
 
 const FILE_HOSTS = [
   "veltrop.test",
@@ -193,14 +194,11 @@ function generatedFile(ctx) {
   };
 }
 
+// Like the object storage, whole or in the byte range a player asks for.
 function servedFile(ctx) {
   const file = ctx.state.fileStore.get(ctx.params.name);
   if (!file) return { status: 404, headers: { "content-type": "text/plain" }, body: "not found" };
-  return {
-    status: 200,
-    bodyBase64: file.data.toString("base64"),
-    headers: { "content-type": file.contentType },
-  };
+  return rangedReply(ctx, file.data, { "content-type": file.contentType });
 }
 
 module.exports = (service) => {

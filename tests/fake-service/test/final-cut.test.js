@@ -100,6 +100,32 @@ test("shot videos and final cuts take the project's aspect ratio", () => {
   }
 });
 
+test("the file host serves a final cut in the byte ranges a player asks for", async () => {
+  const service = started();
+  const { state } = service;
+  const episode = episodeWith(state, [[3, []]]);
+  filmVideo(state, episode.storyboards[0]);
+  assembleEpisode(state, episode, {});
+  const cut = stored(state, episode.assembledVideoUrl);
+  const { host, pathname } = new URL(episode.assembledVideoUrl);
+  const read = (range) =>
+    service.routeReply(
+      { method: "GET", headers: range ? { range } : {} },
+      host,
+      pathname,
+      Buffer.alloc(0),
+    );
+  const bytes = (reply) => Buffer.from(reply.bodyBase64 || "", "base64");
+  const whole = await read();
+  assert.equal(whole.status, 200);
+  assert.deepEqual(bytes(whole), cut);
+  const rest = await read("bytes=1000-");
+  assert.equal(rest.status, 206);
+  assert.equal(rest.headers["content-range"], `bytes 1000-${cut.length - 1}/${cut.length}`);
+  assert.deepEqual(bytes(rest), cut.subarray(1000));
+  assert.equal((await read(`bytes=${cut.length}-`)).status, 416);
+});
+
 test("subtitles are the episode's lines at the times their shots are on screen", () => {
   const { state } = started();
   const episode = episodeWith(state, [
