@@ -81,12 +81,14 @@ cmake -S "$root" -B "$asan_build" -G Ninja -DSORVANTA_FLAVOR=test -DSORVANTA_WER
 # from a process whose exit nobody checks (the program under WebDriver) still
 # fails the run. GCC's separate UndefinedBehaviorSanitizer runtime ignores
 # log_path beside AddressSanitizer and reports on standard error, which the
-# test logs keep (see check_sanitizer_reports). Leak reports are left out:
-# GTK, WebKit and their caches keep memory until the process ends.
+# test logs keep (see check_sanitizer_reports). Leaks are reported for the
+# native tests, which leave nothing behind, and left out for the end-to-end
+# tests, where GTK, WebKit and their caches keep memory until the process ends.
 reports="$asan_build/sanitizer-reports"
-sanitized() {
-  local -x ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan"
+sanitized() { # detect-leaks(0|1) command...
+  local -x ASAN_OPTIONS="detect_leaks=$1:log_path=$reports/asan"
   local -x UBSAN_OPTIONS="print_stacktrace=1"
+  shift
   "$@"
 }
 
@@ -199,8 +201,8 @@ run_contract_tests
 if [ "$asan_built" -eq 1 ]; then
   rm -rf "$reports"
   mkdir -p "$reports"
-  sanitized run_native_tests native-asan "$asan_build"
-  sanitized run_end_to_end_tests e2e-asan "$asan_build" "$asan_port" 4
+  sanitized 1 run_native_tests native-asan "$asan_build"
+  sanitized 0 run_end_to_end_tests e2e-asan "$asan_build" "$asan_port" 4
   check_sanitizer_reports
 fi
 finish
