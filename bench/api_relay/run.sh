@@ -1,7 +1,9 @@
 #!/bin/sh
 # Builds and runs the relay benchmark against a test-flavour build directory
 # (default build-bench, configured here when missing). Not part of CI.
-#   bench/api_relay/run.sh [build-dir] [runs, default 15] [requests per run, default 1000]
+#   bench/api_relay/run.sh [build-dir] [runs, default 15] [requests per run, default 1000] [series]
+# With "series" each request reads the detail of a seeded series of 30 episodes
+# × 100 shots (about 1.2 MB) instead of the profile.
 # The relay through the command function (as the page's requests go), the
 # relay's call alone and plain libcurl reusing one connection run in turn, one
 # process each, the order reversed every run; the ratios (wall time, and the
@@ -20,10 +22,16 @@ port=$(sed -n 's/^SORVANTA_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 node "$root/tests/fake-service/daemon.js" start --port "$port" --control-port $((port + 1)) \
   --ca-dir "$build/fake-service-ca" --pid-file "$build/bench-fake-service.pid"
 trap 'node "$root/tests/fake-service/daemon.js" stop --pid-file "$build/bench-fake-service.pid"' EXIT
+path=""
+if [ "${4:-}" = series ]; then
+  id=$(curl -sf -X POST "http://127.0.0.1:$((port + 1))/projects" \
+    -d '{"episodes":30,"shots":100,"title":"Relay"}' | sed 's/[^0-9]//g')
+  path="v1/tobrel/drama/project/$id"
+fi
 
 # One side's run: "wall cpu", milliseconds per request.
 side() {
-  "$build/bench/relay_bench" "$1" "$requests" |
+  "$build/bench/relay_bench" "$1" "$requests" $path |
     sed -n 's/.*ms_per_request=\([0-9.]*\) cpu_ms_per_request=\([0-9.]*\)/\1 \2/p'
 }
 rows=""

@@ -168,6 +168,12 @@ void CommandCall::resolve(const ordered_json& value) {
   answer_.resolve(value.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
 }
 
+void CommandCall::resolve_text(std::string json_text) {
+  if (answered_) return;
+  answered_ = true;
+  answer_.resolve(std::move(json_text));
+}
+
 void CommandCall::reject(std::string error) {
   if (answered_) return;
   answered_ = true;

@@ -42,10 +42,13 @@ class CommandCall {
   bool one_of(std::string_view key, std::span<const std::string_view> allowed, std::string& out);
 
   void resolve(const ordered_json& value);
+  // Answers with a JSON text already in the page's form.
+  void resolve_text(std::string json_text);
   void reject(std::string error);
 
-  // Answers with a command's outcome: a record through its to_page_json
-  // overload, a JSON value as it is, Done as null.
+  // Answers with a command's outcome: a record through its page_text overload
+  // when it has one (written straight to text), else its to_page_json one; a
+  // JSON value as it is, Done as null.
   template <class T>
   void finish(Outcome<T> outcome) {
     if (!outcome.ok()) {
@@ -60,6 +63,8 @@ class CommandCall {
       resolve(outcome.value());
     } else if constexpr (std::is_same_v<T, json>) {
       resolve(to_ordered(outcome.value()));
+    } else if constexpr (requires(const T& value) { page_text(value); }) {
+      resolve_text(page_text(outcome.value()));
     } else {
       resolve(to_page_json(outcome.value()));
     }

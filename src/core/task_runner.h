@@ -18,10 +18,16 @@ class TaskRunner {
   virtual void spawn(std::function<void()> task) = 0;
 };
 
-// One thread per task: any number of tasks may wait on the network at once.
+// One thread per running task: any number of tasks may wait on the network at
+// once. A thread whose task ended waits for the next one, a few at a time, so
+// a run of requests does not start a thread each, and each request's memory
+// comes from an allocator arena that was used before, not from fresh pages.
 // Every thread is joined, so the program can wait for its tasks at exit.
 class ThreadTaskRunner final : public TaskRunner {
  public:
+  // Threads kept waiting for a task after theirs ended; more end at once.
+  static constexpr std::size_t kIdleThreads = 4;
+
   ThreadTaskRunner() = default;
   ThreadTaskRunner(const ThreadTaskRunner&) = delete;
   ThreadTaskRunner& operator=(const ThreadTaskRunner&) = delete;
@@ -37,16 +43,23 @@ class ThreadTaskRunner final : public TaskRunner {
  private:
   struct Worker {
     std::thread thread;
+    std::function<void()> task;
+    std::condition_variable task_given;
+    bool idle = false;
     bool done = false;
   };
-  // Both with the lock held.
+  void work(Worker& worker);
+  // All three with the lock held.
   bool all_done() const;
-  // Joins the threads whose task has ended.
+  // Joins the threads that have ended.
   void join_done();
+  // Tells the waiting threads to end.
+  void end_idle();
 
   std::mutex mutex_;
   std::condition_variable task_ended_;
   std::list<Worker> workers_;
+  std::size_t idle_ = 0;
   bool stopped_ = false;
 };
 

@@ -9,6 +9,12 @@ ordered_json to_page_json(const ApiResult& result) {
   return out;
 }
 
+std::string page_text(const ApiResult& result) {
+  // Texts from the service need not be valid UTF-8; never throw on them.
+  return R"({"status":)" + std::to_string(result.status) + R"(,"body":)" +
+         result.body.dump(-1, ' ', false, json::error_handler_t::replace) + "}";
+}
+
 json stand_in_envelope(std::uint16_t status) {
   const char* message = "SORVANTA_INVALID_RESPONSE";
   if (status == 413) {

@@ -16,6 +16,9 @@ struct ApiResult {
 };
 
 ordered_json to_page_json(const ApiResult& result);
+// The text of to_page_json(result), written without copying the body: a long
+// project detail is answered often.
+std::string page_text(const ApiResult& result);
 
 // {"error": status, "message": SORVANTA_IMAGE_TOO_LARGE | SORVANTA_SERVICE_UNAVAILABLE |
 // SORVANTA_INVALID_RESPONSE} for a body that is not JSON.

@@ -153,6 +153,21 @@ TEST_F(ApiRelay, PageGetsKeysInByteOrder) {
             R"({"status":200,"body":{"a":{"Z":2,"z":1},"b":1,"status":0}})");
 }
 
+TEST(ApiResultText, IsTheTextOfThePageJson) {
+  const json bodies[] = {
+      json::parse(R"({"b":1,"a":{"z":[1,2.5,-3e-7,null],"Z":"é\u0000"},"status":0})"),
+      json("not valid UTF-8: \xC3\x28"),
+      json::array(),
+      json(nullptr),
+  };
+  for (const json& body : bodies) {
+    const ApiResult result{404, body};
+    EXPECT_EQ(page_text(result),
+              to_page_json(result).dump(-1, ' ', false, ordered_json::error_handler_t::replace))
+        << page_text(result);
+  }
+}
+
 struct BodyCase {
   const char* method;
   const char* path;

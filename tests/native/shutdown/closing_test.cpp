@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,34 @@ TEST(TaskRunnerStop, WaitsForRunningTasksWithinTheBoundAndStartsNoNewOne) {
   release.set_value();
   EXPECT_TRUE(runner.stop(30s));
   EXPECT_EQ(ended, 3);
+}
+
+// Threads kept waiting after their task ended take new tasks, and a task never
+// waits for another's thread: every task spawned runs at once.
+TEST(TaskRunner, RunsEveryTaskAtOnceAlsoOnThreadsThatRanOneBefore) {
+  ThreadTaskRunner runner;
+  constexpr int kTasks = 3 * static_cast<int>(ThreadTaskRunner::kIdleThreads);
+  for (int round = 0; round < 2; ++round) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    int met = 0;
+    int ended = 0;
+    for (int i = 0; i < kTasks; ++i) {
+      runner.spawn([&] {
+        std::unique_lock lock(mutex);
+        ++started;
+        changed.notify_all();
+        if (changed.wait_for(lock, 30s, [&] { return started == kTasks; })) ++met;
+        ++ended;
+        changed.notify_all();
+      });
+    }
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 60s, [&] { return ended == kTasks; })) << round;
+    EXPECT_EQ(met, kTasks) << round;
+  }
+  EXPECT_TRUE(runner.stop(30s));
 }
 
 // The user picks where the file goes at once.
