@@ -42,7 +42,11 @@ module.exports = (service) => {
         apply: (st, p) => {
           assembleEpisode(st, episode, options);
           const all = st.episodes.filter((e) => e.projectId === p.id);
-          if (all.every((e) => e.assemblyStatus === "done")) p.status = "completed";
+          // A finished drama can be continued with another episode, as the seeded ones can.
+          if (all.every((e) => e.assemblyStatus === "done")) {
+            p.status = "completed";
+            p.canAddEpisode = true;
+          }
         },
       },
     ]);

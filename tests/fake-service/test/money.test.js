@@ -426,3 +426,30 @@ test("cast me delivers the first episode re-made with the user's lead, for the p
   });
   assert.equal(quote.estimate, 0);
 });
+
+test("a drama whose every episode is assembled can be continued with another", async () => {
+  const { drawImage, filmVideo } = require("../demo/storyboards");
+  const service = started();
+  const episodesOf = (p) => service.state.episodes.filter((e) => e.projectId === p.id);
+  const project = service.state.projects.find(
+    (p) =>
+      p.userId === PRO &&
+      p.status !== "completed" &&
+      !p.canAddEpisode &&
+      episodesOf(p).length > 0 &&
+      episodesOf(p).every((e) => e.storyboards.length > 0),
+  );
+  const episodes = episodesOf(project);
+  for (const episode of episodes) {
+    for (const board of episode.storyboards) {
+      drawImage(service.state, board);
+      filmVideo(service.state, board);
+    }
+    Object.assign(episode, { assemblyStatus: "none", assembledVideoUrl: "" });
+  }
+  for (const episode of episodes) {
+    await call(service, "POST", `/v1/tobrel/drama/episode/${episode.id}/assemble`, {});
+  }
+  const detail = await readUntil(service, project.id, (d) => d.project.status === "completed");
+  assert.equal(detail.project.canAddEpisode, true);
+});
