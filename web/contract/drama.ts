@@ -7,7 +7,10 @@ import { readUntil } from "./service";
 
 let serial = 0;
 
-/** A new drama of the given language and mode, read until its outline is written. */
+/**
+ * A new drama of the given language and mode, read until its outline is written: a one-path
+ * story's for review, a branching story's first episode with its script.
+ */
 export async function outlinedDrama(
   language: string,
   mode: "interactive" | "oneshot" = "oneshot",
@@ -29,7 +32,7 @@ export async function outlinedDrama(
   const { projectId } = await postProject(body);
   return readUntil(
     () => getProject(projectId),
-    (detail) => detail.project.status === "outline_ready",
+    (detail) => detail.project.status === (mode === "oneshot" ? "outline_ready" : "script_ready"),
   );
 }
 

@@ -38,7 +38,7 @@ describe("projects", () => {
     ["en", "interactive", "First Light"],
     ["ja", "interactive", "はじまりの光"],
     ["hans", "interactive", "第一缕光"],
-    ["de", "interactive", "First Light"],
+    ["de", "interactive", "Erstes Licht"],
     ["ja", "oneshot", "一夜かぎり"],
   ] as const)(
     "a %s %s creation's outline is written in its language",
