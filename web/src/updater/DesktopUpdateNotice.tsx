@@ -16,6 +16,7 @@ export function DesktopUpdateNotice() {
   return (
     <aside
       className="updater-notice"
+      data-corner-notice=""
       role="dialog"
       aria-labelledby={headingId}
       aria-busy={isBusyUpdatePhase(phase)}

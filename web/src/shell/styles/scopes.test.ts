@@ -1,3 +1,4 @@
+import { readdirSync, readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 
 // The build keeps one style sheet, so a screen's rule would reach every other screen. Each screen
@@ -24,11 +25,13 @@ const screenPrefixes: Record<string, string> = {
   "workspace/works": "works-",
 };
 
-const styleSheets = import.meta.glob<string>("/src/**/*.css", {
-  eager: true,
-  query: "?raw",
-  import: "default",
-});
+// Read from disk: the test runner hands style sheets imported as text over empty.
+const sourceRoot = `${import.meta.dirname}/../..`;
+const styleSheets = Object.fromEntries(
+  readdirSync(sourceRoot, { recursive: true, encoding: "utf8" })
+    .filter((file) => file.endsWith(".css"))
+    .map((file) => [`/src/${file}`, readFileSync(`${sourceRoot}/${file}`, "utf8")]),
+);
 
 function folderOf(file: string): string {
   const parts = file.split("/");
@@ -109,6 +112,7 @@ const sharedClasses = new Set(
 describe("style scopes", () => {
   it("knows every folder that has a style sheet", () => {
     expect(sheets.length).toBeGreaterThan(20);
+    expect(sheets.flatMap((sheet) => sheet.selectors).length).toBeGreaterThan(500);
     const unknown = sheets
       .map((sheet) => sheet.folder)
       .filter((folder) => folder !== "ui" && folder !== "shell" && !(folder in screenPrefixes));
