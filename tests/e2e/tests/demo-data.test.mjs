@@ -24,7 +24,7 @@ import {
 } from "../lib/page-actions.mjs";
 
 const FREE_EMAIL = "free@sorvanta.test";
-const library = byRole("region", "My Cast");
+const library = byRole("main", "My Cast");
 const newCharacter = byRole("dialog", "New character");
 const character = byRole("dialog", "Edit");
 

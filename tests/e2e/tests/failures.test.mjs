@@ -172,7 +172,7 @@ test(
   async (app) => {
     await openDemo(app);
     await waitFor(() => click(app, place("My Cast")), { what: "the My Cast entry" });
-    const library = byRole("region", "My Cast");
+    const library = byRole("main", "My Cast");
     const editor = byRole("dialog", "New character");
 
     await fault(app, "portrait");

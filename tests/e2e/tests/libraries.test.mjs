@@ -21,7 +21,7 @@ import { writePng } from "../lib/pictures.mjs";
 
 const main = byRole("main");
 const editor = byRole("dialog", "New character");
-const library = byRole("region", "My Cast");
+const library = byRole("main", "My Cast");
 const typeName = (app, text) => typeInto(app, byLabel("Name", { within: editor }), text);
 
 test("create a cast character from a photo and see its portrait arrive", async (app) => {
