@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 root="$SORVANTA_ROOT"
 build="$root/build-demo"
 data="$build/demo-data"
-port=47543
+port=27543
 
 fresh=false
 for arg in "$@"; do

@@ -9,14 +9,14 @@
 # run. Ends with "N passed, N failed".
 #
 # SORVANTA_TEST_BUILD_DIR (default build-ci) and SORVANTA_TEST_PORT (the fake
-# service's port, default 47443; the sanitizer build's is two above) let two
+# service's port, default 27443; the sanitizer build's is two above) let two
 # checkouts test side by side.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 root="$SORVANTA_ROOT"
 build="${SORVANTA_TEST_BUILD_DIR:-$root/build-ci}"
-port="${SORVANTA_TEST_PORT:-47443}"
+port="${SORVANTA_TEST_PORT:-27443}"
 # The same tests again on an AddressSanitizer and UndefinedBehaviorSanitizer
 # build, beside the plain one and with a fake service of its own.
 asan_build="${build}-asan"

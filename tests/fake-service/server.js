@@ -14,8 +14,8 @@ const { ensureDemoClips, mediaDirFor, useMediaDir } = require("./lib/demo-clips"
 
 function parseArgs(argv) {
   const args = {
-    port: 47443,
-    controlPort: 47444,
+    port: 27443,
+    controlPort: 27444,
     caDir: null,
     demo: false,
     dataDir: null,
