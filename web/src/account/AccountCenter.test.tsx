@@ -1,21 +1,9 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-  within,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { UserProfile } from "../api/types";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
 import { initLocalization } from "../i18n";
 import { AccountCenter, type AccountCenterProps } from "./AccountCenter";
-
-configure({ asyncUtilTimeout: 5000 });
-vi.setConfig({ testTimeout: 20000 });
 
 type Reply = { status: number; body: unknown } | Promise<{ status: number; body: unknown }>;
 type Route = (args: Record<string, unknown>) => Reply | unknown;

@@ -4,8 +4,6 @@ import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
 import { changeUiLanguage, initLocalization, type UiLanguageCode } from "../i18n";
 import { AccountCenter } from "./AccountCenter";
 
-vi.setConfig({ testTimeout: 20000 });
-
 const ok = (data: unknown) => ({ status: 200, body: { error: 0, data } });
 const page = (items: unknown[]) => ok({ items, pagination: { hasMore: false } });
 

@@ -1,4 +1,4 @@
-import { act, configure, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell } from "../bridge/fakeShell";
 import { changeUiLanguage, initLocalization } from "../i18n";
@@ -13,8 +13,6 @@ import { legalDocumentUrl } from "./legal";
 import { appleErrorText, cleanPhone, isValidEmail, isValidPhone } from "./signIn";
 
 // The whole suite runs in parallel; a loaded machine renders slowly.
-configure({ asyncUtilTimeout: 5000 });
-vi.setConfig({ testTimeout: 20000 });
 
 const appInfo = {
   appleAuthMode: "web",

@@ -1,13 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-  within,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { UserProfile } from "../api/types";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
@@ -15,8 +6,6 @@ import { initLocalization } from "../i18n";
 import { AccountCenter, type AccountCenterProps } from "./AccountCenter";
 
 // What each tab of the account centre shows from the service's answers.
-
-configure({ asyncUtilTimeout: 5000 });
 
 type Reply = { status: number; body: unknown } | Promise<{ status: number; body: unknown }>;
 type Route = (args: Record<string, unknown>) => Reply;

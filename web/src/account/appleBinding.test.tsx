@@ -1,19 +1,8 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
 import { initLocalization } from "../i18n";
 import { AccountCenter } from "./AccountCenter";
-
-configure({ asyncUtilTimeout: 5000 });
-vi.setConfig({ testTimeout: 20000 });
 
 const ok = (data: unknown) => ({ status: 200, body: { error: 0, data } });
 

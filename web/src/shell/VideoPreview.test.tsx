@@ -1,12 +1,10 @@
-import { act, configure, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { initLocalization } from "../i18n";
 import { ErrorBoundary } from "../ui/ErrorBoundary";
 import { VideoPreview, type VideoPreviewProps } from "./VideoPreview";
 
 // The whole suite runs in parallel; a loaded machine renders slowly.
-configure({ asyncUtilTimeout: 5000 });
-vi.setConfig({ testTimeout: 20000 });
 
 beforeAll(async () => {
   await initLocalization();

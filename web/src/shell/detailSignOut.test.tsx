@@ -1,4 +1,4 @@
-import { act, cleanup, configure, renderHook, waitFor } from "@testing-library/react";
+import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { WorkspaceProject } from "../api/models";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
@@ -7,7 +7,6 @@ import { useDetailState, useProjectDetail } from "./useProjectDetail";
 import { useSession, type SessionEvents } from "./useSession";
 
 // A loaded machine renders slowly; a stall still fails.
-configure({ asyncUtilTimeout: 5000 });
 
 // The selected project's reads under a real session: an expired session signs out, any other
 // refusal leaves the session as it is. The list is not read here, so only the detail can sign out.

@@ -1,12 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { AccountCenter } from "../account/AccountCenter";
 import { ConnectionSheet } from "../account/ConnectionSheet";
@@ -25,9 +17,6 @@ import Showcase from "../workspace/showcase/Showcase";
 
 // Every way a request can fail, as the native side hands it to the page, fed to every screen
 // that shows failures: the user reads words, never a code, a status, JSON or a placeholder.
-
-configure({ asyncUtilTimeout: 5000 });
-vi.setConfig({ testTimeout: 20000 });
 
 type Args = Record<string, unknown> | undefined;
 

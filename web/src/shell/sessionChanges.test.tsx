@@ -1,11 +1,10 @@
-import { act, cleanup, configure, renderHook, waitFor } from "@testing-library/react";
+import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { installFakeShell, type FakeShell } from "../bridge/fakeShell";
 import { initLocalization } from "../i18n";
 import { useSession, type SessionEvents } from "./useSession";
 
 // A loaded machine renders slowly; a stall still fails.
-configure({ asyncUtilTimeout: 5000 });
 
 // The session's replies and changes: what counts as done, and what a failure leaves behind.
 

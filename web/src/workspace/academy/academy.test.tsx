@@ -1,4 +1,4 @@
-import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { AcademyCatalog, AcademyLesson, PromptQuota } from "../../api/types";
 import { changeUiLanguage, initLocalization } from "../../i18n";
@@ -18,8 +18,6 @@ vi.mock("../../api", async (original) => ({
 }));
 
 const api = await import("../../api");
-
-configure({ asyncUtilTimeout: 5000 });
 
 const catalogIn = (lang: string, slugs = ["hook", "conflict", "shots"]): AcademyCatalog => ({
   title: `Academy ${lang}`,

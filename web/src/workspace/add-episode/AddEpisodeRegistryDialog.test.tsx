@@ -1,4 +1,4 @@
-import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { WorkspaceEpisode, WorkspaceProject } from "../../api/models";
 import type { PricesAndStyles } from "../../api/types";
@@ -8,7 +8,6 @@ import { fakeHost, renderWithHost } from "../../ui/testing";
 import AddEpisodeRegistryDialog from "./AddEpisodeRegistryDialog";
 
 // A loaded machine renders slowly; a stall still fails.
-configure({ asyncUtilTimeout: 5000 });
 
 const api = vi.hoisted(() => ({
   getProjectNextSuggestions: vi.fn(),

@@ -1,12 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  screen,
-  waitFor,
-  within,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError } from "../../api";
 import type { CastCharacter, CastList, CastStyle } from "../../api/types";
@@ -36,8 +28,6 @@ const deleteCast = vi.mocked(api.deleteCast);
 const getCastGenerated = vi.mocked(api.getCastGenerated);
 const postCastPromote = vi.mocked(api.postCastPromote);
 const getCastAppearances = vi.mocked(api.getCastAppearances);
-
-configure({ asyncUtilTimeout: 5000 });
 
 const portrait = "https://sorvanta-media.cos.test/files/mira.jpg";
 

@@ -1,12 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError } from "../../api";
@@ -35,8 +27,6 @@ const getCollection = vi.mocked(api.getCollection);
 const postCollections = vi.mocked(api.postCollections);
 const patchCollection = vi.mocked(api.patchCollection);
 const deleteCollection = vi.mocked(api.deleteCollection);
-
-configure({ asyncUtilTimeout: 5000 });
 
 const collectionA: Collection = {
   id: 1,

@@ -1,12 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  screen,
-  waitFor,
-  within,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError } from "../../api";
 import type { CostEstimate, PricesAndStyles } from "../../api/types";
@@ -32,8 +24,6 @@ const estimate = vi.mocked(api.getEpisodeCostEstimate);
 const userInfo = vi.mocked(api.getUserInfo);
 const importDocument = vi.mocked(api.importDocument);
 const polishIdea = vi.mocked(api.postPolishPromptIdea);
-
-configure({ asyncUtilTimeout: 5000 });
 
 const prices: PricesAndStyles = { prices: catalog, styles: { active: [] } };
 

@@ -1,13 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-  within,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ProjectCharacter, WorkspaceProject } from "../../api/models";
 import type { CastCharacter } from "../../api/types";
@@ -15,7 +6,6 @@ import { initLocalization } from "../../i18n";
 import { OutlineReview } from "./OutlineReview";
 
 // A loaded machine renders slowly; a stall still fails.
-configure({ asyncUtilTimeout: 5000 });
 
 // The outline's casting: each story character played by one of the user's finished cast, or by
 // a character AI creates.

@@ -1,20 +1,10 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-  within,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ProjectCharacter, WorkspaceProject } from "../../api/models";
 import { initLocalization } from "../../i18n";
 import { ProjectCharacters } from "./ProjectCharacters";
 
 // A loaded machine renders slowly; a stall still fails.
-configure({ asyncUtilTimeout: 5000 });
 
 const api = vi.hoisted(() => ({
   putCharacter: vi.fn(),

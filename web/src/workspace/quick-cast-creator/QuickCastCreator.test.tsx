@@ -1,4 +1,4 @@
-import { cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { initLocalization } from "../../i18n";
 import type { CastCharacter } from "../../api/types";
@@ -16,8 +16,6 @@ vi.mock("../../api", async (original) => ({
 const api = await import("../../api");
 const postCast = vi.mocked(api.postCast);
 const uploadImage = vi.mocked(api.uploadImage);
-
-configure({ asyncUtilTimeout: 5000 });
 
 const photo = { fileName: "me.jpg", url: "https://sorvanta-media.cos.test/files/me.jpg" };
 

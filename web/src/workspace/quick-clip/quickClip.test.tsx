@@ -1,4 +1,4 @@
-import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { CastCharacter, CastList, QualityTierCatalog } from "../../api/types";
 import { i18n, initLocalization } from "../../i18n";
@@ -22,8 +22,6 @@ const api = await import("../../api");
 const getCast = vi.mocked(api.getCast);
 const postImageToVideo = vi.mocked(api.postImageToVideo);
 const getTask = vi.mocked(api.getTask);
-
-configure({ asyncUtilTimeout: 5000 });
 
 const catalog: QualityTierCatalog = {
   tiers: [
@@ -112,8 +110,8 @@ describe("QuickClip", () => {
       resolution: "480p",
       prompt: "Mira opens an umbrella.",
     });
-    expect(await screen.findByText("40%", {}, { timeout: 4000 })).toBeTruthy();
-    await screen.findByRole("button", { name: "Save video" }, { timeout: 8000 });
+    expect(await screen.findByText("40%")).toBeTruthy();
+    await screen.findByRole("button", { name: "Save video" });
     // Closing with a task hands it to the works library.
     fireEvent.click(screen.getByRole("button", { name: "Open my clips" }));
     expect(onClose).toHaveBeenCalled();
@@ -242,7 +240,7 @@ describe("pressed twice in one task", () => {
           resultUrl: "https://media.sorvanta.test/showcase/clip-result.webm",
         });
         await writePromptAndConfirm("Mira opens an umbrella.");
-        await screen.findByRole("button", { name: "Save video" }, { timeout: 8000 });
+        await screen.findByRole("button", { name: "Save video" });
       },
       second: () => screen.getByRole("button", { name: "Save video" }),
     },

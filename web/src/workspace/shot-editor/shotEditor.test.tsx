@@ -1,4 +1,4 @@
-import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError, type WorkspaceEpisode, type WorkspaceProject } from "../../api";
 import { initLocalization } from "../../i18n";
@@ -13,8 +13,6 @@ vi.mock("../../api", async (original) => ({
   ]),
   patchEpisodeSegment: vi.fn(async () => ({})),
 }));
-
-configure({ asyncUtilTimeout: 5000 });
 
 const shot = {
   id: "shot-1",

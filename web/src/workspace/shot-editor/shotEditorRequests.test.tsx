@@ -1,12 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  screen,
-  waitFor,
-  within,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError, type WorkspaceEpisode, type WorkspaceProject } from "../../api";
 import type { PricesAndStyles } from "../../api/types";
@@ -23,8 +15,6 @@ vi.mock("../../api", async (original) => ({
 }));
 
 const api = await import("../../api");
-
-configure({ asyncUtilTimeout: 5000 });
 
 const prices: PricesAndStyles = {
   prices: { tiers: [], actions: { boardImage: { credits: 3, memberCredits: 2 } } },

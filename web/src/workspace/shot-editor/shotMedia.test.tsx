@@ -1,4 +1,4 @@
-import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { WorkspaceEpisode, WorkspaceProject } from "../../api";
 import type { PricesAndStyles } from "../../api/types";
@@ -11,8 +11,6 @@ vi.mock("../../api", async (original) => ({
   postStoryboardVideo: vi.fn(async () => ({})),
   postStoryboardImage: vi.fn(async () => ({})),
 }));
-
-configure({ asyncUtilTimeout: 5000 });
 
 const shot = {
   id: "shot-1",

@@ -1,12 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { SorvantaApiError } from "../../api";
 import type { TemplateFeedItem } from "../../api/types";
@@ -22,8 +14,6 @@ vi.mock("../../api", async (original) => ({
 const api = await import("../../api");
 const uploadImage = vi.mocked(api.uploadImage);
 const postTemplateCast = vi.mocked(api.postTemplateCast);
-
-configure({ asyncUtilTimeout: 5000 });
 
 const drama: TemplateFeedItem = {
   kind: "drama",

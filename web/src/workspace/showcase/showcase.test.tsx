@@ -1,4 +1,4 @@
-import { act, cleanup, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { TemplateFeedItem } from "../../api/types";
 import { initLocalization } from "../../i18n";
@@ -11,8 +11,6 @@ vi.mock("../../api", async (original) => ({
 }));
 
 const api = await import("../../api");
-
-configure({ asyncUtilTimeout: 5000 });
 
 const feed: TemplateFeedItem[] = [
   { kind: "drama", id: 211, title: "The Last Train", protagonistName: "Wen Li", episodeCount: 3 },

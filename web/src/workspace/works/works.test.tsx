@@ -1,12 +1,4 @@
-import {
-  act,
-  cleanup,
-  configure,
-  fireEvent,
-  render,
-  screen,
-  waitFor,
-} from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import type { WorkspaceProject } from "../../api/models";
 import type { ClipTask, ClipTaskStatus } from "../../api/types";
@@ -15,8 +7,6 @@ import { initLocalization } from "../../i18n";
 import { type CollectionLibraryProps, type ShellHost, type WorksTypeFilter } from "../../ui";
 import WorksLibrary from "./WorksLibrary";
 import { HostProvider } from "../../ui/testing";
-
-configure({ asyncUtilTimeout: 5000 });
 
 type Reply = { status: number; body: unknown };
 type Route = (method: string, path: string) => Reply | unknown;
