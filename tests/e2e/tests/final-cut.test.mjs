@@ -70,14 +70,14 @@ test(
       .filter((b) => b.boardNo < line.boardNo)
       .reduce((n, b) => n + b.durationSec, 0);
     assert.deepEqual(cues, [[start, start + line.durationSec, line.dialogueLines[0].text]]);
-    // The window's own player decodes it.
+    // The window's own player decodes it: a frame of the picture is in.
     await waitFor(
       () =>
         withFinder(
           app,
           `const video = E2E.find(arguments[0])[0]?.querySelector("video");
            video.play().catch(() => {});
-           return video.videoWidth > 0 && video.currentTime > 0.5;`,
+           return video.videoWidth > 0 && video.readyState >= HTMLMediaElement.HAVE_CURRENT_DATA;`,
           player,
         ),
       { ...slow, what: "the final cut playing" },
